@@ -1,0 +1,243 @@
+#include "records/RecordList.h"
+
+#include <algorithm>
+
+QString StripQuery(const QString &address)
+{
+    const QString lower = address.toLower();
+    const qsizetype p = lower.indexOf(QLatin1Char('?'));
+    return p < 0 ? lower : lower.left(p);
+}
+
+const QStringList &RecordList::ColumnHeadings()
+{
+    static const QStringList headings{
+        QStringLiteral("Record Name"), QStringLiteral("Record Type"),
+        QStringLiteral("Destination Address"), QStringLiteral("Form Action / Originating Address"),
+        QStringLiteral("Post Data"), QStringLiteral("Header"), QStringLiteral("Target Frame")};
+    return headings;
+}
+
+const QList<int> &RecordList::ColumnWidthsTwips()
+{
+    static const QList<int> widths{3500, 1200, 3500, 3500, 5000, 1000, 1000};
+    return widths;
+}
+
+namespace {
+
+const QString &fieldOfColumn(const RecordSession &r, int column)
+{
+    switch (column) {
+    case 0: return r.Session;
+    case 1: return r.Type;
+    case 2: return r.Url;
+    case 3: return r.Action;
+    case 4: return r.Postdata;
+    case 5: return r.Header;
+    default: return r.Frame;
+    }
+}
+
+} // namespace
+
+RecordList::RecordList(QObject *parent) : QAbstractTableModel(parent), m_selection(this) {}
+
+RecordSession RecordList::ReadRecordItem(int row) const
+{
+    return m_rows.at(row).record;
+}
+
+bool RecordList::ReadSelectedRecord(RecordSession &record) const
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return false;
+    record = m_rows.at(row).record;
+    return true;
+}
+
+void RecordList::WriteRecordItem(int row, RecordSession &record)
+{
+    RecordSession &stored = m_rows[row].record;
+    if (record.Session == kSysgenName)
+        record.Session = stored.Session;
+    stored = record;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+bool RecordList::UpdateSelectedRecord(RecordSession &record)
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return false;
+    WriteRecordItem(row, record);
+    return true;
+}
+
+QString RecordList::uniqueKeyFor(const RecordSession &record) const
+{
+    QString key = StripQuery(record.Url);
+    if (!m_rowOfKey.contains(key))
+        return key;
+    key = record.Url;
+    // Two rows with the very same address: the program's own file naming never makes them, but a
+    // hand-made folder can; a numbered key keeps both rows reachable.
+    for (int n = 2; m_rowOfKey.contains(key); ++n)
+        key = record.Url + QLatin1Char('#') + QString::number(n);
+    return key;
+}
+
+int RecordList::AddRecordItem(const RecordSession &record)
+{
+    return AddRecordItemWithKey(uniqueKeyFor(record), record);
+}
+
+void RecordList::AddRecordItems(const QList<RecordSession> &records)
+{
+    if (records.isEmpty())
+        return;
+    const int first = count();
+    beginInsertRows({}, first, first + int(records.size()) - 1);
+    m_rows.reserve(first + records.size());
+    for (const RecordSession &record : records) {
+        const QString key = uniqueKeyFor(record);
+        m_rowOfKey.insert(key, count());
+        m_rows.append({key, record});
+    }
+    endInsertRows();
+}
+
+int RecordList::AddRecordItemWithKey(const QString &key, const RecordSession &record)
+{
+    const int row = count();
+    beginInsertRows({}, row, row);
+    m_rows.append({key, record});
+    m_rowOfKey.insert(key, row);
+    endInsertRows();
+    return row;
+}
+
+int RecordList::rowOfKey(const QString &key) const
+{
+    return m_rowOfKey.value(key, -1);
+}
+
+QString RecordList::keyOfRow(int row) const
+{
+    return m_rows.at(row).key;
+}
+
+bool RecordList::removeByKey(const QString &key)
+{
+    const int row = rowOfKey(key);
+    if (row < 0)
+        return false;
+    beginRemoveRows({}, row, row);
+    m_rowOfKey.remove(key);
+    m_rows.removeAt(row);
+    reindexFrom(row);
+    endRemoveRows();
+    return true;
+}
+
+void RecordList::clearRecords()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rowOfKey.clear();
+    endResetModel();
+}
+
+void RecordList::reindexFrom(int row)
+{
+    for (int i = row; i < count(); ++i)
+        m_rowOfKey[m_rows.at(i).key] = i;
+}
+
+int RecordList::selectedRow() const
+{
+    const QModelIndexList rows = m_selection.selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void RecordList::selectRow(int row)
+{
+    if (row < 0 || row >= count()) {
+        m_selection.clearSelection();
+        return;
+    }
+    const QModelIndex at = index(row, 0);
+    m_selection.setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void RecordList::SortPermanentList(int column)
+{
+    m_sortColumn = qBound(0, column, columnCount() - 1);
+    m_ascending = !m_ascending;
+
+    const QString selectedKey = selectedRow() >= 0 ? keyOfRow(selectedRow()) : QString();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const int col = m_sortColumn;
+    const bool ascending = m_ascending;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [col, ascending](const Row &a, const Row &b) {
+        const int c = fieldOfColumn(a.record, col).compare(fieldOfColumn(b.record, col), Qt::CaseInsensitive);
+        return ascending ? c < 0 : c > 0;
+    });
+    reindexFrom(0);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (!selectedKey.isEmpty())
+        selectRow(rowOfKey(selectedKey));
+}
+
+int RecordList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int RecordList::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(ColumnHeadings().size());
+}
+
+QVariant RecordList::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const QString &text = fieldOfColumn(m_rows.at(index.row()).record, index.column());
+    switch (role) {
+    case Qt::DisplayRole: {
+        // A header spans lines; the cell shows it on one.
+        QString shown = text;
+        shown.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return shown;
+    }
+    case Qt::ToolTipRole:
+        return text;
+    default:
+        return {};
+    }
+}
+
+QVariant RecordList::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return ColumnHeadings().value(section);
+    return {};
+}
+
+void SetRecord(RecordList &list, const QString &key, RecordSession &record, qint32 &lngBookmarkId,
+               qint32 &glngNoOfPermanentSession)
+{
+    const int row = list.rowOfKey(key);
+    if (row >= 0) {
+        list.WriteRecordItem(row, record);
+        return;
+    }
+    if (record.Session == kSysgenName) {
+        ++lngBookmarkId;
+        record.Session = QStringLiteral("Session") + QString::number(lngBookmarkId);
+    }
+    list.AddRecordItem(record);
+    ++glngNoOfPermanentSession;
+}
