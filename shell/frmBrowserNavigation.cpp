@@ -1,6 +1,7 @@
 // Navigation events of the main window: the status text, recording and playback.
 #include "shell/frmBrowser.h"
 
+#include <QAction>
 #include <QPushButton>
 
 void frmBrowser::wbMyBrowser_BeforeNavigate2(const NavigationEvent &navigation)
