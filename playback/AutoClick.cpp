@@ -1,0 +1,33 @@
+#include "playback/AutoClick.h"
+
+namespace {
+
+// Names are compared as the post data holds them (still encoded), lower-cased.
+bool isRecordedName(const QString &name, const QStringList &names)
+{
+    const QString lowered = name.toLower();
+    for (const QString &recorded : names) {
+        if (recorded.toLower() == lowered)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void ClickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context)
+{
+    bool passed = false;
+    for (int index : document.inputs) {
+        const dom::Element &input = document.elements.at(index);
+        const QString kind = input.Type.toLower();
+        if (kind == u"text" && !passed) {
+            passed = isRecordedName(input.Name, names);
+        } else if (kind == u"image" && passed && !input.src.isEmpty()) {
+            context.edits.append(dom::Edit{document.framePath, index, dom::Edit::Op::Click});
+            return;
+        }
+    }
+    if (context.setStatusText)
+        context.setStatusText(kAutoClickFailedText);
+}
