@@ -1,0 +1,56 @@
+#include "dialogs/frmBookmark.h"
+
+#include "dialogs/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+frmBookmark::frmBookmark(QWidget *parent) : QDialog(parent)
+{
+    setModal(true);
+    setWindowTitle(QStringLiteral("Edit Bookmark"));
+    setFixedSize(twipsToPixels(12060, *this), twipsToPixels(2025, *this));
+    const auto place = [this](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(twipsRect(left, top, width, height, *this));
+    };
+    const auto label = [&](const QString &text, int top) {
+        auto *l = new QLabel(text, this);
+        place(l, 240, top, 1815, 375);
+        return l;
+    };
+    const auto textBox = [&](int top) {
+        auto *t = new QLineEdit(this);
+        place(t, 2160, top, 7575, 375);
+        return t;
+    };
+    const auto button = [&](const QString &text, int top) {
+        auto *b = new QPushButton(text, this);
+        place(b, 9960, top, 1935, 375);
+        return b;
+    };
+
+    Label1 = label(QStringLiteral("Bookmark name:"), 360);
+    Label2 = label(QStringLiteral("Destination Address:"), 840);
+    Label3 = label(QStringLiteral("Originating Address:"), 1320);
+    txtSession = textBox(240);
+    txtUrl = textBox(720);
+    txtAction = textBox(1200);
+    cmdOK = button(QStringLiteral("Save"), 240);
+    cmdCancel = button(QStringLiteral("Cancel"), 720);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmBookmark::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmBookmark::cmdCancel_Click);
+}
+
+// The close box and Escape reject the dialog, which hides it with the flag left false.
+void frmBookmark::cmdOK_Click()
+{
+    bEditFlag = true;
+    hide();
+}
+
+void frmBookmark::cmdCancel_Click()
+{
+    hide();
+}
