@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordSession.h"
+#include "storage/SessionFile.h"
 
 #include <QHash>
 #include <QList>
@@ -8,17 +9,16 @@
 
 #include <functional>
 
-// The outcome of a file operation, with what the user is told when it failed.
-struct FileResult {
-    bool ok = true;
-    QString path;
-    QString error;
-};
-
 // The session folder: one file per permanent record, plus the settings file. It remembers which
 // file holds which address, so saving and deleting find a record's file by its address.
+//
+// A file's name comes from its record's address (MakeSessionFileName). Two different addresses
+// never share a file: the second gets the next free name (stem_2.xml, stem_3.xml, ...). A stem
+// too long for a file name is cut and given a hash of the whole address.
 class SessionFolder {
 public:
+    static constexpr int kMaxStemLength = 200;
+
     struct LoadResult {
         QList<RecordSession> records;  // in folder listing order
         bool hasHome = false;
@@ -31,19 +31,27 @@ public:
     FileResult open(const QString &sessionPath);
     QString path() const { return m_path; }
 
-    // Reads every session file; pump runs between files so the window stays responsive.
+    // Reads every session file; pump runs now and then so the window stays responsive.
     LoadResult load(const std::function<void()> &pump = {});
     // Writes the record's file atomically; when previousUrl names another file, that one is
-    // removed once the new one is written.
+    // removed once the new one is written. Should only that removal fail, the result is not ok,
+    // names the old file, and the new file is in place.
     FileResult save(const RecordSession &record, const QString &previousUrl = {});
-    // Deletes the file of that address, if there is one.
+    // Deletes the file of that address, if there is one. A file that stays is a failure.
     FileResult remove(const QString &url);
     FileResult saveHome(const QString &address);
 
+    // The file that holds, or would hold, the record of that address.
     QString filePathFor(const QString &url) const;
     QString settingsFilePath() const;
 
 private:
+    QString fileNameFor(const QString &url, const QString &releasedName = {}) const;
+    bool isNameTaken(const QString &name) const;
+    void remember(const QString &url, const QString &name);
+    void forget(const QString &url);
+
     QString m_path;
     QHash<QString, QString> m_fileOfUrl;  // address -> file name in the folder
+    QHash<QString, QString> m_urlOfFile;  // lower-cased name of every file in use -> its address
 };

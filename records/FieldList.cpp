@@ -1,0 +1,215 @@
+#include "records/FieldList.h"
+
+namespace {
+
+// Appends the field of one piece when it holds an "="; the value may itself hold "=".
+bool appendField(FieldList &list, QStringView piece)
+{
+    const qsizetype eq = piece.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return false;
+    list.strFieldName.append(piece.left(eq).toString());
+    list.strFieldValue.append(piece.mid(eq + 1).toString());
+    return true;
+}
+
+bool isHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
+}
+
+bool isContinuation(uchar b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence starting at bytes[at], or 0 when there is none
+// (overlong forms, surrogates and values past U+10FFFF are not well-formed).
+qsizetype utf8SequenceLength(const QByteArray &bytes, qsizetype at)
+{
+    const uchar lead = uchar(bytes.at(at));
+    const qsizetype left = bytes.size() - at;
+    auto byte = [&](qsizetype i) { return uchar(bytes.at(at + i)); };
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return left >= 2 && isContinuation(byte(1)) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3 || !isContinuation(byte(1)) || !isContinuation(byte(2)))
+            return 0;
+        if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F))
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4 || !isContinuation(byte(1)) || !isContinuation(byte(2)) || !isContinuation(byte(3)))
+            return 0;
+        if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+// Decodes the bytes of consecutive escapes: each well-formed UTF-8 sequence gives its character,
+// every other byte the character of its own value, so no input is refused.
+void appendDecodedBytes(QString &out, const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype n = utf8SequenceLength(bytes, i);
+        if (n == 0) {
+            out.append(QChar(uchar(bytes.at(i))));
+            ++i;
+            continue;
+        }
+        out.append(QString::fromUtf8(bytes.constData() + i, n));
+        i += n;
+    }
+}
+
+// The given name is compared as it stands; callers pass it in lower case.
+bool nameMatches(const QString &encodedName, const QString &name)
+{
+    return DecodeUrlText(encodedName).toLower() == name;
+}
+
+bool isAsciiLetterOrDigit(uchar b)
+{
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9');
+}
+
+} // namespace
+
+bool FieldList::SplitPostData(const QString &postData)
+{
+    strFieldName.clear();
+    strFieldValue.clear();
+    const QStringView text(postData);
+    qsizetype start = 0;
+    for (qsizetype p = text.indexOf(QLatin1Char('&')); p >= 0; p = text.indexOf(QLatin1Char('&'), start)) {
+        const QStringView piece = text.mid(start, p - start);
+        if (count() == kMaxFields) {
+            if (piece.contains(QLatin1Char('=')))
+                return false;
+        } else {
+            appendField(*this, piece);
+        }
+        start = p + 1;
+    }
+    const QStringView last = text.mid(start);
+    if (count() == kMaxFields)
+        return !last.contains(QLatin1Char('='));
+    appendField(*this, last);
+    return true;
+}
+
+QString FieldList::GetFieldValue(const QString &name, bool &found) const
+{
+    for (qsizetype i = 0; i < strFieldName.size(); ++i) {
+        if (nameMatches(strFieldName.at(i), name)) {
+            found = true;
+            return DecodeUrlText(strFieldValue.at(i));
+        }
+    }
+    found = false;
+    return {};
+}
+
+bool FieldList::GetFieldValues(const QString &name, QStringList &values) const
+{
+    bool any = false;
+    for (qsizetype i = 0; i < strFieldName.size(); ++i) {
+        if (nameMatches(strFieldName.at(i), name)) {
+            values.append(DecodeUrlText(strFieldValue.at(i)));
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool FieldList::SetFieldValue(const QString &name, const QString &newValue, int occurrence)
+{
+    int seen = 0;
+    for (qsizetype i = 0; i < strFieldName.size(); ++i) {
+        if (!nameMatches(strFieldName.at(i), name))
+            continue;
+        ++seen;
+        if (occurrence == 0 || occurrence == seen) {
+            strFieldValue[i] = EncodeUrlText(newValue);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString JoinPostData(const QStringList &names, const QStringList &values)
+{
+    QString text;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text.append(QLatin1Char('&'));
+        text.append(names.at(i)).append(QLatin1Char('=')).append(values.at(i));
+    }
+    return text;
+}
+
+int GetHexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return int(u) - '0';
+}
+
+QString DecodeUrlText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    QByteArray escaped;  // bytes of the escapes met in a row, decoded together
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%') && i + 2 < n && isHexDigit(text.at(i + 1)) && isHexDigit(text.at(i + 2))) {
+            escaped.append(char(16 * GetHexDigitValue(text.at(i + 1)) + GetHexDigitValue(text.at(i + 2))));
+            i += 3;
+            continue;
+        }
+        if (!escaped.isEmpty()) {
+            appendDecodedBytes(out, escaped);
+            escaped.clear();
+        }
+        // A "+" is a space; a "%" without two hex digits is an ordinary character.
+        out.append(c == QLatin1Char('+') ? QChar(QLatin1Char(' ')) : c);
+        ++i;
+    }
+    appendDecodedBytes(out, escaped);
+    return out;
+}
+
+QString EncodeUrlText(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (end > first && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = QStringView(text).mid(first, end - first).toUtf8();
+    QString out;
+    out.reserve(bytes.size() * 3);
+    for (const char ch : bytes) {
+        const uchar b = uchar(ch);
+        if (isAsciiLetterOrDigit(b)) {
+            out.append(QLatin1Char(ch));
+        } else {
+            out.append(QLatin1Char('%'));
+            out.append(QLatin1Char(hex[b >> 4]));
+            out.append(QLatin1Char(hex[b & 0xF]));
+        }
+    }
+    return out;
+}

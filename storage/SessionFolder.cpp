@@ -1,0 +1,195 @@
+#include "storage/SessionFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kSettingsFileName = QStringLiteral("Quillset.xml");
+const QString kExtension = QStringLiteral(".xml");
+constexpr qint64 kPumpIntervalMs = 20;
+
+fs::path toFsPath(const QString &path)
+{
+    return QFileInfo(path).filesystemFilePath();
+}
+
+QString reasonOf(const std::error_code &ec)
+{
+    return QString::fromLocal8Bit(ec.message());
+}
+
+// Stable between runs (qHash is seeded per process), so a long address keeps its file name.
+QString shortHash(const QString &url)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+}
+
+bool isSessionFileName(const QString &name)
+{
+    return name.right(4).toLower() == kExtension;
+}
+
+} // namespace
+
+FileResult SessionFolder::open(const QString &sessionPath)
+{
+    m_path = sessionPath;
+    const fs::path folder = toFsPath(sessionPath);
+    std::error_code ec;
+    if (fs::is_directory(folder, ec))
+        return {true, sessionPath, {}};
+    fs::create_directories(folder, ec);
+    // Session files hold post data in clear text, passwords included.
+    if (!ec)
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    if (ec)
+        return {false, sessionPath, reasonOf(ec)};
+    return {true, sessionPath, {}};
+}
+
+SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
+{
+    LoadResult result;
+    m_fileOfUrl.clear();
+    m_urlOfFile.clear();
+
+    // QDirIterator cannot say why a folder is not listed; this probe can.
+    std::error_code ec;
+    fs::directory_iterator probe(toFsPath(m_path), ec);
+    if (m_path.isEmpty() || ec) {
+        result.listed = false;
+        result.error = m_path.isEmpty() ? QStringLiteral("No session folder is set.") : reasonOf(ec);
+        return result;
+    }
+
+    QElapsedTimer sincePump;
+    sincePump.start();
+    QDirIterator files(m_path, QDir::Files | QDir::Hidden);
+    while (files.hasNext()) {
+        const QFileInfo info = files.nextFileInfo();
+        const QString name = info.fileName();
+        QString content;
+        if (info.size() > 0 && isSessionFileName(name)) {
+            // A listed file keeps its name even when unreadable, so no save replaces it.
+            m_urlOfFile.insert(name.toLower(), QString());
+            if (ReadTextFile(info.filePath(), content)) {
+                RecordSession record;
+                ParseSessionXml(content, record);
+                if (record.Type == QLatin1String("Home")) {
+                    result.hasHome = true;
+                    result.home = GetTagValue(content, QStringLiteral("Home"));
+                } else {
+                    if (!m_fileOfUrl.contains(record.Url))
+                        remember(record.Url, name);
+                    result.records.append(std::move(record));
+                }
+            }
+        }
+        if (pump && sincePump.elapsed() >= kPumpIntervalMs) {
+            pump();
+            sincePump.restart();
+        }
+    }
+    return result;
+}
+
+FileResult SessionFolder::save(const RecordSession &record, const QString &previousUrl)
+{
+    const bool moving = !previousUrl.isEmpty() && previousUrl != record.Url;
+    const QString previousName = moving ? fileNameFor(previousUrl) : QString();
+    const QString name = fileNameFor(record.Url, previousName);
+    const FileResult written = WriteTextFile(QDir(m_path).filePath(name), BuildSessionXml(record));
+    if (!written.ok)
+        return written;
+    if (moving)
+        forget(previousUrl);
+    remember(record.Url, name);
+    if (!moving || previousName == name)
+        return written;
+
+    const QString previousPath = QDir(m_path).filePath(previousName);
+    QFile previous(previousPath);
+    if (QFileInfo::exists(previousPath) && !previous.remove()) {
+        // The old file would bring the record back under its old address at the next start.
+        m_urlOfFile.insert(previousName.toLower(), QString());
+        return {false, previousPath,
+                QStringLiteral("The record was saved as \"%1\", but its old file could not be removed: %2")
+                    .arg(name, previous.errorString())};
+    }
+    return written;
+}
+
+FileResult SessionFolder::remove(const QString &url)
+{
+    const QString path = filePathFor(url);
+    QFile file(path);
+    if (QFileInfo::exists(path) && !file.remove())
+        return {false, path, file.errorString()};
+    forget(url);
+    return {true, path, {}};
+}
+
+FileResult SessionFolder::saveHome(const QString &address)
+{
+    return WriteTextFile(settingsFilePath(), BuildHomeXml(address));
+}
+
+QString SessionFolder::filePathFor(const QString &url) const
+{
+    return QDir(m_path).filePath(fileNameFor(url));
+}
+
+QString SessionFolder::settingsFilePath() const
+{
+    return QDir(m_path).filePath(kSettingsFileName);
+}
+
+// The remembered file of the address, else the first free name from its stem. releasedName is a
+// file that is about to change hands to this address (its record's address was edited); it is
+// reused as it is spelled, so a change of letter case does not make a second file.
+QString SessionFolder::fileNameFor(const QString &url, const QString &releasedName) const
+{
+    if (const auto known = m_fileOfUrl.constFind(url); known != m_fileOfUrl.constEnd())
+        return *known;
+    QString stem = MakeSessionFileName(url);
+    if (stem.size() > kMaxStemLength)
+        stem = stem.left(kMaxStemLength) + QLatin1Char('_') + shortHash(url);
+    QString name = stem + kExtension;
+    for (int n = 2;; ++n) {
+        // Names are compared without letter case: on some file systems that is one file.
+        if (!releasedName.isEmpty() && name.compare(releasedName, Qt::CaseInsensitive) == 0)
+            return releasedName;
+        if (!isNameTaken(name))
+            return name;
+        name = stem + QLatin1Char('_') + QString::number(n) + kExtension;
+    }
+}
+
+bool SessionFolder::isNameTaken(const QString &name) const
+{
+    const QString lower = name.toLower();
+    return lower == kSettingsFileName.toLower() || m_urlOfFile.contains(lower);
+}
+
+void SessionFolder::remember(const QString &url, const QString &name)
+{
+    m_fileOfUrl.insert(url, name);
+    m_urlOfFile.insert(name.toLower(), url);
+}
+
+void SessionFolder::forget(const QString &url)
+{
+    const QString name = m_fileOfUrl.take(url);
+    if (!name.isEmpty())
+        m_urlOfFile.remove(name.toLower());
+}
