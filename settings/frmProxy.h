@@ -1,12 +1,21 @@
 #pragma once
 
+#include "settings/ProxySwitch.h"
+
 #include <QDialog>
 #include <QString>
 
 class MessageSeam;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWebEngineProfile;
+
+inline const QString kProxyMessageTitle = QStringLiteral("IE Proxy Settings");
+inline const QString kProxySetMessage = QStringLiteral("The IE proxy settings was updated sucsessfully.");
+inline const QString kProxyClearedMessage = QStringLiteral("IE Proxy settings was cleared.");
+inline const QString kProxyFailedMessage = QStringLiteral("Unable to update the IE proxy settings.");
 
 // The proxy settings dialog; created hidden at start-up and only ever hidden, so its inputs
 // keep what was last entered for the run.
@@ -15,19 +24,30 @@ class frmProxy : public QDialog {
 public:
     frmProxy(MessageSeam &messages, const QString &dataDir, QWidget *parent = nullptr);
 
+    // The profile of the browser whose requests the proxy is for.
+    void setBrowserProfile(QWebEngineProfile *profile) { m_switch.setProfile(profile); }
+
     // Applies the dialog's current values and tells the outcome; Exit calls it too.
     void cmdOK_Click();
     void cmdCancel_Click();
+    // Fills in the next proxy of the proxy database; applies nothing.
     void cmdProxy_Click();
 
     QCheckBox *chkUseProxy = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
     QLineEdit *txtIP = nullptr;
     QLineEdit *txtPort = nullptr;
     QPushButton *cmdProxy = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     MessageSeam &m_messages;
     QString m_dataDir;
+    ProxySwitch m_switch;
 };

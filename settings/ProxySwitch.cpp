@@ -1,0 +1,42 @@
+#include "settings/ProxySwitch.h"
+
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+std::optional<QNetworkProxy> ProxyFor(bool useProxy, const QString &host, const QString &port)
+{
+    if (!useProxy)
+        return QNetworkProxy(QNetworkProxy::NoProxy);
+    const QString name = host.trimmed();
+    bool isNumber = false;
+    const int number = port.trimmed().toInt(&isNumber);
+    if (name.isEmpty() || !isNumber || number < 1 || number > 65535)
+        return std::nullopt;
+    // A caching proxy is the one the engine uses for http: addresses only; https and the rest
+    // keep connecting directly.
+    return QNetworkProxy(QNetworkProxy::HttpCachingProxy, name, quint16(number));
+}
+
+bool ProxySwitch::apply(bool useProxy, const QString &host, const QString &port)
+{
+    const std::optional<QNetworkProxy> proxy = ProxyFor(useProxy, host, port);
+    if (!proxy)
+        return false;
+    QNetworkProxy::setApplicationProxy(*proxy);
+    nudgeEngine();
+    return true;
+}
+
+// The engine reads a changed application proxy lazily: its first look-up afterwards still uses
+// the old one. A throwaway request to a closed local port makes that look-up, so the user's
+// next request goes the new way.
+void ProxySwitch::nudgeEngine()
+{
+    if (!m_profile)
+        return;
+    auto *page = new QWebEnginePage(m_profile, this);
+    // Gone as soon as it has done its job, so it hardly ever outlives the profile.
+    connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
+    page->load(QUrl(QStringLiteral("http://127.0.0.1:1/")));
+}

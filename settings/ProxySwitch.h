@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QNetworkProxy>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWebEngineProfile>
+
+#include <optional>
+
+
+// The proxy for a choice of the proxy dialog: direct when useProxy is false, else a proxy for
+// plain HTTP requests only. Empty when it cannot be applied: no host, or a port that is not a
+// number from 1 to 65535.
+std::optional<QNetworkProxy> ProxyFor(bool useProxy, const QString &host, const QString &port);
+
+// Sets the proxy of this process's own connections, the browser's included.
+class ProxySwitch : public QObject {
+    Q_OBJECT
+public:
+    explicit ProxySwitch(QObject *parent = nullptr) : QObject(parent) {}
+
+    // The browser's profile; the engine takes a new setting only when that profile next looks
+    // a proxy up, so applying makes it look once.
+    void setProfile(QWebEngineProfile *profile) { m_profile = profile; }
+
+    // False, and nothing changed, when the choice cannot be applied.
+    bool apply(bool useProxy, const QString &host, const QString &port);
+
+private:
+    void nudgeEngine();
+
+    QPointer<QWebEngineProfile> m_profile;
+};
