@@ -8,7 +8,6 @@
 
 #include <optional>
 
-
 // The proxy for a choice of the proxy dialog: direct when useProxy is false, else a proxy for
 // plain HTTP requests only. Empty when it cannot be applied: no host, or a port that is not a
 // number from 1 to 65535.
