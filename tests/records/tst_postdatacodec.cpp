@@ -1,0 +1,261 @@
+#include "records/FieldList.h"
+
+#include <QTest>
+
+class tst_PostDataCodec : public QObject {
+    Q_OBJECT
+private slots:
+    void split_data();
+    void split();
+    void fieldLimit_data();
+    void fieldLimit();
+    void lookUpsOfRepeatedName();
+    void namesMatchDecodedAndLowerCased_data();
+    void namesMatchDecodedAndLowerCased();
+    void valuesStoredEncodedReturnedDecoded();
+    void join();
+    void decode_data();
+    void decode();
+    void encode_data();
+    void encode();
+    void roundTrip_data();
+    void roundTrip();
+    void hexDigitValue_data();
+    void hexDigitValue();
+};
+
+void tst_PostDataCodec::split_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("two fields") << "a=1&b=2" << QStringList{"a", "b"} << QStringList{"1", "2"};
+    QTest::newRow("empty") << "" << QStringList{} << QStringList{};
+    QTest::newRow("no equals") << "abc" << QStringList{} << QStringList{};
+    QTest::newRow("only ampersands") << "&&" << QStringList{} << QStringList{};
+    QTest::newRow("empty piece and bare name skipped") << "a=1&&b=2&c" << QStringList{"a", "b"} << QStringList{"1", "2"};
+    QTest::newRow("empty name") << "=x" << QStringList{""} << QStringList{"x"};
+    QTest::newRow("empty value") << "a=" << QStringList{"a"} << QStringList{""};
+    QTest::newRow("equals inside value") << "a=1=2" << QStringList{"a"} << QStringList{"1=2"};
+    QTest::newRow("kept encoded") << "First%20Name=A+b%2B" << QStringList{"First%20Name"} << QStringList{"A+b%2B"};
+    QTest::newRow("repeated names kept apart") << "c=1&c=2" << QStringList{"c", "c"} << QStringList{"1", "2"};
+}
+
+void tst_PostDataCodec::split()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    FieldList list;
+    list.SplitPostData(QStringLiteral("old=1&older=2"));
+    QVERIFY(list.SplitPostData(text));
+    QCOMPARE(list.strFieldName, names);
+    QCOMPARE(list.strFieldValue, values);
+}
+
+namespace {
+
+QString numberedFields(int n)
+{
+    QStringList pieces;
+    for (int i = 1; i <= n; ++i)
+        pieces << QStringLiteral("f%1=%1").arg(i);
+    return pieces.join(QLatin1Char('&'));
+}
+
+} // namespace
+
+void tst_PostDataCodec::fieldLimit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("60 fields") << numberedFields(60) << true;
+    QTest::newRow("61 fields") << numberedFields(61) << false;
+    QTest::newRow("70 fields") << numberedFields(70) << false;
+    QTest::newRow("60 and a lone ampersand") << numberedFields(60) + "&" << true;
+    QTest::newRow("60 and junk") << numberedFields(60) + "&junk" << true;
+    QTest::newRow("60, junk and a field") << numberedFields(60) + "&junk&x=1" << false;
+}
+
+void tst_PostDataCodec::fieldLimit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, complete);
+    FieldList list;
+    QCOMPARE(list.SplitPostData(text), complete);
+    QCOMPARE(list.count(), FieldList::kMaxFields);
+    QCOMPARE(list.strFieldValue.size(), FieldList::kMaxFields);
+    QCOMPARE(list.strFieldName.first(), QStringLiteral("f1"));
+    QCOMPARE(list.strFieldName.last(), QStringLiteral("f60"));
+}
+
+void tst_PostDataCodec::lookUpsOfRepeatedName()
+{
+    FieldList list;
+    list.SplitPostData(QStringLiteral("c=1&d=9&c=2"));
+
+    bool found = false;
+    QCOMPARE(list.GetFieldValue(QStringLiteral("c"), found), QStringLiteral("1"));
+    QVERIFY(found);
+    QCOMPARE(list.GetFieldValue(QStringLiteral("missing"), found), QString());
+    QVERIFY(!found);
+
+    QStringList values;
+    QVERIFY(list.GetFieldValues(QStringLiteral("c"), values));
+    QCOMPARE(values, (QStringList{"1", "2"}));
+    QStringList none;
+    QVERIFY(!list.GetFieldValues(QStringLiteral("missing"), none));
+
+    QVERIFY(!list.SetFieldValue(QStringLiteral("c"), QStringLiteral("x"), 3));
+    QCOMPARE(list.strFieldValue, (QStringList{"1", "9", "2"}));
+    QVERIFY(list.SetFieldValue(QStringLiteral("c"), QStringLiteral("x"), 2));
+    QCOMPARE(list.strFieldValue, (QStringList{"1", "9", "x"}));
+    QVERIFY(list.SetFieldValue(QStringLiteral("c"), QStringLiteral("y"), 0));
+    QCOMPARE(list.strFieldValue, (QStringList{"y", "9", "x"}));
+
+    FieldList empty;
+    QCOMPARE(empty.GetFieldValue(QStringLiteral("c"), found), QString());
+    QVERIFY(!found);
+    QVERIFY(!empty.SetFieldValue(QStringLiteral("c"), QStringLiteral("x"), 0));
+}
+
+void tst_PostDataCodec::namesMatchDecodedAndLowerCased_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("decoded, lower case") << "first name" << true;
+    QTest::newRow("given with capitals") << "First Name" << false;
+    QTest::newRow("given encoded") << "first%20name" << false;
+}
+
+void tst_PostDataCodec::namesMatchDecodedAndLowerCased()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    FieldList list;
+    list.SplitPostData(QStringLiteral("First%20Name=Ann"));
+    bool isFound = !found;
+    list.GetFieldValue(name, isFound);
+    QCOMPARE(isFound, found);
+}
+
+void tst_PostDataCodec::valuesStoredEncodedReturnedDecoded()
+{
+    FieldList list;
+    list.SplitPostData(QStringLiteral("q=old&p=1"));
+    QVERIFY(list.SetFieldValue(QStringLiteral("q"), QStringLiteral("a b"), 0));
+    QCOMPARE(list.strFieldValue.first(), QStringLiteral("a%20b"));
+    bool found = false;
+    QCOMPARE(list.GetFieldValue(QStringLiteral("q"), found), QStringLiteral("a b"));
+    QCOMPARE(list.strFieldName, (QStringList{"q", "p"}));
+}
+
+void tst_PostDataCodec::join()
+{
+    QCOMPARE(JoinPostData({"a", "b"}, {"1", "x%20y"}), QStringLiteral("a=1&b=x%20y"));
+    QCOMPARE(JoinPostData({}, {}), QString());
+    FieldList list;
+    const QString text = QStringLiteral("=x&a=&b=1=2&c=%2B");
+    list.SplitPostData(text);
+    QCOMPARE(JoinPostData(list.strFieldName, list.strFieldValue), text);
+}
+
+void tst_PostDataCodec::decode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("plus is a space") << "a+b" << "a b";
+    QTest::newRow("escapes") << "%41%42" << "AB";
+    QTest::newRow("percent sign") << "100%25" << "100%";
+    QTest::newRow("%2B is a plus") << "a%2Bb" << "a+b";
+    QTest::newRow("%2b is a plus") << "a%2bb" << "a+b";
+    QTest::newRow("lower-case hex") << "%7e" << "~";
+    QTest::newRow("two-byte UTF-8") << "caf%C3%A9" << QString::fromUtf8("café");
+    QTest::newRow("three-byte UTF-8") << "%E2%82%AC5" << QString::fromUtf8("€5");
+    QTest::newRow("four-byte UTF-8") << "%F0%9F%98%80" << QString::fromUtf8("😀");
+    QTest::newRow("stray byte is Latin-1") << "caf%E9" << QString::fromUtf8("café");
+    QTest::newRow("cut sequence") << "%C3" << QString::fromUtf8("Ã");
+    QTest::newRow("lead byte then ASCII escape") << "%C3%28" << QString::fromUtf8("Ã(");
+    QTest::newRow("sequence split by a character") << "%C3x%A9" << QString::fromUtf8("Ãx©");
+    QTest::newRow("overlong form") << "%C0%AF" << QString::fromUtf8("À¯");
+    QTest::newRow("encoded surrogate") << "%ED%A0%80" << QString::fromUtf8("í\u00A0\u0080");
+    QTest::newRow("past U+10FFFF") << "%F4%90%80%80" << QString::fromUtf8("ô\u0090\u0080\u0080");
+    QTest::newRow("sequence then stray byte") << "%C3%A9%A9" << QString::fromUtf8("é©");
+    QTest::newRow("percent without digits") << "%ZZ" << "%ZZ";
+    QTest::newRow("percent with one digit") << "%4g" << "%4g";
+    QTest::newRow("percent then an escape") << "%%41" << "%A";
+    QTest::newRow("percent near the end") << "5%4" << "5%4";
+    QTest::newRow("percent at the end") << "100%" << "100%";
+    QTest::newRow("character kept as it is") << QString::fromUtf8("é=ü") << QString::fromUtf8("é=ü");
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_PostDataCodec::decode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    QCOMPARE(DecodeUrlText(text), decoded);
+}
+
+void tst_PostDataCodec::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoded");
+    QTest::newRow("spaces trimmed, inner kept") << "  a b  " << "a%20b";
+    QTest::newRow("plus") << "x+y" << "x%2By";
+    QTest::newRow("punctuation") << "a.b-c_d" << "a%2Eb%2Dc%5Fd";
+    QTest::newRow("letters and digits") << "Az09" << "Az09";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only spaces") << "   " << "";
+    QTest::newRow("tab is not trimmed") << "\ta\t" << "%09a%09";
+    QTest::newRow("line break") << "a\r\nb" << "a%0D%0Ab";
+    QTest::newRow("accented letter") << QString::fromUtf8("é") << "%C3%A9";
+    QTest::newRow("euro sign") << QString::fromUtf8("€") << "%E2%82%AC";
+    QTest::newRow("outside the BMP") << QString::fromUtf8("😀") << "%F0%9F%98%80";
+}
+
+void tst_PostDataCodec::encode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, encoded);
+    QCOMPARE(EncodeUrlText(text), encoded);
+}
+
+void tst_PostDataCodec::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("typed plus survives") << "x+y";
+    QTest::newRow("password") << "p@ss+w0rd%20&=?";
+    QTest::newRow("accents and symbols") << QString::fromUtf8("Ünïcödé € 😀 漢字");
+    QTest::newRow("line breaks") << "one\r\ntwo\nthree";
+}
+
+void tst_PostDataCodec::roundTrip()
+{
+    QFETCH(QString, text);
+    QCOMPARE(DecodeUrlText(EncodeUrlText(text)), text);
+}
+
+void tst_PostDataCodec::hexDigitValue_data()
+{
+    QTest::addColumn<QChar>("digit");
+    QTest::addColumn<int>("value");
+    QTest::newRow("0") << QChar('0') << 0;
+    QTest::newRow("9") << QChar('9') << 9;
+    QTest::newRow("A") << QChar('A') << 10;
+    QTest::newRow("F") << QChar('F') << 15;
+    QTest::newRow("a") << QChar('a') << 10;
+    QTest::newRow("f") << QChar('f') << 15;
+    QTest::newRow("G counts from 0") << QChar('G') << int('G' - '0');
+    QTest::newRow("space counts from 0") << QChar(' ') << int(' ' - '0');
+}
+
+void tst_PostDataCodec::hexDigitValue()
+{
+    QFETCH(QChar, digit);
+    QFETCH(int, value);
+    QCOMPARE(GetHexDigitValue(digit), value);
+}
+
+QTEST_GUILESS_MAIN(tst_PostDataCodec)
+#include "tst_postdatacodec.moc"
