@@ -1,0 +1,177 @@
+#include "playback/FormWalker.h"
+
+#include "playback/AutoClick.h"
+#include "records/AddressHelpers.h"
+
+namespace {
+
+using dom::Edit;
+
+const QString kWriteMode = QStringLiteral("WRITE");
+const QString kShadowedAction = QStringLiteral("[object]");
+
+void addEdit(WalkContext &context, const dom::Document &document, int element, Edit::Op op, const QString &value = {},
+             int option = -1)
+{
+    context.edits.append(Edit{document.framePath, element, op, value, option});
+}
+
+// Writes the recorded value into one element; nothing is ever unchecked or deselected.
+void writeElement(const dom::Document &document, int index, const QString &kind, const QString &name,
+                  const QString &value, WalkContext &context)
+{
+    const dom::Element &element = document.elements.at(index);
+    if (kind == u"select-one") {
+        for (int i = 0; i < element.Options.size(); ++i) {
+            if (element.Options.at(i).Text == value) {
+                addEdit(context, document, index, Edit::Op::Select, {}, i);
+                break;
+            }
+        }
+    } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
+        addEdit(context, document, index, Edit::Op::Value, value);
+    } else if (kind == u"radio" || kind == u"checkbox") {
+        if (element.Value == value)
+            addEdit(context, document, index, Edit::Op::Check);
+    } else if (kind == u"select-multiple") {
+        QStringList values;
+        if (!context.fields.GetFieldValues(name, values))
+            return;
+        for (const QString &wanted : values) {
+            for (int i = 0; i < element.Options.size(); ++i) {
+                if (element.Options.at(i).Value == wanted)
+                    addEdit(context, document, index, Edit::Op::Select, {}, i);
+            }
+        }
+    }
+}
+
+// Reads one element back into the field list where it differs from what was recorded.
+void readElement(const dom::Element &element, const QString &kind, const QString &name, const QString &value,
+                 FieldList &fields)
+{
+    if (kind == u"select-one") {
+        for (const dom::Option &option : element.Options) {
+            if (option.Selected) {
+                if (option.Text != value)
+                    fields.SetFieldValue(name, option.Text, 0);
+                break;
+            }
+        }
+    } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
+        if (element.Value != value)
+            fields.SetFieldValue(name, element.Value, 0);
+    } else if (kind == u"radio") {
+        if (element.Checked && element.Value != value)
+            fields.SetFieldValue(name, element.Value, 0);
+    } else if (kind == u"checkbox") {
+        if (element.Checked && element.Value.toLower() != value)
+            fields.SetFieldValue(name, element.Value, 0);
+    } else if (kind == u"select-multiple") {
+        int count = 0;
+        for (const dom::Option &option : element.Options) {
+            if (option.Selected)
+                fields.SetFieldValue(name, option.Value, ++count);
+        }
+    }
+}
+
+// The action the form is matched by: a shadowed action is looked up in the page by the form's id.
+// False when the page text cannot be read.
+bool formAction(const dom::Document &document, const dom::Form &form, QString &action)
+{
+    action = form.Action;
+    if (action != kShadowedAction)
+        return true;
+    bool unclosedTag = false;
+    const QString byId = GetActionById(document.html, form.Id, &unclosedTag);
+    if (unclosedTag)
+        return false;
+    if (!byId.isEmpty())
+        action = byId;
+    return true;
+}
+
+// Handles every element of the form; false (and nothing handled) when its first element is not
+// among the recorded fields, so the form is not the one recorded.
+bool handleForm(const dom::Document &document, const dom::Form &form, bool write, WalkContext &context)
+{
+    for (int i = 0; i < form.elements.size(); ++i) {
+        const int index = form.elements.at(i);
+        const dom::Element &element = document.elements.at(index);
+        const QString kind = element.Type.toLower();
+        const QString name = element.Name.toLower();
+        bool found = false;
+        const QString value = context.fields.GetFieldValue(name, found);
+        if (i == 0 && !found)
+            return false;
+        if (write)
+            writeElement(document, index, kind, name, value, context);
+        else
+            readElement(element, kind, name, value, context.fields);
+    }
+    return true;
+}
+
+void clickSubmit(const dom::Document &document, const dom::Form &form, WalkContext &context)
+{
+    for (int index : form.elements) {
+        if (document.elements.at(index).Type.toLower() == u"submit") {
+            addEdit(context, document, index, Edit::Op::Click);
+            return;
+        }
+    }
+    ClickImageInput(document, context.fields.strFieldName, context);
+}
+
+} // namespace
+
+bool WalkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
+               WalkContext &context)
+{
+    if (!context.fields.SplitPostData(postData) && context.setStatusText)
+        context.setStatusText(kFieldLimitWarning);
+    const bool write = mode == kWriteMode;
+
+    const dom::Form *match = nullptr;
+    for (const dom::Form &form : document.forms) {
+        QString action;
+        if (!formAction(document, form, action))
+            return false;
+        if (!IsSameAddress(address, action))
+            continue;
+        if (handleForm(document, form, write, context)) {
+            match = &form;
+            break;
+        }
+    }
+    if (!match)
+        return false;
+
+    if (write) {
+        // Before any click, so that the submission it starts is not recorded.
+        context.bRecordFlag = false;
+        if (context.autoClick)
+            clickSubmit(document, *match, context);
+        return true;
+    }
+    postData = JoinPostData(context.fields.strFieldName, context.fields.strFieldValue);
+    return true;
+}
+
+void WalkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
+                WalkContext &context)
+{
+    if (!window.document)
+        return;
+    const dom::Document &document = *window.document;
+    if (document.frames.isEmpty()) {
+        WalkForms(mode, document, address, postData, context);
+        return;
+    }
+    for (const dom::Window &frame : document.frames) {
+        if (frame.document && WalkForms(mode, *frame.document, address, postData, context))
+            return;
+    }
+    WalkForms(mode, document, address, postData, context);
+}

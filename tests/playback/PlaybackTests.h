@@ -1,0 +1,8 @@
+#pragma once
+
+// Each unit's test class, run one after the other by main().
+int runFormTagTests(int argc, char **argv);
+int runFormWalkerTests(int argc, char **argv);
+int runAutoClickTests(int argc, char **argv);
+int runPageFormListTests(int argc, char **argv);
+int runPlaybackTriggerTests(int argc, char **argv);

@@ -1,0 +1,335 @@
+#include "PlaybackFixtures.h"
+#include "PlaybackTests.h"
+
+#include "playback/AutoClick.h"
+#include "playback/FormWalker.h"
+
+#include <QTest>
+
+namespace {
+
+// The main window's state a walk works on, with the status texts it was given.
+struct Walk {
+    FieldList fields;
+    bool recordFlag = true;
+    QStringList statusTexts;
+    WalkContext context{fields, recordFlag};
+
+    explicit Walk(bool autoClick = false)
+    {
+        context.autoClick = autoClick;
+        context.setStatusText = [this](const QString &text) { statusTexts.append(text); };
+    }
+    bool forms(const QString &mode, const dom::Window &window, QString address, QString &postData)
+    {
+        return WalkForms(mode, *window.document, address, postData, context);
+    }
+};
+
+const QString kLogin = QStringLiteral("http://127.0.0.1/login.asp");
+
+// One form whose action the page text gives through the form's id; its only element is "user".
+dom::Window shadowedActionPage(const QString &html, const QString &id)
+{
+    auto document = std::make_shared<dom::Document>();
+    document->html = html;
+    document->elements = {dom::Element{QStringLiteral("text"), QStringLiteral("user")}};
+    document->forms = {dom::Form{QStringLiteral("[object]"), id, {0}}};
+    return dom::Window{{}, {}, document};
+}
+
+} // namespace
+
+class TestFormWalker : public QObject {
+    Q_OBJECT
+private slots:
+    void earliestMatchingFormWithRecordedFirstElement();
+    void writeRules_data();
+    void writeRules();
+    void textBoxesEmptiedCheckBoxesKept();
+    void readRules_data();
+    void readRules();
+    void modeTexts_data();
+    void modeTexts();
+    void clickAfterWrite_data();
+    void clickAfterWrite();
+    void shadowedAction_data();
+    void shadowedAction();
+    void unclosedFormTagFailsTheWalk();
+    void noMatchingForm();
+    void fieldLimitWarning();
+    void frames_data();
+    void frames();
+    void unreachableWindow();
+};
+
+void TestFormWalker::earliestMatchingFormWithRecordedFirstElement()
+{
+    // Form 0 starts with an unnamed button (not recorded): passed over. Form 1 is the match;
+    // form 2 matches too but comes later and is left alone.
+    const dom::Window page = loadSnapshot(QStringLiteral("two_forms.json"));
+    Walk walk(true);
+    QString postData = QStringLiteral("user=ann");
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, kLogin, postData));
+    QCOMPARE(describe(walk.context.edits), QStringList({"[] 2 value \"ann\"", "[] 3 click"}));
+    QCOMPARE(postData, QStringLiteral("user=ann"));
+}
+
+void TestFormWalker::writeRules_data()
+{
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QStringList>("edits");
+
+    QTest::newRow("text gets the decoded value") << "user=a%20b+c" << 0 << QStringList{"value \"a b c\""};
+    QTest::newRow("unrecorded text emptied") << "user=a" << 1 << QStringList{"value \"\""};
+    QTest::newRow("checkbox of equal value") << "user=a&news=yes" << 2 << QStringList{"check"};
+    QTest::newRow("checkbox of other value") << "user=a&news=no" << 2 << QStringList{};
+    QTest::newRow("unrecorded checkbox kept") << "user=a" << 2 << QStringList{};
+    QTest::newRow("radio: first recorded value only") << "user=a&size=m&size=s" << 4 << QStringList{"check"};
+    QTest::newRow("radio: later value ignored") << "user=a&size=m&size=s" << 3 << QStringList{};
+    QTest::newRow("select-one by option text") << "user=a&n=One" << 6 << QStringList{"select 0"};
+    QTest::newRow("select-one not by value") << "user=a&n=1" << 6 << QStringList{};
+    QTest::newRow("select-multiple by values") << "user=a&m=c&m=a" << 7 << QStringList{"select 2", "select 0"};
+    QTest::newRow("select-multiple not by text") << "user=a&m=A" << 7 << QStringList{};
+    QTest::newRow("textarea") << "user=a&note=x%0D%0Ay" << 8 << QStringList{"value \"x\r\ny\""};
+    QTest::newRow("hidden never written") << "user=a&token=t2" << 9 << QStringList{};
+    QTest::newRow("password") << "user=a&pin=1234" << 10 << QStringList{"value \"1234\""};
+}
+
+void TestFormWalker::writeRules()
+{
+    QFETCH(QString, postData);
+    QFETCH(int, element);
+    QFETCH(QStringList, edits);
+    const dom::Window page = loadSnapshot(QStringLiteral("kinds.json"));
+    Walk walk;
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
+    QCOMPARE(describeElement(walk.context.edits, element), edits);
+    QCOMPARE(walk.recordFlag, false);
+}
+
+void TestFormWalker::textBoxesEmptiedCheckBoxesKept()
+{
+    const dom::Window page = loadSnapshot(QStringLiteral("kinds.json"));
+    Walk walk;
+    QString postData = QStringLiteral("user=ann");
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
+    // Every text-like box is written (emptied when unrecorded); the checked boxes get no edit.
+    QCOMPARE(describe(walk.context.edits),
+             QStringList({"[] 0 value \"ann\"", "[] 1 value \"\"", "[] 8 value \"\"", "[] 10 value \"\""}));
+}
+
+void TestFormWalker::readRules_data()
+{
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("text differs") << "user=bob" << "user=ann";
+    QTest::newRow("equal text keeps its encoding") << "user=%61nn" << "user=%61nn";
+    QTest::newRow("unread field kept as recorded") << "user=ann&token=a%2eb" << "user=ann&token=a%2eb";
+    QTest::newRow("text encoded when replaced") << "user=ann&note=x" << "user=ann&note=hi%20there";
+    QTest::newRow("password") << "user=ann&pin=" << "user=ann&pin=secret";
+    QTest::newRow("select-one by option text") << "user=ann&n=2" << "user=ann&n=Two";
+    QTest::newRow("checked radio") << "user=ann&size=s" << "user=ann&size=m";
+    QTest::newRow("checked checkbox") << "user=ann&news=" << "user=ann&news=yes";
+    QTest::newRow("checkbox compared lower-cased") << "user=ann&tos=on" << "user=ann&tos=on";
+    QTest::newRow("checkbox stored in own case") << "user=ann&tos=x" << "user=ann&tos=On";
+    QTest::newRow("three selected, two fields") << "user=ann&m=x&m=y" << "user=ann&m=a&m=b";
+    QTest::newRow("field absent from page unchanged") << "user=ann&extra=1" << "user=ann&extra=1";
+}
+
+void TestFormWalker::readRules()
+{
+    QFETCH(QString, recorded);
+    QFETCH(QString, read);
+    const dom::Window page = loadSnapshot(QStringLiteral("kinds.json"));
+    Walk walk;
+    QString postData = recorded;
+    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
+    QCOMPARE(postData, read);
+    QVERIFY(walk.context.edits.isEmpty());
+    QCOMPARE(walk.recordFlag, true);
+}
+
+void TestFormWalker::modeTexts_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("writes");
+
+    QTest::newRow("WRITE") << "WRITE" << true;
+    QTest::newRow("READ") << "READ" << false;
+    QTest::newRow("read") << "read" << false;
+    QTest::newRow("Write") << "Write" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestFormWalker::modeTexts()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, writes);
+    const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
+    Walk walk(true);
+    QString postData = QStringLiteral("user=bob&pass=x");
+    QVERIFY(walk.forms(mode, page, kLogin, postData));
+    if (writes) {
+        QCOMPARE(postData, QStringLiteral("user=bob&pass=x"));
+        QCOMPARE(describe(walk.context.edits),
+                 QStringList({"[] 2 value \"bob\"", "[] 3 value \"x\"", "[] 4 click"}));
+    } else {
+        QCOMPARE(postData, QStringLiteral("user=ann&pass=secret"));
+        QVERIFY(walk.context.edits.isEmpty());
+    }
+    QCOMPARE(walk.recordFlag, !writes);
+}
+
+void TestFormWalker::clickAfterWrite_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<bool>("autoClick");
+    QTest::addColumn<bool>("emptyForm");
+    QTest::addColumn<QStringList>("edits");
+
+    QTest::newRow("submit element clicked")
+        << kLogin << "user=ann&pass=pw" << true << false
+        << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\"", "[] 4 click"};
+    QTest::newRow("auto click off: filled only")
+        << kLogin << "user=ann&pass=pw" << false << false << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\""};
+    QTest::newRow("no submit element: image input")
+        << "http://127.0.0.1/search.asp" << "q=x" << true << false << QStringList{"[] 0 value \"x\"", "[] 1 click"};
+    QTest::newRow("form without elements: image input")
+        << "http://127.0.0.1/search.asp" << "q=x" << true << true << QStringList{"[] 1 click"};
+}
+
+void TestFormWalker::clickAfterWrite()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, postData);
+    QFETCH(bool, autoClick);
+    QFETCH(bool, emptyForm);
+    QFETCH(QStringList, edits);
+    const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
+    if (emptyForm)
+        page.document->forms[0].elements.clear();
+    Walk walk(autoClick);
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QCOMPARE(describe(walk.context.edits), edits);
+    QCOMPARE(walk.recordFlag, false);
+    QVERIFY(walk.statusTexts.isEmpty());
+}
+
+void TestFormWalker::shadowedAction_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("matches");
+
+    const QString twoForms =
+        QStringLiteral(R"(<body><form id="f1" action="/other.asp"></form><FORM id="f2" action="/login.asp"></FORM>)");
+    QTest::newRow("action found by id") << twoForms << "f2" << kLogin << true;
+    QTest::newRow("id not in the page: stays [object]") << twoForms << "f3" << kLogin << false;
+    QTest::newRow("[object] matches its own page name") << twoForms << "f3" << "http://127.0.0.1/[object]" << true;
+    QTest::newRow("no id: first form tag") << twoForms << "" << "http://127.0.0.1/other.asp" << true;
+}
+
+void TestFormWalker::shadowedAction()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, id);
+    QFETCH(QString, address);
+    QFETCH(bool, matches);
+    Walk walk;
+    QString postData = QStringLiteral("user=ann");
+    QCOMPARE(walk.forms(QStringLiteral("WRITE"), shadowedActionPage(html, id), address, postData), matches);
+    QCOMPARE(walk.context.edits.size(), matches ? 1 : 0);
+}
+
+void TestFormWalker::unclosedFormTagFailsTheWalk()
+{
+    // The page text cannot be read past an unclosed tag: no match, no click, recording stays armed.
+    const dom::Window page = shadowedActionPage(QStringLiteral(R"(<form id="f1" action="/login.asp")"),
+                                                QStringLiteral("f1"));
+    Walk walk(true);
+    QString postData = QStringLiteral("user=ann");
+    QVERIFY(!walk.forms(QStringLiteral("WRITE"), page, kLogin, postData));
+    QVERIFY(walk.context.edits.isEmpty());
+    QCOMPARE(walk.recordFlag, true);
+    QVERIFY(walk.statusTexts.isEmpty());
+}
+
+void TestFormWalker::noMatchingForm()
+{
+    const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
+    Walk walk(true);
+    QString postData = QStringLiteral("user=bob");
+    QVERIFY(!walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/elsewhere.asp"), postData));
+    QVERIFY(!walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/elsewhere.asp"), postData));
+    QCOMPARE(postData, QStringLiteral("user=bob"));
+    QVERIFY(walk.context.edits.isEmpty());
+    QCOMPARE(walk.recordFlag, true);
+    QCOMPARE(walk.fields.strFieldName, QStringList{"user"});
+}
+
+void TestFormWalker::fieldLimitWarning()
+{
+    QStringList pieces{QStringLiteral("user=bob")};
+    for (int i = 1; i <= FieldList::kMaxFields; ++i)
+        pieces.append(QStringLiteral("f%1=%1").arg(i));
+    QString postData = pieces.join(u'&');
+    const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
+    Walk walk;
+    QVERIFY(walk.forms(QStringLiteral("READ"), page, kLogin, postData));
+    QCOMPARE(walk.statusTexts, QStringList{kFieldLimitWarning});
+    QCOMPARE(walk.fields.count(), FieldList::kMaxFields);
+    QVERIFY(postData.startsWith(u"user=ann&f1=1&"));
+}
+
+void TestFormWalker::frames_data()
+{
+    QTest::addColumn<QString>("firstFrame");
+    QTest::newRow("first frame has another form") << "reachable";
+    QTest::newRow("first frame cannot be reached") << "unreachable";
+    QTest::newRow("frame inside the first frame not walked") << "nested";
+}
+
+void TestFormWalker::frames()
+{
+    QFETCH(QString, firstFrame);
+    const dom::Window page = loadSnapshot(QStringLiteral("frameset.json"));
+    dom::Window &first = page.document->frames[0];
+    if (firstFrame == u"unreachable") {
+        first.document.reset();
+    } else if (firstFrame == u"nested") {
+        auto nested = std::make_shared<dom::Document>(*page.document->frames[1].document);
+        nested->framePath = {0, 0};
+        first.document->frames.append(dom::Window{nested->url, nested->framePath, nested});
+    }
+    Walk walk(true);
+    QString address = kLogin;
+    QString postData = QStringLiteral("user=ann");
+    WalkFrames(page, QStringLiteral("WRITE"), address, postData, walk.context);
+    // The second frame's form is filled and submitted; the top document's own form is not walked.
+    QCOMPARE(describe(walk.context.edits), QStringList({"[1] 0 value \"ann\"", "[1] 1 click"}));
+    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(address, kLogin);
+}
+
+void TestFormWalker::unreachableWindow()
+{
+    Walk walk(true);
+    QString address = kLogin;
+    QString postData = QStringLiteral("user=ann");
+    WalkFrames(dom::Window{kLogin, {}, nullptr}, QStringLiteral("WRITE"), address, postData, walk.context);
+    QVERIFY(walk.context.edits.isEmpty());
+    QCOMPARE(walk.recordFlag, true);
+}
+
+int runFormWalkerTests(int argc, char **argv)
+{
+    TestFormWalker test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_FormWalker.moc"
