@@ -64,6 +64,7 @@ public:
     void mnuNoFill_Click();
     void mnuBlock_Click();
     void SSTab1_Click(int previousTab);
+    void lvwPermanent_ColumnClick(int column);
     void Timer1_Timer();
     void wbMyBrowser_CommandStateChange(int command, bool enable);
     void wbMyBrowser_NewWindow2(QWebEngineNewWindowRequest &request);
@@ -171,9 +172,18 @@ private:
     void buildControls();
     void buildMenus();
     void setFillMode(QAction *checked);
+    // Asks about unsaved temporary records; true when the program may end.
+    bool confirmExit();
+    void closePopups();
+    frmHome &homePageDialog();
+    // Tells the user that a file operation failed, naming the file and the reason.
+    void tellFileFailure(const QString &what, const FileResult &result);
 
     BrowserOptions m_options;
     MessageSeam &m_messages;
     QWebEngineProfile *m_profile = nullptr;
     bool m_exitConfirmed = false;
+    // The record panel's tab control and tab strip heights, in twips, as the layout reads them.
+    int m_tabHeightTwips;
+    int m_tabStripTwips;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QWebEnginePage;
+class QWebEngineProfile;
+class QWebEngineView;
+
+// A plain browser window for a pop-up the user let open: its own read-only address line and
+// close box. Closing it closes only it.
+class PopupWindow : public QWidget {
+    Q_OBJECT
+public:
+    PopupWindow(QWebEngineProfile *profile, QWidget *parent);
+
+    QWebEnginePage *page() const;
+    QLineEdit *address = nullptr;
+    QWebEngineView *view = nullptr;
+};

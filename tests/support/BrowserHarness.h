@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ScriptedMessages.h"
+#include "shell/EngineSetup.h"
+#include "shell/frmBrowser.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+// Runs the real main window with the real web engine on a data folder of its own.
+// Place files under dataDir() before start() to begin with them; answers to message boxes
+// are scripted on `messages`.
+class BrowserHarness {
+public:
+    BrowserHarness();
+    ~BrowserHarness();
+
+    QString dataDir() const { return m_dataDir.path(); }
+    QString sessionDir() const;  // dataDir/session
+    // Writes a file (parent folders made) relative to the data folder.
+    void writeDataFile(const QString &relativePath, const QByteArray &content) const;
+
+    // Constructs frmBrowser, runs Form_Load and shows the window.
+    frmBrowser &start(const QString &startAddress = {});
+    // Ends the window (without questions) and starts a new one on the same data folder.
+    frmBrowser &restart(const QString &startAddress = {});
+    void stop();
+    frmBrowser &browser() { return *m_browser; }
+
+    // Waits until the top document (or a frame) completed at this address; each completion
+    // counts once, so waiting twice for one address needs two loads of it.
+    bool waitForDocument(const QUrl &url, int timeoutMs = 20000);
+    bool waitForDocument(const QString &url, int timeoutMs = 20000) { return waitForDocument(QUrl(url), timeoutMs); }
+    // The addresses completed so far and not yet waited for, in order.
+    const QStringList &completedUrls() const { return m_completed; }
+    void forgetCompleted() { m_completed.clear(); }
+
+    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 20000);
+    // Runs `act` on the next modal dialog once it is shown (a dialog opened with exec()).
+    static void onNextModal(const std::function<void(QDialog &)> &act, int timeoutMs = 20000);
+
+    ScriptedMessages messages;
+
+private:
+    QTemporaryDir m_dataDir;
+    std::unique_ptr<frmBrowser> m_browser;
+    QStringList m_completed;
+};
+
+// main() for test executables that run the web engine: the engine needs its set-up before
+// the QApplication exists, which QTEST_MAIN cannot do.
+#define QUILLSET_E2E_MAIN(TestObject)                                                                                \
+    int main(int argc, char *argv[])                                                                                 \
+    {                                                                                                                \
+        prepareWebEngine();                                                                                          \
+        QApplication app(argc, argv);                                                                                \
+        app.setQuitOnLastWindowClosed(false);                                                                        \
+        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                              \
+        TestObject test;                                                                                             \
+        return QTest::qExec(&test, argc, argv);                                                                      \
+    }
