@@ -84,13 +84,19 @@ FileResult WriteTextFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
     const auto failed = [&] { return FileResult{false, path, file.errorString()}; };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write is seen here: QSaveFile does not check the flush at commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed();
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return failed();
     const QByteArray bytes = (text + kCrLf).toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return failed();
+    // A short write (disk full, size limit) is followed by one that fails with the reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            return failed();
+        written += n;
+    }
     if (!file.commit())
         return failed();
     return {true, path, {}};

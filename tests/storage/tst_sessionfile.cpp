@@ -1,0 +1,267 @@
+#include "storage/SessionFile.h"
+
+#include "FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(QUILLSET_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The record that fixtures/form_record.xml holds.
+const RecordSession kFixtureRecord{QStringLiteral("Form"),
+                                   QString::fromUtf8("Café login"),
+                                   QStringLiteral("http://host/login.asp?x=1"),
+                                   QStringLiteral("http://host/check.asp"),
+                                   QStringLiteral("user=ann&pass=a%2Bb"),
+                                   QString(),
+                                   QStringLiteral("main")};
+
+} // namespace
+
+class tst_SessionFile : public QObject {
+    Q_OBJECT
+private slots:
+    void sessionFileIsByteExact();
+    void settingsFileIsByteExact();
+    void roundTrip_data();
+    void roundTrip();
+    void tagValue_data();
+    void tagValue();
+    void parse_data();
+    void parse();
+    void homeLeavesOtherFieldsAsTheyWere();
+    void fileName_data();
+    void fileName();
+    void readFailsWithoutTouchingContent_data();
+    void readFailsWithoutTouchingContent();
+    void writeReplacesFileForOwnerOnly();
+    void writeFailures_data();
+    void writeFailures();
+    void failedReplaceKeepsOldFile();
+};
+
+void tst_SessionFile::sessionFileIsByteExact()
+{
+    const QByteArray expected = fixture(QStringLiteral("form_record.xml"));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(BuildSessionXml(kFixtureRecord).toUtf8() + "\r\n", expected);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.xml"));
+    QVERIFY(WriteTextFile(path, BuildSessionXml(kFixtureRecord)).ok);
+    QCOMPARE(bytesOf(path), expected);
+
+    RecordSession read;
+    ParseSessionXml(QString::fromUtf8(expected), read);
+    QCOMPARE(read, kFixtureRecord);
+}
+
+void tst_SessionFile::settingsFileIsByteExact()
+{
+    const QByteArray expected = fixture(QStringLiteral("Quillset.xml"));
+    QVERIFY(!expected.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quillset.xml"));
+    QVERIFY(WriteTextFile(path, BuildHomeXml(QStringLiteral("http://example.com/start"))).ok);
+    QCOMPARE(bytesOf(path), expected);
+    QCOMPARE(GetTagValue(QString::fromUtf8(expected), QStringLiteral("Home")), QStringLiteral("http://example.com/start"));
+}
+
+void tst_SessionFile::roundTrip_data()
+{
+    QTest::addColumn<RecordSession>("record");
+    QTest::newRow("header over two lines")
+        << RecordSession{"Form", "Two lines", "http://h/a", "http://h/b", "a=1", "Referer: http://h/a\r\nX-Two: 2", ""};
+    QTest::newRow("markup characters in post data")
+        << RecordSession{"Form", "A & B", "http://h/a?x=1&y=2", "/post", "q=<b>&r=&amp;&s=>", "", "_top"};
+    QTest::newRow("all empty but the type") << RecordSession{"Bookmark", "", "", "", "", "", ""};
+    QTest::newRow("spaces and line ends kept")
+        << RecordSession{"Form", "  padded  ", "http://h/", "http://h/", "a=1\n", "\r\nX: y\r\n", " f "};
+    QTest::newRow("non-ASCII text") << RecordSession{"Form", QString::fromUtf8("Ünïcödé 漢字 😀"), "http://h/ü", "", "", "", ""};
+}
+
+void tst_SessionFile::roundTrip()
+{
+    QFETCH(RecordSession, record);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.xml"));
+    QVERIFY(WriteTextFile(path, BuildSessionXml(record)).ok);
+    QString content;
+    QVERIFY(ReadTextFile(path, content));
+    RecordSession read;
+    ParseSessionXml(content, read);
+    QCOMPARE(read, record);
+}
+
+void tst_SessionFile::tagValue_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << "<a><Url>x</Url></a>" << "Url" << "x";
+    QTest::newRow("tags in capitals") << "<URL>x</URL>" << "Url" << "x";
+    QTest::newRow("mixed-case end tag") << "<url>x</uRL>" << "Url" << "x";
+    QTest::newRow("first element wins") << "<Url>1</Url><Url>2</Url>" << "Url" << "1";
+    QTest::newRow("value kept whole") << "<Url> a\r\n b </Url>" << "Url" << " a\r\n b ";
+    QTest::newRow("empty element") << "<Url></Url>" << "Url" << "";
+    QTest::newRow("cut at its own end tag") << "<Postdata>a=</Postdata>b</Postdata>" << "Postdata" << "a=";
+    QTest::newRow("start tag inside an earlier value") << "<Session><Url>in</Url></Session><Url>out</Url>" << "Url" << "in";
+    QTest::newRow("end tag before start tag") << "</Url><Url>v</Url>" << "Url" << "v";
+    QTest::newRow("no start tag") << "x</Url>" << "Url" << "";
+    QTest::newRow("no end tag") << "<Url>x" << "Url" << "";
+    QTest::newRow("empty content") << "" << "Url" << "";
+}
+
+void tst_SessionFile::tagValue()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, tag);
+    QFETCH(QString, value);
+    QCOMPARE(GetTagValue(content, tag), value);
+}
+
+void tst_SessionFile::parse_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<RecordSession>("record");
+    QTest::newRow("tags in capitals, any order")
+        << "<QUILLSET><FRAME>f</FRAME><TYPE>Bookmark</TYPE><SESSION>n</SESSION><URL>u</URL>"
+           "<ACTION>a</ACTION><POSTDATA>p</POSTDATA><HEADER>h</HEADER></QUILLSET>"
+        << RecordSession{"Bookmark", "n", "u", "a", "p", "h", "f"};
+    QTest::newRow("missing type reads as Form")
+        << "<Session>n</Session><Url>u</Url>" << RecordSession{"Form", "n", "u", "", "", "", ""};
+    QTest::newRow("empty type reads as Form") << "<Type></Type><Url>u</Url>" << RecordSession{"Form", "", "u", "", "", "", ""};
+    QTest::newRow("home in small letters is a record")
+        << "<Type>home</Type><Url>u</Url>" << RecordSession{"home", "", "u", "", "", "", ""};
+    QTest::newRow("not a session file at all") << "plain text" << RecordSession{"Form", "", "", "", "", "", ""};
+}
+
+void tst_SessionFile::parse()
+{
+    QFETCH(QString, content);
+    QFETCH(RecordSession, record);
+    RecordSession read{"x", "x", "x", "x", "x", "x", "x"};
+    ParseSessionXml(content, read);
+    QCOMPARE(read, record);
+}
+
+void tst_SessionFile::homeLeavesOtherFieldsAsTheyWere()
+{
+    RecordSession read{"x", "name", "url", "action", "post", "header", "frame"};
+    ParseSessionXml(QString::fromUtf8(fixture(QStringLiteral("Quillset.xml"))), read);
+    QCOMPARE(read, (RecordSession{"Home", "name", "url", "action", "post", "header", "frame"}));
+}
+
+void tst_SessionFile::fileName_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("http address") << "http://host/a/form.asp?x=1" << "host_a_form_asp_x_1";
+    QTest::newRow("https keeps the eighth character") << "https://host/a" << "_host_a";
+    QTest::newRow("letter case kept") << "http://Host/Login.ASP" << "Host_Login_ASP";
+    QTest::newRow("first seven dropped whatever they are") << "abcdefgXY" << "XY";
+    QTest::newRow("accented letters are not letters") << QString::fromUtf8("http://hé/ö") << "h___";
+    QTest::newRow("seven characters") << "http://" << "";
+    QTest::newRow("shorter") << "abc" << "";
+}
+
+void tst_SessionFile::fileName()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, stem);
+    QCOMPARE(MakeSessionFileName(url), stem);
+}
+
+void tst_SessionFile::readFailsWithoutTouchingContent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << "missing.xml";
+    QTest::newRow("empty") << "empty.xml";
+    QTest::newRow("a folder") << "folder.xml";
+}
+
+void tst_SessionFile::readFailsWithoutTouchingContent()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QFile empty(dir.filePath(QStringLiteral("empty.xml")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
+
+    QString content = QStringLiteral("before");
+    QVERIFY(!ReadTextFile(dir.filePath(name), content));
+    QCOMPARE(content, QStringLiteral("before"));
+}
+
+void tst_SessionFile::writeReplacesFileForOwnerOnly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.xml"));
+    QVERIFY(WriteTextFile(path, QStringLiteral("a long first text")).ok);
+    const FileResult result = WriteTextFile(path, QStringLiteral("new"));
+    QVERIFY(result.ok);
+    QCOMPARE(result.path, path);
+    QCOMPARE(bytesOf(path), QByteArray("new\r\n"));
+#ifdef Q_OS_UNIX
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+    QVERIFY(QFile::permissions(path) & QFile::ReadOwner);
+#endif
+}
+
+void tst_SessionFile::writeFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("folder missing") << "missing/r.xml";
+    QTest::newRow("path is a folder") << "folder.xml";
+    QTest::newRow("name too long") << QString(300, QLatin1Char('n')) + ".xml";
+}
+
+void tst_SessionFile::writeFailures()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
+    const QString path = dir.filePath(name);
+    const FileResult result = WriteTextFile(path, QStringLiteral("text"));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.path, path);
+    QVERIFY(!result.error.isEmpty());
+}
+
+void tst_SessionFile::failedReplaceKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.xml"));
+    QVERIFY(WriteTextFile(path, QStringLiteral("old text")).ok);
+    FileResult result;
+    {
+        FileSizeLimit limit(64);
+        if (!limit.active())
+            QSKIP("no way to make a write fail here");
+        result = WriteTextFile(path, QString(1000, QLatin1Char('x')));
+    }
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(bytesOf(path), QByteArray("old text\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.xml"});
+}
+
+QTEST_GUILESS_MAIN(tst_SessionFile)
+#include "tst_sessionfile.moc"
