@@ -1,0 +1,395 @@
+#include "storage/SessionFolder.h"
+
+#include "FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+RecordSession form(const QString &url, const QString &name = QStringLiteral("n"))
+{
+    return {QStringLiteral("Form"), name, url, url, QStringLiteral("a=1"), QString(), QString()};
+}
+
+QByteArray fileBytes(const RecordSession &record)
+{
+    return BuildSessionXml(record).toUtf8() + "\r\n";
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList filesIn(const QString &path)
+{
+    QStringList names = QDir(path).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+QStringList urlsOf(const QList<RecordSession> &records)
+{
+    QStringList urls;
+    for (const RecordSession &r : records)
+        urls << r.Url;
+    urls.sort();
+    return urls;
+}
+
+// A session folder in its own temporary data folder.
+struct Fixture {
+    QTemporaryDir data;
+    QString path = data.filePath(QStringLiteral("session"));
+    SessionFolder folder;
+    Fixture() { folder.open(path); }
+    QString file(const QString &name) const { return QDir(path).filePath(name); }
+};
+
+} // namespace
+
+class tst_SessionFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void openCreatesFolderForOwnerOnly();
+    void load_data();
+    void load();
+    void loadPumpsEvents();
+    void saveWritesFileNamedByAddress();
+    void sameAddressSharesOneFile();
+    void collidingAddressesGetOwnFiles();
+    void collisionsSurviveRestart();
+    void longAddressGetsHashedName();
+    void settingsFileIsNeverTakenByRecord();
+    void saveMovesFileWhenAddressChanges_data();
+    void saveMovesFileWhenAddressChanges();
+    void removeDeletesOnlyThatFile();
+    void saveHomeIsByteExact();
+    void folderThatIsAFile();
+    void fileThatCannotBeReplaced();
+    void fileThatCannotBeRemoved();
+};
+
+void tst_SessionFolder::openCreatesFolderForOwnerOnly()
+{
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("new/data/session"));
+    SessionFolder folder;
+    const FileResult opened = folder.open(path);
+    QVERIFY2(opened.ok, qPrintable(opened.error));
+    QVERIFY(QFileInfo(path).isDir());
+#ifdef Q_OS_UNIX
+    QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+             QFile::Permissions());
+#endif
+    QVERIFY(folder.save(form("http://host/a")).ok);
+#ifdef Q_OS_UNIX
+    QCOMPARE(QFile::permissions(folder.filePathFor("http://host/a")) & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+#endif
+    QVERIFY(SessionFolder().open(path).ok);  // an existing folder is fine
+}
+
+void tst_SessionFolder::load_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("contents");
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("home");  // null: no settings file
+
+    const QString a = QString::fromUtf8(fileBytes(form("http://host/a")));
+    const QString b = QString::fromUtf8(fileBytes(form("http://host/b")));
+    const QString settings = BuildHomeXml("http://start.example/") + "\r\n";
+    QTest::newRow("empty folder") << QStringList{} << QStringList{} << QStringList{} << QString();
+    QTest::newRow("two records and the settings file")
+        << QStringList{"host_a.xml", "host_b.xml", "Quillset.xml"} << QStringList{a, b, settings}
+        << QStringList{"http://host/a", "http://host/b"} << "http://start.example/";
+    QTest::newRow("name test ignores letter case") << QStringList{"NOTES.XML"} << QStringList{a}
+                                                   << QStringList{"http://host/a"} << QString();
+    QTest::newRow("0-byte file and .txt skipped")
+        << QStringList{"notes.xml", "notes.txt", "host_b.xml"} << QStringList{"", a, b}
+        << QStringList{"http://host/b"} << QString();
+    QTest::newRow("hidden file of a short address") << QStringList{".xml"} << QStringList{a}
+                                                    << QStringList{"http://host/a"} << QString();
+    QTest::newRow("home in small letters is a record")
+        << QStringList{"x.xml"} << QStringList{"<Type>home</Type><Url>u</Url>"} << QStringList{"u"} << QString();
+    QTest::newRow("empty home address")
+        << QStringList{"Quillset.xml"} << QStringList{BuildHomeXml("")} << QStringList{} << "";
+}
+
+void tst_SessionFolder::load()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, contents);
+    QFETCH(QStringList, urls);
+    QFETCH(QString, home);
+    Fixture f;
+    for (int i = 0; i < names.size(); ++i)
+        writeBytes(f.file(names.at(i)), contents.at(i).toUtf8());
+    QVERIFY(QDir(f.path).mkdir("folder.xml"));  // subfolders are not read
+
+    const SessionFolder::LoadResult loaded = f.folder.load();
+    QVERIFY(loaded.listed);
+    QCOMPARE(urlsOf(loaded.records), urls);
+    QCOMPARE(loaded.hasHome, !home.isNull());
+    if (!home.isNull())
+        QCOMPARE(loaded.home, home);
+    QCOMPARE(filesIn(f.path).size(), names.size());  // loading changes nothing
+}
+
+void tst_SessionFolder::loadPumpsEvents()
+{
+    Fixture f;
+    for (int i = 0; i < 500; ++i)
+        QVERIFY(f.folder.save(form(QStringLiteral("http://host/p%1").arg(i))).ok);
+    int pumps = 0;
+    const SessionFolder::LoadResult loaded = f.folder.load([&] { ++pumps; });
+    QCOMPARE(loaded.records.size(), 500);
+    // Throttled by time, not once a file.
+    QVERIFY(pumps < 500);
+}
+
+void tst_SessionFolder::saveWritesFileNamedByAddress()
+{
+    Fixture f;
+    const RecordSession record = form("http://host/login.asp?x=1", "Login");
+    const FileResult saved = f.folder.save(record);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(saved.path, f.file("host_login_asp_x_1.xml"));
+    QCOMPARE(bytesOf(saved.path), fileBytes(record));
+    QCOMPARE(f.folder.filePathFor(record.Url), saved.path);
+
+    SessionFolder restarted;
+    restarted.open(f.path);
+    const SessionFolder::LoadResult loaded = restarted.load();
+    QCOMPARE(loaded.records, QList<RecordSession>{record});
+}
+
+void tst_SessionFolder::sameAddressSharesOneFile()
+{
+    Fixture f;
+    QVERIFY(f.folder.save(form("http://host/a", "first")).ok);
+    QVERIFY(f.folder.save(form("http://host/a", "second")).ok);
+    QCOMPARE(filesIn(f.path), QStringList{"host_a.xml"});
+    QCOMPARE(bytesOf(f.file("host_a.xml")), fileBytes(form("http://host/a", "second")));
+}
+
+void tst_SessionFolder::collidingAddressesGetOwnFiles()
+{
+    Fixture f;
+    const RecordSession first = form("http://host/a?b", "first");
+    const RecordSession second = form("http://host/a.b", "second");
+    const RecordSession third = form("https:/host/a_b", "third");
+    for (const RecordSession &r : {first, second, third})
+        QVERIFY(f.folder.save(r).ok);
+    QCOMPARE(filesIn(f.path), (QStringList{"host_a_b.xml", "host_a_b_2.xml", "host_a_b_3.xml"}));
+    QCOMPARE(bytesOf(f.file("host_a_b.xml")), fileBytes(first));
+    QCOMPARE(bytesOf(f.file("host_a_b_2.xml")), fileBytes(second));
+
+    // Each address keeps its own file on re-save.
+    const RecordSession renamed = form("http://host/a.b", "renamed");
+    QVERIFY(f.folder.save(renamed).ok);
+    QCOMPARE(bytesOf(f.file("host_a_b_2.xml")), fileBytes(renamed));
+    QCOMPARE(bytesOf(f.file("host_a_b.xml")), fileBytes(first));
+}
+
+void tst_SessionFolder::collisionsSurviveRestart()
+{
+    Fixture f;
+    QVERIFY(f.folder.save(form("http://host/a?b", "first")).ok);
+    QVERIFY(f.folder.save(form("http://host/a.b", "second")).ok);
+
+    SessionFolder restarted;
+    restarted.open(f.path);
+    QCOMPARE(restarted.load().records.size(), 2);
+    // The loaded files are found by their contents' addresses, not by their names.
+    QVERIFY(restarted.save(form("http://host/a.b", "again")).ok);
+    QCOMPARE(bytesOf(f.file("host_a_b_2.xml")), fileBytes(form("http://host/a.b", "again")));
+    QVERIFY(restarted.save(form("http://host/a/b", "third")).ok);
+    QCOMPARE(filesIn(f.path), (QStringList{"host_a_b.xml", "host_a_b_2.xml", "host_a_b_3.xml"}));
+    QVERIFY(restarted.remove("http://host/a?b").ok);
+    QCOMPARE(filesIn(f.path), (QStringList{"host_a_b_2.xml", "host_a_b_3.xml"}));
+}
+
+void tst_SessionFolder::longAddressGetsHashedName()
+{
+    Fixture f;
+    const QString base = "http://host/" + QString(280, QLatin1Char('p'));
+    const RecordSession first = form(base + "?x=1");
+    const RecordSession second = form(base + "?x=2");
+    QCOMPARE(first.Url.size(), 296);
+    const FileResult savedFirst = f.folder.save(first);
+    QVERIFY2(savedFirst.ok, qPrintable(savedFirst.error));
+    const FileResult savedSecond = f.folder.save(second);
+    QVERIFY2(savedSecond.ok, qPrintable(savedSecond.error));
+    QVERIFY(savedFirst.path != savedSecond.path);
+    const QString name = QFileInfo(savedFirst.path).fileName();
+    QVERIFY(name.size() <= SessionFolder::kMaxStemLength + 1 + 8 + 4);
+    QVERIFY(name.startsWith(MakeSessionFileName(first.Url).left(SessionFolder::kMaxStemLength) + "_"));
+
+    SessionFolder restarted;
+    restarted.open(f.path);
+    QCOMPARE(urlsOf(restarted.load().records), (QStringList{first.Url, second.Url}));
+    // The name does not depend on the run: a fresh folder computes the same one.
+    SessionFolder fresh;
+    fresh.open(QTemporaryDir().path());
+    QCOMPARE(QFileInfo(fresh.filePathFor(first.Url)).fileName(), name);
+    QVERIFY(restarted.remove(first.Url).ok);
+    QVERIFY(!QFileInfo::exists(savedFirst.path));
+    QVERIFY(QFileInfo::exists(savedSecond.path));
+}
+
+void tst_SessionFolder::settingsFileIsNeverTakenByRecord()
+{
+    Fixture f;
+    QVERIFY(f.folder.saveHome("http://start.example/").ok);
+    const FileResult saved = f.folder.save(form("http://Quillset"));
+    QVERIFY(saved.ok);
+    QVERIFY(saved.path != f.folder.settingsFilePath());
+    QCOMPARE(bytesOf(f.folder.settingsFilePath()), BuildHomeXml("http://start.example/").toUtf8() + "\r\n");
+}
+
+void tst_SessionFolder::saveMovesFileWhenAddressChanges_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("fileAfter");
+    QTest::newRow("other address") << "http://host/old" << "http://host/new" << "host_new.xml";
+    QTest::newRow("only letter case") << "http://host/Page" << "http://host/page" << "host_Page.xml";
+    QTest::newRow("same stem") << "http://host/a?b" << "http://host/a.b" << "host_a_b.xml";
+}
+
+void tst_SessionFolder::saveMovesFileWhenAddressChanges()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, fileAfter);
+    Fixture f;
+    QVERIFY(f.folder.save(form("http://host/other")).ok);
+    QVERIFY(f.folder.save(form(before)).ok);
+    const RecordSession edited = form(after, "edited");
+    QVERIFY(f.folder.save(edited, before).ok);
+    QCOMPARE(filesIn(f.path), (QStringList{fileAfter, "host_other.xml"}));
+    QCOMPARE(bytesOf(f.file(fileAfter)), fileBytes(edited));
+
+    SessionFolder restarted;
+    restarted.open(f.path);
+    QStringList urls{after, "http://host/other"};
+    urls.sort();
+    QCOMPARE(urlsOf(restarted.load().records), urls);
+}
+
+void tst_SessionFolder::removeDeletesOnlyThatFile()
+{
+    Fixture f;
+    QVERIFY(f.folder.save(form("http://host/a")).ok);
+    QVERIFY(f.folder.save(form("http://host/b")).ok);
+    const FileResult removed = f.folder.remove("http://host/a");
+    QVERIFY(removed.ok);
+    QCOMPARE(removed.path, f.file("host_a.xml"));
+    QCOMPARE(filesIn(f.path), QStringList{"host_b.xml"});
+    QVERIFY(f.folder.remove("http://host/a").ok);        // already gone
+    QVERIFY(f.folder.remove("http://host/never").ok);    // never had a file
+    QCOMPARE(filesIn(f.path), QStringList{"host_b.xml"});
+}
+
+void tst_SessionFolder::saveHomeIsByteExact()
+{
+    Fixture f;
+    QVERIFY(f.folder.saveHome("http://old.example/").ok);
+    QVERIFY(f.folder.saveHome("http://example.com/start").ok);
+    QFile expected(QStringLiteral(QUILLSET_FIXTURES "/Quillset.xml"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(bytesOf(f.folder.settingsFilePath()), expected.readAll());
+    QCOMPARE(f.folder.settingsFilePath(), f.file("Quillset.xml"));
+}
+
+void tst_SessionFolder::folderThatIsAFile()
+{
+    QTemporaryDir data;
+    const QString path = data.filePath("session");
+    writeBytes(path, "not a folder");
+    SessionFolder folder;
+    const FileResult opened = folder.open(path);
+    QVERIFY(!opened.ok);
+    QCOMPARE(opened.path, path);
+    QVERIFY(!opened.error.isEmpty());
+
+    const SessionFolder::LoadResult loaded = folder.load();
+    QVERIFY(!loaded.listed);
+    QVERIFY(!loaded.error.isEmpty());
+    QVERIFY(loaded.records.isEmpty());
+
+    const FileResult saved = folder.save(form("http://host/a"));
+    QVERIFY(!saved.ok);
+    QVERIFY(!saved.error.isEmpty());
+    QVERIFY(saved.path.endsWith("host_a.xml"));
+    QVERIFY(!folder.saveHome("http://x/").ok);
+    QCOMPARE(bytesOf(path), QByteArray("not a folder"));
+}
+
+void tst_SessionFolder::fileThatCannotBeReplaced()
+{
+    Fixture f;
+    const RecordSession old = form("http://host/a", "old");
+    QVERIFY(f.folder.save(old).ok);
+    RecordSession bigger = form("http://host/a", "new");
+    bigger.Postdata = QString(4000, QLatin1Char('x'));
+    FileResult saved;
+    {
+        FileSizeLimit limit(fileBytes(old).size());
+        if (!limit.active())
+            QSKIP("no way to make a write fail here");
+        saved = f.folder.save(bigger);
+    }
+    QVERIFY(!saved.ok);
+    QCOMPARE(saved.path, f.file("host_a.xml"));
+    QVERIFY(!saved.error.isEmpty());
+    QCOMPARE(bytesOf(f.file("host_a.xml")), fileBytes(old));
+    QCOMPARE(filesIn(f.path), QStringList{"host_a.xml"});
+
+    // A path held by a folder cannot be replaced either, on any system.
+    QVERIFY(QDir(f.path).mkpath("host_b.xml/inside"));
+    const FileResult blocked = f.folder.save(form("http://host/b"));
+    QVERIFY(!blocked.ok);
+    QCOMPARE(blocked.path, f.file("host_b.xml"));
+    QVERIFY(!blocked.error.isEmpty());
+    QVERIFY(QFileInfo(f.file("host_b.xml/inside")).isDir());
+}
+
+void tst_SessionFolder::fileThatCannotBeRemoved()
+{
+    Fixture f;
+    QVERIFY(QDir(f.path).mkpath("host_a.xml/inside"));
+    const FileResult removed = f.folder.remove("http://host/a");
+    QVERIFY(!removed.ok);
+    QCOMPARE(removed.path, f.file("host_a.xml"));
+    QVERIFY(!removed.error.isEmpty());
+    QVERIFY(QFileInfo(f.file("host_a.xml/inside")).isDir());
+
+    // An edit that moves a record off a file that cannot be removed says so, and the new file is there.
+    QVERIFY(f.folder.save(form("http://host/b")).ok);
+    QVERIFY(QFile::remove(f.file("host_b.xml")));
+    QVERIFY(QDir(f.path).mkpath("host_b.xml/inside"));
+    const FileResult moved = f.folder.save(form("http://host/c"), "http://host/b");
+    QVERIFY(!moved.ok);
+    QCOMPARE(moved.path, f.file("host_b.xml"));
+    QVERIFY(moved.error.contains("host_c.xml"));
+    QVERIFY(QFileInfo::exists(f.file("host_c.xml")));
+}
+
+QTEST_GUILESS_MAIN(tst_SessionFolder)
+#include "tst_sessionfolder.moc"
