@@ -3,7 +3,10 @@
 #include "playback/DomModel.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <functional>
@@ -27,6 +30,7 @@ class BrowserControl : public QWebEngineView {
     Q_OBJECT
 public:
     explicit BrowserControl(QWebEngineProfile *profile, QWidget *parent = nullptr);
+    ~BrowserControl() override;
 
     void Navigate(const QString &address);
     void Navigate2(const QString &address);
@@ -36,12 +40,35 @@ public:
     void applyEdits(const dom::EditList &edits, std::function<void(bool ok)> done = {});
 
 signals:
+    // For a form submission the window is the submitting document and its frames, read at the
+    // moment of submitting; for other navigations it holds only the current address.
     void BeforeNavigate2(const NavigationEvent &navigation);
     // For each document: every same-origin frame's first, then the top document's.
     void DocumentComplete(const dom::Window &window, const QString &url);
     // The handler opens the request in a window of its own, or leaves it (blocked).
     void NewWindow2(QWebEngineNewWindowRequest &request);
     void CommandStateChange(int command, bool enable);
+
+private:
+    // A submission the agent reported, waiting for the navigation that sends it.
+    struct Submission {
+        QUrl url;
+        bool isPost = false;
+        QString target;
+        QByteArray postData;
+        dom::Window window;
+    };
+
+    void installPageAgent();
+    void onNavigationRequest(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
+    void onSubmission(const QString &json);
+    void onFrameComplete(const QString &json);
+    void onLoadFinished();
+    void emitDocumentComplete(const dom::Window &window);
+
+    QList<Submission> m_submissions;
+    int m_loadSerial = 0;
+    bool m_closing = false;  // the page answers its pending scripts while it is destroyed
 };
 
 // The engine's own command number for Back.

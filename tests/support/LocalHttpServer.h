@@ -48,8 +48,9 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void respond(QTcpSocket *socket, const Request &request);
 
-    QTcpServer m_server;
     QHash<QByteArray, Handler> m_handlers;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    // Last, so it goes first: its sockets' disconnected handlers still find m_buffers.
+    QTcpServer m_server;
 };
