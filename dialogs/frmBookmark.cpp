@@ -1,5 +1,6 @@
 #include "dialogs/frmBookmark.h"
 
+#include "dialogs/CaptionFit.h"
 #include "dialogs/Twips.h"
 
 #include <QLabel>
@@ -14,9 +15,10 @@ frmBookmark::frmBookmark(QWidget *parent) : QDialog(parent)
     const auto place = [this](QWidget *w, int left, int top, int width, int height) {
         w->setGeometry(twipsRect(left, top, width, height, *this));
     };
+    // A caption may use the free room up to its text box.
     const auto label = [&](const QString &text, int top) {
         auto *l = new QLabel(text, this);
-        place(l, 240, top, 1815, 375);
+        place(l, 240, top, 2160 - 240 - 30, 375);
         return l;
     };
     const auto textBox = [&](int top) {
@@ -41,6 +43,7 @@ frmBookmark::frmBookmark(QWidget *parent) : QDialog(parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmBookmark::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBookmark::cmdCancel_Click);
+    fitCaptions(*this, {Label1, Label2, Label3});
 }
 
 // The close box and Escape reject the dialog, which hides it with the flag left false.

@@ -1,5 +1,6 @@
 #include "dialogs/frmEdit.h"
 
+#include "dialogs/CaptionFit.h"
 #include "dialogs/Twips.h"
 #include "records/FieldList.h"
 
@@ -46,9 +47,10 @@ frmEdit::frmEdit(QWidget *parent) : QDialog(parent)
     const auto place = [this](QWidget *w, int left, int top, int width, int height) {
         w->setGeometry(twipsRect(left, top, width, height, *this));
     };
+    // A caption may use the free room up to its text box.
     const auto label = [&](const QString &text, int top) {
         auto *l = new QLabel(text, this);
-        place(l, 360, top, 1815, 375);
+        place(l, 360, top, 2280 - 360 - 30, 375);
         return l;
     };
     const auto textBox = [&](int top) {
@@ -98,6 +100,7 @@ frmEdit::frmEdit(QWidget *parent) : QDialog(parent)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     place(StatusBar1, 0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+    fitCaptions(*this, {Label1, Label2, Label3});
 }
 
 int frmEdit::ShowFields(const QStringList &names, const QStringList &values)

@@ -1,5 +1,6 @@
 #include "settings/frmProxy.h"
 
+#include "dialogs/CaptionFit.h"
 #include "dialogs/MessageSeam.h"
 #include "dialogs/Twips.h"
 #include "settings/ProxyDatabase.h"
@@ -30,12 +31,13 @@ frmProxy::frmProxy(MessageSeam &messages, const QString &dataDir, QWidget *paren
     // The text beside the box is part of it for the mouse, as users expect of a check box.
     Label3->installEventFilter(this);
 
+    // A caption may use the free room up to its text box.
     Label1 = new QLabel(QStringLiteral("Proxy Server: "), this);
-    place(Label1, 240, 840, 1095, 255);
+    place(Label1, 240, 840, 1440 - 240 - 30, 255);
     txtIP = new QLineEdit(this);
     place(txtIP, 1440, 740, 4815, 375);
     Label2 = new QLabel(QStringLiteral("Port No:"), this);
-    place(Label2, 240, 1440, 1095, 255);
+    place(Label2, 240, 1440, 1440 - 240 - 30, 255);
     txtPort = new QLineEdit(this);
     place(txtPort, 1440, 1340, 4815, 375);
 
@@ -49,6 +51,7 @@ frmProxy::frmProxy(MessageSeam &messages, const QString &dataDir, QWidget *paren
     connect(cmdProxy, &QPushButton::clicked, this, &frmProxy::cmdProxy_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmProxy::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmProxy::cmdCancel_Click);
+    fitCaptions(*this, {Label1, Label2, Label3});
 }
 
 bool frmProxy::eventFilter(QObject *watched, QEvent *event)
