@@ -78,6 +78,15 @@ void showRecordColumns(QTreeView &view)
         view.header()->resizeSection(column, twipsToPixels(widths[column], view));
 }
 
+// Narrows the font until the caption fits the label's fixed width.
+void fitTextInto(QLabel &label)
+{
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label.setFont(font);
+}
+
 // A tab page holding one record list at the design margin; the layout sets the list's width.
 QWidget *makeListPage(QTreeView *view, QWidget *parent)
 {
@@ -153,6 +162,7 @@ void frmBrowser::buildControls()
 
     lblUrl = new QLabel(QStringLiteral("Address:"), client);
     place(lblUrl, layout::kLblUrl);
+    fitTextInto(*lblUrl);
     txtUrl = new QLineEdit(client);
     place(txtUrl, layout::kTxtUrl);
 

@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEnginePage>
 #include <QTimer>
 
 BrowserHarness::BrowserHarness()
@@ -69,7 +72,34 @@ bool BrowserHarness::waitForDocument(const QUrl &url, int timeoutMs)
         }
         return false;
     };
-    return waitUntil(take, timeoutMs);
+    if (waitUntil(take, timeoutMs))
+        return true;
+    qWarning("no document completed at %s; completed: %s", qPrintable(url.toString()),
+             qPrintable(m_completed.join(QStringLiteral(", "))));
+    return false;
+}
+
+bool BrowserHarness::clickElement(const QString &selector)
+{
+    QVariant centre;
+    bool answered = false;
+    const QString script = QStringLiteral("(function(){ const e = document.querySelector(%1); if (!e) return null;"
+                                          " e.scrollIntoView({block: 'center'}); const r = e.getBoundingClientRect();"
+                                          " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+    m_browser->wbMyBrowser->page()->runJavaScript(script, [&](const QVariant &result) {
+        centre = result;
+        answered = true;
+    });
+    if (!waitUntil([&] { return answered; }) || centre.toList().size() != 2)
+        return false;
+    const qreal zoom = m_browser->wbMyBrowser->zoomFactor();
+    const QPoint at(qRound(centre.toList()[0].toDouble() * zoom), qRound(centre.toList()[1].toDouble() * zoom));
+    QWidget *surface = m_browser->wbMyBrowser->focusProxy();
+    if (!surface)
+        return false;
+    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    return true;
 }
 
 bool BrowserHarness::waitUntil(const std::function<bool()> &condition, int timeoutMs)

@@ -43,6 +43,10 @@ public:
     const QStringList &completedUrls() const { return m_completed; }
     void forgetCompleted() { m_completed.clear(); }
 
+    // Clicks the first element matching the CSS selector with the mouse, as a user would
+    // (scripts' own clicks carry no user gesture). False when there is no such element.
+    bool clickElement(const QString &selector);
+
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 20000);
     // Runs `act` on the next modal dialog once it is shown (a dialog opened with exec()).
     static void onNextModal(const std::function<void(QDialog &)> &act, int timeoutMs = 20000);
