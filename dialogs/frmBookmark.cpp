@@ -18,6 +18,8 @@ frmBookmark::frmBookmark(QWidget *parent) : QDialog(parent)
     // A caption may use the free room up to its text box.
     const auto label = [&](const QString &text, int top) {
         auto *l = new QLabel(text, this);
+        // A caption stands at the top of its label, level with the text of its box.
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         place(l, 240, top, 2160 - 240 - 30, 375);
         return l;
     };

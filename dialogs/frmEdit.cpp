@@ -50,6 +50,8 @@ frmEdit::frmEdit(QWidget *parent) : QDialog(parent)
     // A caption may use the free room up to its text box.
     const auto label = [&](const QString &text, int top) {
         auto *l = new QLabel(text, this);
+        // A caption stands at the top of its label, level with the text of its box.
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         place(l, 360, top, 2280 - 360 - 30, 375);
         return l;
     };

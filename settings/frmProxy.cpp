@@ -51,6 +51,9 @@ frmProxy::frmProxy(MessageSeam &messages, const QString &dataDir, QWidget *paren
     connect(cmdProxy, &QPushButton::clicked, this, &frmProxy::cmdProxy_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmProxy::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmProxy::cmdCancel_Click);
+    // A caption stands at the top of its label, level with the text of its box.
+    for (QLabel *label : {Label1, Label2, Label3})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fitCaptions(*this, {Label1, Label2, Label3});
 }
 
