@@ -87,8 +87,9 @@ FileResult WriteTextFile(const QString &path, const QString &text)
     // Unbuffered, so a short write is seen here: QSaveFile does not check the flush at commit.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed();
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return failed();
+    // Best effort: some file systems (FAT, network shares) keep no permissions, and the
+    // folder is the user's alone anyway.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = (text + kCrLf).toUtf8();
     // A short write (disk full, size limit) is followed by one that fails with the reason.
     for (qint64 written = 0; written < bytes.size();) {

@@ -66,9 +66,9 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
     // QDirIterator cannot say why a folder is not listed; this probe can.
     std::error_code ec;
     fs::directory_iterator probe(toFsPath(m_path), ec);
-    if (m_path.isEmpty() || ec) {
+    if (ec) {
         result.listed = false;
-        result.error = m_path.isEmpty() ? QStringLiteral("No session folder is set.") : reasonOf(ec);
+        result.error = reasonOf(ec);
         return result;
     }
 
@@ -78,10 +78,10 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
     while (files.hasNext()) {
         const QFileInfo info = files.nextFileInfo();
         const QString name = info.fileName();
-        QString content;
         if (info.size() > 0 && isSessionFileName(name)) {
             // A listed file keeps its name even when unreadable, so no save replaces it.
             m_urlOfFile.insert(name.toLower(), QString());
+            QString content;
             if (ReadTextFile(info.filePath(), content)) {
                 RecordSession record;
                 ParseSessionXml(content, record);
