@@ -98,6 +98,10 @@ bool BrowserHarness::clickElement(const QString &selector)
     QWidget *surface = m_browser->wbMyBrowser->focusProxy();
     if (!surface)
         return false;
+    // A pop-up may have taken the focus; the click is the main window's.
+    m_browser->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_browser.get()))
+        return false;
     QTest::mouseClick(surface, Qt::LeftButton, {}, at);
     return true;
 }

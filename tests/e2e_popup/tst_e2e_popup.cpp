@@ -1,0 +1,165 @@
+#include "BrowserHarness.h"
+#include "LocalHttpServer.h"
+#include "shell/PopupWindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
+
+// Pop-ups asked for by a real page, decided by the main window.
+class tst_E2ePopup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void blockingOnBlocksWithoutAsking();
+    void askedAnswer_data();
+    void askedAnswer();
+    void countSurvivesSwitchingBlockingOffAndOn();
+    void closingAPopupClosesOnlyIt();
+
+private:
+    void openPopup();
+    QList<PopupWindow *> popups() { return m_harness->browser().findChildren<PopupWindow *>(); }
+
+    LocalHttpServer m_server;
+    std::unique_ptr<BrowserHarness> m_harness;
+};
+
+const QString kQuestion = QStringLiteral("Pop-up window is required, do you want to block pop-up?");
+
+void tst_E2ePopup::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_server.page("/opener.html", "<html><body><button id='open' onclick=\"window.open('/popup.html', '_blank',"
+                                  " 'width=320,height=240')\">open</button></body></html>");
+    m_server.page("/popup.html", "<html><head><title>Pop-up</title></head><body>pop-up</body></html>");
+}
+
+void tst_E2ePopup::init()
+{
+    m_server.clearRequests();
+    m_harness = std::make_unique<BrowserHarness>();
+    m_harness->start(m_server.url("/opener.html").toString());
+    QVERIFY(m_harness->waitForDocument(m_server.url("/opener.html")));
+    m_harness->messages.clear();
+}
+
+void tst_E2ePopup::cleanup()
+{
+    m_harness.reset();
+}
+
+// The page's own button, clicked as a user would.
+void tst_E2ePopup::openPopup()
+{
+    const QString before = m_harness->browser().popupStatusText();
+    const int asked = int(m_harness->messages.asked().size());
+    QVERIFY(m_harness->clickElement(QStringLiteral("#open")));
+    QVERIFY(BrowserHarness::waitUntil([&] {
+        return m_harness->messages.asked().size() > asked || m_harness->browser().popupStatusText() != before
+               || !popups().isEmpty();
+    }));
+}
+
+void tst_E2ePopup::blockingOnBlocksWithoutAsking()
+{
+    frmBrowser &w = m_harness->browser();
+    w.mnuBlock->trigger();
+    QVERIFY(w.mnuBlock->isChecked());
+    for (int i = 1; i <= 3; ++i) {
+        openPopup();
+        QCOMPARE(w.popupStatusText(), QString::number(i) + QStringLiteral(" Pop-up is blocked"));
+    }
+    QCOMPARE(w.lngPopupCount, 3);
+    QVERIFY(m_harness->messages.asked().isEmpty());
+    QTest::qWait(300);
+    QVERIFY(popups().isEmpty());
+    QVERIFY(m_server.requestsTo("/popup.html").isEmpty());
+}
+
+void tst_E2ePopup::askedAnswer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("no lets it open") << int(MessageSeam::Answer::No) << true << "Pop-up is not blocked";
+    QTest::newRow("yes blocks it") << int(MessageSeam::Answer::Yes) << false << "1 Pop-up is blocked";
+}
+
+void tst_E2ePopup::askedAnswer()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opens);
+    QFETCH(QString, status);
+
+    frmBrowser &w = m_harness->browser();
+    m_harness->messages.script({MessageSeam::Answer(answer)});
+    openPopup();
+    QCOMPARE(m_harness->messages.asked().size(), 1);
+    const ScriptedMessages::Asked &q = m_harness->messages.asked().first();
+    QCOMPARE(q.text, kQuestion);
+    QCOMPARE(q.title, QStringLiteral("Quillset"));
+    QCOMPARE(q.buttons, MessageSeam::Buttons::YesNo);
+    QCOMPARE(q.icon, MessageSeam::Icon::None);
+    QCOMPARE(w.popupStatusText(), status);
+    QCOMPARE(w.lngPopupCount, opens ? 0 : 1);
+    if (!opens) {
+        QTest::qWait(300);
+        QVERIFY(popups().isEmpty());
+        return;
+    }
+    QVERIFY(BrowserHarness::waitUntil([&] { return !m_server.requestsTo("/popup.html").isEmpty(); }));
+    QCOMPARE(popups().size(), 1);
+    PopupWindow *popup = popups().first();
+    QVERIFY(popup->isVisible());
+    QTRY_COMPARE(popup->address->text(), m_server.url("/popup.html").toString());
+    QVERIFY(popup->address->isReadOnly());
+}
+
+void tst_E2ePopup::countSurvivesSwitchingBlockingOffAndOn()
+{
+    frmBrowser &w = m_harness->browser();
+    w.mnuBlock->trigger();
+    openPopup();
+    QCOMPARE(w.popupStatusText(), QStringLiteral("1 Pop-up is blocked"));
+
+    w.mnuBlock->trigger();
+    QVERIFY(!w.mnuBlock->isChecked());
+    QCOMPARE(w.popupStatusText(), QStringLiteral("1 Pop-up is blocked"));
+    openPopup();  // asked; No lets it open and leaves the count
+    QCOMPARE(w.popupStatusText(), QStringLiteral("Pop-up is not blocked"));
+    QVERIFY(BrowserHarness::waitUntil([&] { return popups().size() == 1; }));
+    popups().first()->close();
+    QTRY_VERIFY(popups().isEmpty());
+
+    w.mnuBlock->trigger();
+    openPopup();
+    QCOMPARE(w.popupStatusText(), QStringLiteral("2 Pop-up is blocked"));
+    QCOMPARE(w.lngPopupCount, 2);
+}
+
+void tst_E2ePopup::closingAPopupClosesOnlyIt()
+{
+    frmBrowser &w = m_harness->browser();
+    openPopup();
+    QVERIFY(BrowserHarness::waitUntil([&] { return popups().size() == 1; }));
+    QPointer<PopupWindow> popup = popups().first();
+    popup->close();
+    QTRY_VERIFY(popup.isNull());
+    QVERIFY(w.isVisible());
+    // The main window goes on working.
+    w.txtUrl->setText(m_server.url("/popup.html").toString());
+    w.cmdPlayback->click();
+    QVERIFY(m_harness->waitForDocument(m_server.url("/popup.html")));
+}
+
+QUILLSET_E2E_MAIN(tst_E2ePopup)
+#include "tst_e2e_popup.moc"
