@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -84,8 +85,7 @@ BrowserControl::BrowserControl(QWebEngineProfile *profile, QWidget *parent) : QW
     });
     setPage(page);
     installPageAgent();
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { ++m_loadSerial; });
-    connect(page, &QWebEnginePage::loadFinished, this, &BrowserControl::onLoadFinished);
+    connect(page, &QWebEnginePage::loadingChanged, this, &BrowserControl::onLoadingChanged);
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest &request) { emit NewWindow2(request); });
     QAction *back = pageAction(QWebEnginePage::Back);
@@ -189,26 +189,42 @@ void BrowserControl::onFrameComplete(const QString &json)
         emitDocumentComplete(dom::windowFromSnapshot(snapshot));
 }
 
-void BrowserControl::onLoadFinished()
+void BrowserControl::onLoadingChanged(const QWebEngineLoadingInfo &loading)
 {
+    switch (loading.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        ++m_loadSerial;
+        return;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        return;  // given up for another navigation, or stopped: no document completed
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        emitAddressOnly(loading.url());  // the engine's error page is no document of the site
+        return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        break;
+    }
     const int serial = m_loadSerial;
+    const QUrl url = loading.url();
     QPointer<BrowserControl> self(this);
     page()->runJavaScript(
         QStringLiteral("typeof __quillsetAgent === 'object' ? __quillsetAgent.completeSnapshot() : ''"),
-        QWebEngineScript::ApplicationWorld, [self, serial](const QVariant &result) {
+        QWebEngineScript::ApplicationWorld, [self, serial, url](const QVariant &result) {
             // A document replaced before it could be read is not reported; its successor will be.
             if (!self || self->m_closing || self->m_loadSerial != serial)
                 return;
             const QJsonObject snapshot = parseObject(result.toString());
-            if (!snapshot.isEmpty()) {
+            if (snapshot.isEmpty())
+                self->emitAddressOnly(url);  // no agent here: the start page, say
+            else
                 self->emitDocumentComplete(dom::windowFromSnapshot(snapshot));
-                return;
-            }
-            // No agent here (the start page, an error page): the address is all there is.
-            dom::Window window;
-            window.url = self->url().toString(QUrl::FullyEncoded);
-            emit self->DocumentComplete(window, window.url);
         });
+}
+
+void BrowserControl::emitAddressOnly(const QUrl &url)
+{
+    dom::Window window;
+    window.url = url.toString(QUrl::FullyEncoded);
+    emit DocumentComplete(window, window.url);
 }
 
 void BrowserControl::emitDocumentComplete(const dom::Window &window)

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QWebEngineLoadingInfo;
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 
@@ -63,8 +64,9 @@ private:
     void onNavigationRequest(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     void onSubmission(const QString &json);
     void onFrameComplete(const QString &json);
-    void onLoadFinished();
+    void onLoadingChanged(const QWebEngineLoadingInfo &loading);
     void emitDocumentComplete(const dom::Window &window);
+    void emitAddressOnly(const QUrl &url);
 
     QList<Submission> m_submissions;
     int m_loadSerial = 0;

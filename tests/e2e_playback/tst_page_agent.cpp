@@ -29,7 +29,8 @@ private slots:
     void init();
     void cleanup();
     void documentsAndFramesComplete();
-    void startPageCompletes();
+    void pagesWithoutAgentComplete_data();
+    void pagesWithoutAgentComplete();
     void frameLoadedAgainCompletesAlone();
     void submissions_data();
     void submissions();
@@ -139,11 +140,19 @@ void tst_PageAgent::documentsAndFramesComplete()
     QCOMPARE(go.src, server->url("/go.png").toString());
 }
 
-void tst_PageAgent::startPageCompletes()
+void tst_PageAgent::pagesWithoutAgentComplete_data()
 {
-    browser->Navigate(QStringLiteral("about:blank"));
+    QTest::addColumn<QString>("url");
+    QTest::newRow("start page") << QStringLiteral("about:blank");
+    QTest::newRow("failed load") << QStringLiteral("http://127.0.0.1:1/");
+}
+
+void tst_PageAgent::pagesWithoutAgentComplete()
+{
+    QFETCH(QString, url);
+    browser->Navigate(url);
     QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), kTimeout);
-    QCOMPARE(completed.last().url, "about:blank");
+    QCOMPARE(completed.last().url, url);
 }
 
 void tst_PageAgent::frameLoadedAgainCompletesAlone()
