@@ -1,8 +1,6 @@
 #include "settings/ProxySwitch.h"
 
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 
 std::optional<QNetworkProxy> ProxyFor(bool useProxy, const QString &host, const QString &port)
 {
@@ -33,10 +31,10 @@ bool ProxySwitch::apply(bool useProxy, const QString &host, const QString &port)
 // next request goes the new way.
 void ProxySwitch::nudgeEngine()
 {
-    if (!m_profile)
+    if (!m_browserPage)
         return;
-    auto *page = new QWebEnginePage(m_profile, this);
-    // Gone as soon as it has done its job, so it hardly ever outlives the profile.
+    // Owned by the browser's page, which goes before its profile; gone once it has done its job.
+    auto *page = new QWebEnginePage(m_browserPage->profile(), m_browserPage);
     connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
     page->load(QUrl(QStringLiteral("http://127.0.0.1:1/")));
 }

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWebEngineProfile>
+#include <QWebEnginePage>
 
 #include <optional>
 
@@ -19,9 +19,9 @@ class ProxySwitch : public QObject {
 public:
     explicit ProxySwitch(QObject *parent = nullptr) : QObject(parent) {}
 
-    // The browser's profile; the engine takes a new setting only when that profile next looks
-    // a proxy up, so applying makes it look once.
-    void setProfile(QWebEngineProfile *profile) { m_profile = profile; }
+    // The browser's page. The engine takes a new setting only when the page's profile next
+    // looks a proxy up, so applying makes it look once, from a hidden page of that profile.
+    void setBrowserPage(QWebEnginePage *page) { m_browserPage = page; }
 
     // False, and nothing changed, when the choice cannot be applied.
     bool apply(bool useProxy, const QString &host, const QString &port);
@@ -29,5 +29,5 @@ public:
 private:
     void nudgeEngine();
 
-    QPointer<QWebEngineProfile> m_profile;
+    QPointer<QWebEnginePage> m_browserPage;
 };

@@ -10,7 +10,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWebEngineProfile;
 
 inline const QString kProxyMessageTitle = QStringLiteral("IE Proxy Settings");
 inline const QString kProxySetMessage = QStringLiteral("The IE proxy settings was updated sucsessfully.");
@@ -24,8 +23,8 @@ class frmProxy : public QDialog {
 public:
     frmProxy(MessageSeam &messages, const QString &dataDir, QWidget *parent = nullptr);
 
-    // The profile of the browser whose requests the proxy is for.
-    void setBrowserProfile(QWebEngineProfile *profile) { m_switch.setProfile(profile); }
+    // The page of the browser whose requests the proxy is for.
+    void setBrowserPage(QWebEnginePage *page) { m_switch.setBrowserPage(page); }
 
     // Applies the dialog's current values and tells the outcome; Exit calls it too.
     void cmdOK_Click();

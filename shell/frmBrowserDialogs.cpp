@@ -148,7 +148,7 @@ void frmBrowser::mnuProxy_Click()
 {
     if (!proxyDialog)
         return;
-    proxyDialog->setBrowserProfile(wbMyBrowser->page()->profile());
+    proxyDialog->setBrowserPage(wbMyBrowser->page());
     centreOnScreen(*proxyDialog);
     proxyDialog->exec();
 }
