@@ -1,0 +1,237 @@
+// Playback with the real window and engine: a page whose address has a permanent record is
+// filled (and submitted) as the fill modes say, and the server receives the recorded values.
+#include "BrowserHarness.h"
+#include "LocalHttpServer.h"
+#include "PageSteps.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QByteArray kLoginPage = R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="password" name="pass"><input type="submit" name="go" value="Log in">
+</form></body></html>)";
+const QString kLoginPostData = QStringLiteral("user=ann&pass=s%20cret&go=Log+in");
+const QByteArray kLoginSent = "user=ann&pass=s+cret&go=Log+in";
+
+const QString kFillQuestion = QStringLiteral("Do you want to auto fill-in this form");
+
+enum class FillMode { AutoClick, ManualClick, NoFill };
+
+} // namespace
+
+Q_DECLARE_METATYPE(FillMode)
+
+class tst_Playback : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void filledAndSubmitted_data();
+    void filledAndSubmitted();
+    void fillModes_data();
+    void fillModes();
+    void promptCancelOffersTheNextRecord();
+    void sameAddressTwiceFillsOnce();
+    void goTo_data();
+    void goTo();
+
+private:
+    QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
+    QString fieldValue(const QString &name);
+
+    std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<BrowserHarness> harness;
+};
+
+void tst_Playback::init()
+{
+    server = std::make_unique<LocalHttpServer>();
+    QVERIFY(server->start());
+    server->page("/login", kLoginPage);
+    server->page("/check", "<html><body>welcome</body></html>");
+    harness = std::make_unique<BrowserHarness>();
+}
+
+void tst_Playback::cleanup()
+{
+    harness.reset();
+    server.reset();
+}
+
+QString tst_Playback::fieldValue(const QString &name)
+{
+    return runInPage(harness->browser(), QStringLiteral("document.forms[0].elements['%1'].value").arg(name)).toString();
+}
+
+void tst_Playback::filledAndSubmitted_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QByteArray>("destination");
+    QTest::addColumn<QByteArray>("sent");  // the body the server receives, or its start
+
+    QTest::newRow("login") << kLoginPage << kLoginPostData << QByteArray("/check") << kLoginSent;
+    // By option text and by values; radio and check box; an unrecorded text box is emptied, an
+    // unrecorded check box keeps its mark.
+    QTest::newRow("element kinds") << QByteArray(R"(<html><body><form action="/check" method="post">
+<input name="user" value="preset"><input name="note" value="old">
+<select name="size"><option value="s">Small</option><option value="m">Medium</option></select>
+<select name="colors" multiple><option value="r">Red</option><option value="g" selected>Green</option><option value="b">Blue</option></select>
+<input type="radio" name="pay" value="cash" checked><input type="radio" name="pay" value="card">
+<input type="checkbox" name="agree" value="yes"><input type="checkbox" name="news" checked>
+<input type="submit" name="go" value="Send"></form></body></html>)")
+                                   << QStringLiteral("user=ann&size=Medium&colors=r&colors=b&pay=card&agree=yes&go=Send")
+                                   << QByteArray("/check")
+                                   << QByteArray("user=ann&note=&size=m&colors=r&colors=g&colors=b&pay=card&agree=yes&news=on&go=Send");
+    QTest::newRow("image button after the text box") << QByteArray(R"(<html><body><form action="/find" method="post">
+<input name="q"><input type="image" name="go" src="/go.png"></form></body></html>)")
+                                                     << QStringLiteral("q=cats") << QByteArray("/find")
+                                                     << QByteArray("q=cats&go.x=");
+    QTest::newRow("form in the second frame") << QByteArray(R"(<html><body><iframe src="/other"></iframe>
+<iframe src="/login"></iframe></body></html>)") << kLoginPostData << QByteArray("/check") << kLoginSent;
+    QTest::newRow("page copies the field on input") << QByteArray(R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="hidden" name="copy"><input type="submit" name="go" value="Go"></form><script>
+const form = document.forms[0];
+form.user.addEventListener('input', () => { form.copy.value = form.user.value; });
+</script></body></html>)") << QStringLiteral("user=ann&copy=&go=Go") << QByteArray("/check")
+                                                    << QByteArray("user=ann&copy=ann&go=Go");
+}
+
+void tst_Playback::filledAndSubmitted()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QString, postData);
+    QFETCH(QByteArray, destination);
+    QFETCH(QByteArray, sent);
+    server->page("/page", html);
+    server->page("/other", R"(<html><body><form action="/elsewhere"><input name="x"></form></body></html>)");
+    server->page("/find", "<html><body>found</body></html>");
+    placeRecord(*harness, QStringLiteral("page.xml"), formRecord(QStringLiteral("Page"), url("/page"), url(destination), postData));
+    harness->messages.script({MessageSeam::Answer::Ok});
+    frmBrowser &browser = harness->start(url("/page"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo(destination).size(), 1, 20000);
+    const LocalHttpServer::Request request = server->requestsTo(destination).first();
+    QCOMPARE(request.method, "POST");
+    QVERIFY2(request.body.startsWith(sent), request.body.constData());
+    QCOMPARE(harness->messages.asked().size(), 1);
+    QCOMPARE(harness->messages.asked()[0].text, kFillQuestion);
+    QCOMPARE(harness->messages.asked()[0].title, "Session=Page");
+    QCOMPARE(harness->messages.asked()[0].buttons, MessageSeam::Buttons::OkCancel);
+    QVERIFY(!browser.bRecordFlag);
+}
+
+void tst_Playback::fillModes_data()
+{
+    QTest::addColumn<FillMode>("mode");
+    QTest::newRow("manual click") << FillMode::ManualClick;
+    QTest::newRow("no fill") << FillMode::NoFill;
+}
+
+void tst_Playback::fillModes()
+{
+    QFETCH(FillMode, mode);
+    placeRecord(*harness, QStringLiteral("login.xml"), formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData));
+    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
+    if (mode == FillMode::ManualClick)
+        browser.mnuManualClick_Click();
+    else
+        browser.mnuNoFill_Click();
+    harness->messages.script({MessageSeam::Answer::Ok});
+    go(browser, url("/login"));
+    QVERIFY(harness->waitForDocument(url("/login")));
+
+    if (mode == FillMode::ManualClick) {
+        QTRY_COMPARE_WITH_TIMEOUT(fieldValue("user"), "ann", 20000);
+        QCOMPARE(fieldValue("pass"), "s cret");
+        QCOMPARE(harness->messages.texts(), QStringList{kFillQuestion});
+    } else {
+        QVERIFY(harness->messages.asked().isEmpty());
+    }
+    QTest::qWait(500);  // time enough for a click that should not come
+    QVERIFY(server->requestsTo("/check").isEmpty());
+    if (mode == FillMode::NoFill)
+        QCOMPARE(fieldValue("user"), "");
+}
+
+void tst_Playback::promptCancelOffersTheNextRecord()
+{
+    placeRecord(*harness, QStringLiteral("a.xml"), formRecord(QStringLiteral("First"), url("/login"), url("/check"),
+                                                              QStringLiteral("user=first&pass=1")));
+    placeRecord(*harness, QStringLiteral("b.xml"), formRecord(QStringLiteral("Second"), url("/login"), url("/check"),
+                                                              QStringLiteral("user=second&pass=2")));
+    harness->messages.script({MessageSeam::Answer::Cancel, MessageSeam::Answer::Ok});
+    harness->start(url("/login"));
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, 20000);
+    QCOMPARE(server->requestsTo("/check").first().body, "user=second&pass=2&go=Log+in");
+    QCOMPARE(harness->messages.asked().size(), 2);
+    QCOMPARE(harness->messages.asked()[0].title, "Session=First");
+    QCOMPARE(harness->messages.asked()[1].title, "Session=Second");
+}
+
+void tst_Playback::sameAddressTwiceFillsOnce()
+{
+    placeRecord(*harness, QStringLiteral("login.xml"), formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData));
+    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
+    browser.mnuManualClick_Click();  // stays on the page
+    harness->messages.script({MessageSeam::Answer::Ok, MessageSeam::Answer::Ok});
+
+    go(browser, url("/login"));
+    QVERIFY(harness->waitForDocument(url("/login")));
+    QCOMPARE(harness->messages.asked().size(), 1);
+
+    browser.wbMyBrowser->Navigate(url("/login"));  // the same address again, not through Go
+    QVERIFY(harness->waitForDocument(url("/login")));
+    QCOMPARE(harness->messages.asked().size(), 1);
+
+    go(browser, url("/login"));
+    QVERIFY(harness->waitForDocument(url("/login")));
+    QCOMPARE(harness->messages.asked().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldValue("user"), "ann", 20000);
+}
+
+void tst_Playback::goTo_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<MessageSeam::Answer>("answer");
+
+    const QString toForm = QStringLiteral("Do you want to go to this form?");
+    const QString toAddress = QStringLiteral("Do you want to go to this address?");
+    QTest::newRow("form, yes") << QStringLiteral("Form") << toForm << MessageSeam::Answer::Yes;
+    QTest::newRow("form, no") << QStringLiteral("Form") << toForm << MessageSeam::Answer::No;
+    QTest::newRow("bookmark, yes") << QStringLiteral("Bookmark") << toAddress << MessageSeam::Answer::Yes;
+    QTest::newRow("bookmark, no") << QStringLiteral("Bookmark") << toAddress << MessageSeam::Answer::No;
+}
+
+void tst_Playback::goTo()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, question);
+    QFETCH(MessageSeam::Answer, answer);
+    RecordSession record = formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData);
+    record.Type = type;
+    placeRecord(*harness, QStringLiteral("login.xml"), record);
+    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
+    QVERIFY(harness->waitForDocument(QStringLiteral("about:blank")));
+    browser.lvwPermanent.selectRow(0);
+    harness->messages.script({answer});
+    browser.cmdFill_Click();
+
+    QCOMPARE(harness->messages.asked().value(0).text, question);
+    QCOMPARE(harness->messages.asked().value(0).title, "Address: " + url("/login"));
+    QCOMPARE(harness->messages.asked().value(0).buttons, MessageSeam::Buttons::YesNo);
+    if (answer == MessageSeam::Answer::Yes) {
+        QVERIFY(harness->waitForDocument(url("/login")));
+        QCOMPARE(browser.txtUrl->text(), url("/login"));
+    } else {
+        QTest::qWait(300);
+        QVERIFY(server->requestsTo("/login").isEmpty());
+        QCOMPARE(browser.txtUrl->text(), "about:blank");
+    }
+}
+
+QUILLSET_E2E_MAIN(tst_Playback)
+
+#include "tst_e2e_playback.moc"
