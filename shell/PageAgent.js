@@ -63,6 +63,11 @@
         }
     }
 
+    // Frames have interface objects of their own, so instanceof fails across them: go by tag.
+    function isElement(node, ...localNames) {
+        return !!node && node.namespaceURI === 'http://www.w3.org/1999/xhtml' && localNames.includes(node.localName);
+    }
+
     function text(value) {
         return typeof value === 'string' ? value : '';
     }
@@ -74,10 +79,10 @@
             type: text(element.type),
             name: typeof element.name === 'string' ? element.name : text(element.getAttribute('name')),
             value: text(element.value),
-            src: element instanceof HTMLInputElement ? element.src : '',
+            src: isElement(element, 'input') ? text(element.src) : '',
             checked: element.checked === true,
         };
-        if (element instanceof HTMLSelectElement)
+        if (isElement(element, 'select'))
             out.options = Array.from(element.options, (o) => ({ text: o.text, value: o.value, selected: o.selected }));
         return out;
     }
@@ -144,7 +149,7 @@
         return current;
     }
     function onSubmit(event) {
-        if (event.isTrusted && event.target instanceof HTMLFormElement)
+        if (event.isTrusted && isElement(event.target, 'form'))
             beginSubmission(event.target, event.submitter);
     }
 
@@ -172,7 +177,7 @@
 
     // Read at the form itself, after the page's own formdata listeners, whose additions are sent.
     function onFormData(event) {
-        if (!event.isTrusted || !(event.target instanceof HTMLFormElement))
+        if (!event.isTrusted || !isElement(event.target, 'form'))
             return;
         const form = event.target;
         const atForm = (seen) => {
@@ -191,7 +196,7 @@
     let topCompleted = false;
     function onLoad(event) {
         const frame = event.target;
-        if (!event.isTrusted || !(frame instanceof HTMLIFrameElement || frame instanceof HTMLFrameElement))
+        if (!event.isTrusted || !isElement(frame, 'iframe', 'frame'))
             return;
         const doc = documentOf(frame.contentWindow);
         if (!doc)

@@ -105,7 +105,8 @@ void tst_PageAgent::documentsAndFramesComplete()
 <input type="image" name="go" src="/go.png"></form>
 <form id="shadowed" action="/a"><input name="action" value="x"></form>
 <iframe src="/inner"></iframe><iframe src=")" + otherSite + R"("></iframe></body></html>)");
-    server->page("/inner", R"(<html><body><form action="find"><input name="q" value="cats"></form></body></html>)");
+    server->page("/inner", R"(<html><body><form action="find"><input type="image" src="/go.png">
+<select name="kind"><option selected>Big</option></select></form></body></html>)");
 
     const dom::Window top = load("/top");
     QVERIFY(top.document);
@@ -118,7 +119,10 @@ void tst_PageAgent::documentsAndFramesComplete()
     const dom::Document &document = *top.document;
     QCOMPARE(document.frames.size(), 2);
     QVERIFY(document.frames[0].document);
-    QCOMPARE(document.frames[0].document->forms[0].Action, server->url("/find").toString());
+    const dom::Document &inner = *document.frames[0].document;
+    QCOMPARE(inner.forms[0].Action, server->url("/find").toString());
+    QCOMPARE(inner.elements[inner.forms[0].elements[0]].Options.value(0).Text, "Big");
+    QCOMPARE(inner.elements[inner.inputs[0]].src, server->url("/go.png").toString());
     QVERIFY(!document.frames[1].document);
 
     QVERIFY(document.html.contains(R"(<form id="login" action="/login.asp" method="post">)"));

@@ -1,0 +1,222 @@
+// Recording with the real window and engine: a submitted form becomes a temporary record, is kept
+// as a file and fills the page again after a restart.
+#include "BrowserHarness.h"
+#include "LocalHttpServer.h"
+#include "PageSteps.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QTabWidget>
+
+namespace {
+
+const QString kRecordQuestion = QStringLiteral("A temporary record is created, do you want to view/edit it now?");
+const QString kPostHeader = QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
+const QString kClickGo = QStringLiteral("document.getElementById('go').click()");
+
+// Option values differ from their texts; a hidden field the user never sees.
+const QByteArray kLoginPage = R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="password" name="pass">
+<select name="size"><option value="s">Small</option><option value="m">Medium</option></select>
+<input type="radio" name="pay" value="cash"><input type="radio" name="pay" value="card">
+<input type="checkbox" name="agree" value="Yes">
+<select name="colors" multiple><option value="r">Red</option><option value="g">Green</option><option value="b">Blue</option></select>
+<input type="hidden" name="token" value="t1"><input type="submit" id="go" name="go" value="Log in">
+</form><a id="link" href="/check">on</a></body></html>)";
+const QString kFillLogin = QStringLiteral(R"(const f = document.forms[0];
+f.user.value = 'ann b'; f.pass.value = 'pa ss&1'; f.size.value = 'm'; f.pay[1].checked = true;
+f.agree.checked = true; f.colors.options[0].selected = true; f.colors.options[2].selected = true;)");
+const QByteArray kLoginSent = "user=ann+b&pass=pa+ss%261&size=m&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in";
+
+} // namespace
+
+class tst_Recording : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void recordKeepAndPlayBack();
+    void yesOpensTheRecordForEditing();
+    void searchByQueryRecordedAndReplayed();
+    void formInAFrameRecordsTheFrameset();
+    void nothingRecorded_data();
+    void nothingRecorded();
+
+private:
+    QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
+    // Auto Record on, then Go to the page.
+    frmBrowser &startRecording(const QByteArray &path);
+    bool waitForRecordQuestion() const;
+
+    std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<BrowserHarness> harness;
+};
+
+void tst_Recording::init()
+{
+    server = std::make_unique<LocalHttpServer>();
+    QVERIFY(server->start());
+    server->page("/login", kLoginPage);
+    server->page("/check", "<html><body>welcome</body></html>");
+    harness = std::make_unique<BrowserHarness>();
+}
+
+void tst_Recording::cleanup()
+{
+    harness.reset();
+    server.reset();
+}
+
+frmBrowser &tst_Recording::startRecording(const QByteArray &path)
+{
+    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
+    browser.mnuAutoRecord_Click();
+    go(browser, url(path));
+    if (!harness->waitForDocument(url(path)))
+        qWarning("the page did not load");
+    return browser;
+}
+
+bool tst_Recording::waitForRecordQuestion() const
+{
+    return BrowserHarness::waitUntil([this] { return harness->messages.texts().contains(kRecordQuestion); });
+}
+
+void tst_Recording::recordKeepAndPlayBack()
+{
+    frmBrowser &browser = startRecording("/login");
+    runInPage(browser, kFillLogin);
+    QVERIFY(harness->clickElement(QStringLiteral("#go")));
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, 20000);
+    QCOMPARE(server->requestsTo("/check").first().body, kLoginSent);
+
+    QVERIFY(waitForRecordQuestion());
+    const ScriptedMessages::Asked question = harness->messages.asked().last();
+    QCOMPARE(question.title, "Quillset");
+    QCOMPARE(question.buttons, MessageSeam::Buttons::YesNo);
+    QCOMPARE(question.icon, MessageSeam::Icon::None);
+    QCOMPARE(browser.ListView1.count(), 1);
+    QCOMPARE(browser.ListView1.keyOfRow(0), "K1");
+    // The single-choice list is kept by its option's text, as filling looks for it.
+    const QString postData = QStringLiteral("user=ann+b&pass=pa+ss%261&size=Medium&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in");
+    const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/login"), url("/check"),
+                                 postData, kPostHeader, QString()};
+    QCOMPARE(browser.ListView1.ReadRecordItem(0), expected);
+
+    browser.SSTab1->setCurrentIndex(1);
+    browser.ListView1.selectRow(0);
+    browser.cmdSave_Click();
+    QCOMPARE(browser.ListView1.count(), 0);
+    QFile file(harness->sessionDir() + QStringLiteral("/127_0_0_1_%1_login.xml").arg(server->port()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("<?xml version=\"1.0\"?>\r\n<Quillset>\r\n    <Type>Form</Type>\r\n"
+                            "    <Session>Session1</Session>\r\n    <Url>%1</Url>\r\n    <Action>%2</Action>\r\n"
+                            "    <Postdata>%3</Postdata>\r\n"
+                            "    <Header>Content-Type: application/x-www-form-urlencoded\r\n</Header>\r\n"
+                            "    <Frame></Frame>\r\n</Quillset>\r\n")
+                 .arg(url("/login"), url("/check"), postData));
+
+    harness->messages.clear();
+    harness->messages.script({MessageSeam::Answer::Ok});
+    harness->restart(url("/login"));
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 2, 20000);
+    QCOMPARE(server->requestsTo("/check").last().body, kLoginSent);
+    QCOMPARE(harness->messages.asked().value(0).title, "Session=Session1");
+}
+
+void tst_Recording::yesOpensTheRecordForEditing()
+{
+    frmBrowser &browser = startRecording("/login");
+    harness->messages.script({MessageSeam::Answer::Yes});
+    bool editorShown = false;
+    BrowserHarness::onNextModal([&](QDialog &dialog) {
+        editorShown = true;
+        QCOMPARE(browser.SSTab1->currentIndex(), 1);
+        QCOMPARE(browser.ListView1.selectedRow(), 0);
+        dialog.reject();
+    });
+    runInPage(browser, kClickGo);
+    QVERIFY(waitForRecordQuestion());
+    QTRY_VERIFY_WITH_TIMEOUT(editorShown, 20000);
+    QVERIFY(harness->waitForDocument(url("/check")));  // the page went on loading meanwhile
+}
+
+void tst_Recording::searchByQueryRecordedAndReplayed()
+{
+    server->page("/searchpage", R"(<html><body><form action="/search"><input name="q">
+<input type="submit" id="go" value="Find"></form></body></html>)");
+    server->page("/search", "<html><body>results</body></html>");
+    frmBrowser &browser = startRecording("/searchpage");
+    runInPage(browser, QStringLiteral("document.forms[0].q.value = 'blue cats';") + kClickGo);
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/search").size(), 1, 20000);
+    QCOMPARE(server->requestsTo("/search").first().query(), "q=blue+cats");
+    QVERIFY(waitForRecordQuestion());
+    const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/searchpage"),
+                                 url("/search"), QStringLiteral("q=blue+cats"), QString(), QString()};
+    QCOMPARE(browser.ListView1.ReadRecordItem(0), expected);
+
+    browser.SSTab1->setCurrentIndex(1);
+    browser.ListView1.selectRow(0);
+    browser.cmdSave_Click();
+    harness->messages.script({MessageSeam::Answer::Ok});
+    go(browser, url("/searchpage"));
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/search").size(), 2, 20000);
+    QCOMPARE(server->requestsTo("/search").last().query(), "q=blue+cats");
+    QCOMPARE(browser.ListView1.count(), 0);  // the playback's own submission is not recorded
+}
+
+void tst_Recording::formInAFrameRecordsTheFrameset()
+{
+    server->page("/framed", R"(<html><body><iframe name="pane" src="/paneform"></iframe></body></html>)");
+    server->page("/paneform", R"(<html><body><form action="/check" method="post" target="pane">
+<input name="user"><input type="submit" id="go" name="go" value="Go"></form></body></html>)");
+    frmBrowser &browser = startRecording("/framed");
+    QCOMPARE(browser.lngPageFormCount, 1);
+    QCOMPARE(browser.strPageFormAction.value(0), "*frame*");
+    runInPage(browser, QStringLiteral("const d = document.querySelector('iframe').contentDocument;"
+                                      "d.forms[0].user.value = 'ann'; d.getElementById('go').click();"));
+    QVERIFY(waitForRecordQuestion());
+    const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/framed"), url("/check"),
+                                 QStringLiteral("user=ann&go=Go"), kPostHeader, QStringLiteral("pane")};
+    QCOMPARE(browser.ListView1.ReadRecordItem(0), expected);
+}
+
+void tst_Recording::nothingRecorded_data()
+{
+    QTest::addColumn<bool>("autoRecord");
+    QTest::addColumn<bool>("withRecord");
+    QTest::addColumn<QString>("act");
+
+    QTest::newRow("auto record off") << false << false << kClickGo;
+    QTest::newRow("after a playback fill") << true << true << QString();
+    QTest::newRow("plain link") << true << false << QStringLiteral("document.getElementById('link').click()");
+}
+
+void tst_Recording::nothingRecorded()
+{
+    QFETCH(bool, autoRecord);
+    QFETCH(bool, withRecord);
+    QFETCH(QString, act);
+    if (withRecord) {
+        placeRecord(*harness, QStringLiteral("login.xml"),
+                    formRecord(QStringLiteral("Login"), url("/login"), url("/check"), QStringLiteral("user=ann")));
+        harness->messages.script({MessageSeam::Answer::Ok});
+    }
+    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
+    if (autoRecord)
+        browser.mnuAutoRecord_Click();
+    go(browser, url("/login"));
+    QVERIFY(harness->waitForDocument(url("/login")));
+    if (!act.isEmpty())
+        runInPage(browser, act);
+    QVERIFY(harness->waitForDocument(url("/check")));
+    QTest::qWait(200);  // a record's question would be asked right after the navigation began
+    QCOMPARE(browser.ListView1.count(), 0);
+    QVERIFY(!harness->messages.texts().contains(kRecordQuestion));
+    QCOMPARE(server->requestsTo("/check").size(), 1);
+}
+
+QUILLSET_E2E_MAIN(tst_Recording)
+
+#include "tst_e2e_recording.moc"
