@@ -34,7 +34,7 @@ void ProxySwitch::nudgeEngine()
     if (!m_browserPage)
         return;
     // Owned by the browser's page, which goes before its profile; gone once it has done its job.
-    auto *page = new QWebEnginePage(m_browserPage->profile(), m_browserPage);
-    connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
-    page->load(QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    m_nudgePage = new QWebEnginePage(m_browserPage->profile(), m_browserPage);
+    connect(m_nudgePage, &QWebEnginePage::loadFinished, m_nudgePage, &QObject::deleteLater);
+    m_nudgePage->load(QUrl(QStringLiteral("http://127.0.0.1:1/")));
 }

@@ -25,9 +25,12 @@ public:
 
     // False, and nothing changed, when the choice cannot be applied.
     bool apply(bool useProxy, const QString &host, const QString &port);
+    // True while the engine is still taking the last setting in, a fraction of a second.
+    bool isSettling() const { return !m_nudgePage.isNull(); }
 
 private:
     void nudgeEngine();
 
     QPointer<QWebEnginePage> m_browserPage;
+    QPointer<QWebEnginePage> m_nudgePage;
 };

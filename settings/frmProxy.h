@@ -25,6 +25,8 @@ public:
 
     // The page of the browser whose requests the proxy is for.
     void setBrowserPage(QWebEnginePage *page) { m_switch.setBrowserPage(page); }
+    // True for the moment after OK while the browser is still taking the new setting in.
+    bool isApplying() const { return m_switch.isSettling(); }
 
     // Applies the dialog's current values and tells the outcome; Exit calls it too.
     void cmdOK_Click();

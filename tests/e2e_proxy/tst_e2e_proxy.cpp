@@ -1,0 +1,181 @@
+// The proxy dialog against the real engine, with a proxy of the test's own on 127.0.0.1.
+#include "BrowserHarness.h"
+#include "settings/frmProxy.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+// An HTTP proxy that keeps the request line of every request it is sent and answers each with a
+// small page; a CONNECT (a tunnel for https) is kept too and refused.
+class CountingProxy : public QObject {
+public:
+    bool start()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    const QList<QByteArray> &requestLines() const { return m_lines; }
+    bool saw(const QByteArray &part) const
+    {
+        for (const QByteArray &line : m_lines)
+            if (line.contains(part))
+                return true;
+        return false;
+    }
+
+private:
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray line = buffer.left(buffer.indexOf("\r\n"));
+        m_buffers.remove(socket);
+        m_lines << line;
+        if (line.startsWith("CONNECT ")) {
+            socket->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        } else {
+            const QByteArray body = "<html><head><title>via proxy</title></head><body>via proxy</body></html>";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                          + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        }
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QList<QByteArray> m_lines;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+} // namespace
+
+class tst_e2e_proxy : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void plainHttpGoesThroughTheProxyHttpsDoesNot();
+    void uncheckedGoesDirect();
+    void exitSwitchesTheProxyOffEvenWhenTheAnswerIsNo();
+
+private:
+    frmBrowser &window() { return m_harness->browser(); }
+    // Opens File > Proxy, fills it in and presses OK, as the user would.
+    void applyThroughDialog(bool useProxy);
+    bool navigate(const QString &url);
+
+    std::unique_ptr<BrowserHarness> m_harness;
+    std::unique_ptr<CountingProxy> m_proxy;
+};
+
+void tst_e2e_proxy::init()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    m_proxy = std::make_unique<CountingProxy>();
+    QVERIFY(m_proxy->start());
+    m_harness = std::make_unique<BrowserHarness>();
+    m_harness->start(QStringLiteral("about:blank"));
+}
+
+void tst_e2e_proxy::cleanup()
+{
+    m_harness.reset();
+    m_proxy.reset();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+void tst_e2e_proxy::applyThroughDialog(bool useProxy)
+{
+    m_harness->messages.clear();
+    bool opened = false;
+    BrowserHarness::onNextModal([&](QDialog &dialog) {
+        opened = true;
+        auto &proxy = static_cast<frmProxy &>(dialog);
+        proxy.chkUseProxy->setChecked(useProxy);
+        proxy.txtIP->setText(QStringLiteral("127.0.0.1"));
+        proxy.txtPort->setText(QString::number(m_proxy->port()));
+        QTest::mouseClick(proxy.cmdOK, Qt::LeftButton);
+    });
+    window().mnuProxy_Click();
+    QVERIFY(opened);
+    QCOMPARE(m_harness->messages.texts(), QStringList{useProxy ? kProxySetMessage : kProxyClearedMessage});
+    // A user reads the message first; the test waits the same fraction of a second.
+    QVERIFY(BrowserHarness::waitUntil([this] { return !window().proxyDialog->isApplying(); }));
+}
+
+bool tst_e2e_proxy::navigate(const QString &url)
+{
+    window().txtUrl->setText(url);
+    window().cmdPlayback_Click();
+    return m_harness->waitForDocument(url);
+}
+
+void tst_e2e_proxy::plainHttpGoesThroughTheProxyHttpsDoesNot()
+{
+    applyThroughDialog(true);
+    QVERIFY(navigate(QStringLiteral("http://recorded.example/")));
+    QVERIFY(m_proxy->saw("GET http://recorded.example/ "));
+    QCOMPARE(window().wbMyBrowser->title(), QStringLiteral("via proxy"));
+
+    QVERIFY(navigate(QStringLiteral("https://secure.example/")));
+    QVERIFY(!m_proxy->saw("CONNECT"));
+    QVERIFY(!m_proxy->saw("secure.example"));
+}
+
+void tst_e2e_proxy::uncheckedGoesDirect()
+{
+    applyThroughDialog(true);
+    QVERIFY(navigate(QStringLiteral("http://recorded.example/")));
+    QVERIFY(m_proxy->saw("recorded.example"));
+
+    applyThroughDialog(false);
+    QVERIFY(navigate(QStringLiteral("http://direct.example/")));
+    QVERIFY(!m_proxy->saw("direct.example"));
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+}
+
+void tst_e2e_proxy::exitSwitchesTheProxyOffEvenWhenTheAnswerIsNo()
+{
+    applyThroughDialog(true);
+    window().ListView1.AddRecordItemWithKey(QStringLiteral("K1"), {"Form", "Session1", "http://a.example/", "", "", "", ""});
+    m_harness->messages.clear();
+    m_harness->messages.script({MessageSeam::Answer::Ok, MessageSeam::Answer::No});
+    window().mnuExit_Click();
+
+    QCOMPARE(m_harness->messages.texts(),
+             QStringList({kProxyClearedMessage,
+                          "You have temporary record not saved as permanent yet, do you really want to exit?"}));
+    QVERIFY(window().isVisible());
+    QVERIFY(!window().proxyDialog->chkUseProxy->isChecked());
+    QVERIFY(BrowserHarness::waitUntil([this] { return !window().proxyDialog->isApplying(); }));
+    QVERIFY(navigate(QStringLiteral("http://after-exit.example/")));
+    QVERIFY(!m_proxy->saw("after-exit.example"));
+}
+
+int main(int argc, char *argv[])
+{
+    // Made-up host names never reach a real resolver: only the test proxy answers them.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1");
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    tst_e2e_proxy test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_proxy.moc"
