@@ -77,16 +77,16 @@ void frmBrowser::EditFormRecord(RecordList &list, const RecordSession &record)
 
     if (!dialog.bEditFlag || !selectRowOfKey(list, key)) {
         setStatusText(kCancelledText);
-    } else {
-        RecordSession edited = record;
-        edited.Session = dialog.txtSession->text();
-        edited.Url = dialog.txtUrl->text();
-        edited.Action = dialog.txtAction->text();
-        edited.Postdata = dialog.EditedPostData(n);
-        list.UpdateSelectedRecord(edited);
-        if (!permanent || SaveRecordFile(edited, record.Url))
-            setStatusText(kModifiedText);
+        return;
     }
+    RecordSession edited = record;
+    edited.Session = dialog.txtSession->text();
+    edited.Url = dialog.txtUrl->text();
+    edited.Action = dialog.txtAction->text();
+    edited.Postdata = dialog.EditedPostData(n);
+    list.UpdateSelectedRecord(edited);
+    if (!permanent || SaveRecordFile(edited, record.Url))
+        setStatusText(kModifiedText);
     if (dialog.bSavePermanent)
         cmdSave_Click();
 }
