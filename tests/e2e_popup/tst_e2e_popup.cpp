@@ -60,11 +60,12 @@ void tst_E2ePopup::cleanup()
 void tst_E2ePopup::openPopup()
 {
     const QString before = m_harness->browser().popupStatusText();
-    const int asked = int(m_harness->messages.asked().size());
+    const qsizetype asked = m_harness->messages.asked().size();
+    const qsizetype open = popups().size();
     QVERIFY(m_harness->clickElement(QStringLiteral("#open")));
     QVERIFY(BrowserHarness::waitUntil([&] {
         return m_harness->messages.asked().size() > asked || m_harness->browser().popupStatusText() != before
-               || !popups().isEmpty();
+               || popups().size() > open;
     }));
 }
 
@@ -137,8 +138,6 @@ void tst_E2ePopup::countSurvivesSwitchingBlockingOffAndOn()
     openPopup();  // asked; No lets it open and leaves the count
     QCOMPARE(w.popupStatusText(), QStringLiteral("Pop-up is not blocked"));
     QVERIFY(BrowserHarness::waitUntil([&] { return popups().size() == 1; }));
-    popups().first()->close();
-    QTRY_VERIFY(popups().isEmpty());
 
     w.mnuBlock->trigger();
     openPopup();

@@ -102,6 +102,7 @@ bool BrowserHarness::clickElement(const QString &selector)
     m_browser->activateWindow();
     if (!QTest::qWaitForWindowActive(m_browser.get()))
         return false;
+    QTest::mouseMove(surface, at);
     QTest::mouseClick(surface, Qt::LeftButton, {}, at);
     return true;
 }
