@@ -1,0 +1,91 @@
+// Playback speed: a page with a 60-field form, loaded again and again, with and without a
+// permanent record of its address. Prints medians; asserts nothing.
+#include "BrowserHarness.h"
+#include "LocalHttpServer.h"
+#include "SixtyFieldForm.h"
+#include "storage/SessionFile.h"
+
+#include <QLineEdit>
+#include <QTextStream>
+#include <QWebEnginePage>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 30;
+
+    LocalHttpServer server;
+    if (!server.start())
+        return 1;
+    server.page("/form", sixtyFieldPage());
+    server.page("/bare", sixtyFieldPage());
+    server.page("/done", "<html><body>thanks</body></html>");
+    const QString formUrl = server.url(QStringLiteral("/form")).toString();
+    const QString bareUrl = server.url(QStringLiteral("/bare")).toString();
+    const QString doneUrl = server.url(QStringLiteral("/done")).toString();
+
+    BrowserHarness harness;
+    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Sixty"), formUrl, doneUrl, sixtyFieldPostData(),
+                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
+    harness.writeDataFile(QStringLiteral("session/sixty.xml"), (BuildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+    frmBrowser &browser = harness.start(QStringLiteral("about:blank"));
+    harness.waitForDocument(QStringLiteral("about:blank"));
+    browser.mnuPromptFill_Click();  // no question before filling
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 loadedAt = 0;
+    qint64 handledAt = 0;
+    qint64 loadedToRequest = -1;
+    QObject::connect(browser.wbMyBrowser->page(), &QWebEnginePage::loadFinished, [&](bool) { loadedAt = clock.nsecsElapsed(); });
+    QObject::connect(browser.wbMyBrowser, &BrowserControl::DocumentComplete, [&] { handledAt = clock.nsecsElapsed(); });
+    QObject::connect(&server, &LocalHttpServer::requestReceived, [&](const LocalHttpServer::Request &request) {
+        if (request.path() == "/done")
+            loadedToRequest = clock.nsecsElapsed() - loadedAt;
+    });
+    const auto go = [&](const QString &address) {
+        browser.txtUrl->setText(address);
+        const qint64 start = clock.nsecsElapsed();
+        browser.cmdPlayback_Click();
+        return start;
+    };
+
+    QList<qint64> bareLoad, bareHandled, scriptSubmit, playbackSubmit;
+    for (int run = 0; run <= runs; ++run) {
+        const qint64 start = go(bareUrl);
+        if (!harness.waitForDocument(bareUrl))
+            return 2;
+        const qint64 loaded = loadedAt - start;
+        const qint64 handled = handledAt - loadedAt;
+        // A submission made by a script, for comparison with the one playback makes.
+        loadedToRequest = -1;
+        loadedAt = clock.nsecsElapsed();
+        browser.wbMyBrowser->page()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
+        if (!BrowserHarness::waitUntil([&] { return loadedToRequest >= 0; }) || !harness.waitForDocument(doneUrl))
+            return 3;
+        if (run > 0) {  // the first run warms the engine up
+            bareLoad.append(loaded);
+            bareHandled.append(handled);
+            scriptSubmit.append(loadedToRequest);
+        }
+
+        loadedToRequest = -1;
+        go(formUrl);
+        if (!BrowserHarness::waitUntil([&] { return loadedToRequest >= 0; }) || !harness.waitForDocument(doneUrl))
+            return 4;
+        if (run > 0)
+            playbackSubmit.append(loadedToRequest);
+    }
+
+    std::printf("60-field form, %d loads each (median):\n", runs);
+    std::printf("  bare load, Go to the engine's load finished:          %7.2f ms\n", medianMs(bareLoad));
+    std::printf("  no record: load finished to DocumentComplete handled: %7.2f ms\n", medianMs(bareHandled));
+    std::printf("  script's own submit() to its request at the server:   %7.2f ms\n", medianMs(scriptSubmit));
+    std::printf("  record: load finished to the filled form's request:   %7.2f ms\n", medianMs(playbackSubmit));
+    std::printf("  playback adds (record minus script submit):            %7.2f ms\n",
+                medianMs(playbackSubmit) - medianMs(scriptSubmit));
+    return 0;
+}

@@ -1,0 +1,55 @@
+// Recording speed: a 60-field form submitted again and again while Auto Record is on. Prints the
+// median time from the submission to its row in the temporary list; asserts nothing.
+#include "BrowserHarness.h"
+#include "LocalHttpServer.h"
+#include "SixtyFieldForm.h"
+
+#include <QLineEdit>
+#include <QWebEnginePage>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 30;
+
+    LocalHttpServer server;
+    if (!server.start())
+        return 1;
+    server.page("/form", sixtyFieldPage());
+    server.page("/done", "<html><body>thanks</body></html>");
+    const QString formUrl = server.url(QStringLiteral("/form")).toString();
+    const QString doneUrl = server.url(QStringLiteral("/done")).toString();
+
+    BrowserHarness harness;  // the record question gets No
+    frmBrowser &browser = harness.start(QStringLiteral("about:blank"));
+    harness.waitForDocument(QStringLiteral("about:blank"));
+    browser.mnuAutoRecord_Click();
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 rowAt = -1;
+    QObject::connect(&browser.ListView1, &QAbstractItemModel::rowsInserted, [&] { rowAt = clock.nsecsElapsed(); });
+
+    QList<qint64> submissionToRow;
+    for (int run = 0; run <= runs; ++run) {
+        browser.txtUrl->setText(formUrl);
+        browser.cmdPlayback_Click();
+        if (!harness.waitForDocument(formUrl))
+            return 2;
+        rowAt = -1;
+        const qint64 submitted = clock.nsecsElapsed();
+        browser.wbMyBrowser->page()->runJavaScript(QStringLiteral("document.forms[0].requestSubmit()"));
+        if (!BrowserHarness::waitUntil([&] { return rowAt >= 0; }) || !harness.waitForDocument(doneUrl))
+            return 3;
+        if (run > 0)  // the first run warms the engine up
+            submissionToRow.append(rowAt - submitted);
+    }
+    const bool complete = browser.ListView1.ReadRecordItem(0).Postdata.count(QLatin1Char('&')) == kFieldCount - 1;
+    std::printf("60-field form, %d submissions (median):\n", runs);
+    std::printf("  submission to its temporary row: %7.2f ms%s\n", medianMs(submissionToRow),
+                complete ? "" : "  (the record lacks fields!)");
+    return 0;
+}
