@@ -1,12 +1,9 @@
 // The page agent with the real engine, without the main window: what it reports of documents and
 // submissions, and the edits it makes.
+#include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "shell/BrowserControl.h"
-#include "shell/EngineSetup.h"
 
-#include <QApplication>
-#include <QSignalSpy>
-#include <QTest>
 #include <QWebEngineProfile>
 
 namespace {
@@ -26,6 +23,8 @@ int elementNamed(const dom::Document &document, const QString &name)
 class tst_PageAgent : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void documentsAndFramesComplete();
@@ -50,11 +49,20 @@ private:
     QList<NavigationEvent> navigations;
 };
 
+void tst_PageAgent::initTestCase()
+{
+    profile = new QWebEngineProfile;  // off the record: nothing is kept
+}
+
+void tst_PageAgent::cleanupTestCase()
+{
+    delete profile;
+}
+
 void tst_PageAgent::init()
 {
     server = new LocalHttpServer;
     QVERIFY(server->start());
-    profile = new QWebEngineProfile;  // off the record: nothing is kept
     browser = new BrowserControl(profile);
     browser->resize(800, 600);
     browser->show();
@@ -69,7 +77,6 @@ void tst_PageAgent::init()
 void tst_PageAgent::cleanup()
 {
     delete browser;
-    delete profile;
     delete server;
 }
 
@@ -79,7 +86,7 @@ dom::Window tst_PageAgent::load(const QByteArray &path)
     completed.clear();
     browser->Navigate(url);
     auto done = [&] { return !completed.isEmpty() && completed.last().framePath.isEmpty() && completed.last().url == url; };
-    if (!QTest::qWaitFor(done, kTimeout))
+    if (!BrowserHarness::waitUntil(done, kTimeout))
         return {};
     return completed.last();
 }
@@ -92,7 +99,7 @@ QString tst_PageAgent::runInPage(const QString &script)
         result = value.toString();
         finished = true;
     });
-    QTest::qWaitFor([&] { return finished; }, kTimeout);
+    BrowserHarness::waitUntil([&] { return finished; }, kTimeout);
     return result;
 }
 
@@ -290,12 +297,6 @@ void tst_PageAgent::pageScriptsCannotSeeTheAgent()
              "undefined,undefined,undefined");
 }
 
-int main(int argc, char **argv)
-{
-    prepareWebEngine();
-    QApplication app(argc, argv);
-    tst_PageAgent test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUILLSET_E2E_MAIN(tst_PageAgent)
 
 #include "tst_page_agent.moc"
