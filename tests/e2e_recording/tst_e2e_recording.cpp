@@ -130,16 +130,23 @@ void tst_Recording::yesOpensTheRecordForEditing()
     frmBrowser &browser = startRecording("/login");
     harness->messages.script({MessageSeam::Answer::Yes});
     bool editorShown = false;
+    bool loadedWhileOpen = false;
+    int currentTab = -1;
+    int selectedRow = -1;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
         editorShown = true;
-        QCOMPARE(browser.SSTab1->currentIndex(), 1);
-        QCOMPARE(browser.ListView1.selectedRow(), 0);
+        currentTab = browser.SSTab1->currentIndex();
+        selectedRow = browser.ListView1.selectedRow();
+        loadedWhileOpen = harness->waitForDocument(url("/check"));
         dialog.reject();
     });
     runInPage(browser, kClickGo);
     QVERIFY(waitForRecordQuestion());
     QTRY_VERIFY_WITH_TIMEOUT(editorShown, 20000);
-    QVERIFY(harness->waitForDocument(url("/check")));  // the page went on loading meanwhile
+    QCOMPARE(currentTab, 1);
+    QCOMPARE(selectedRow, 0);
+    QVERIFY(loadedWhileOpen);
+    QCOMPARE(browser.ListView1.count(), 1);
 }
 
 void tst_Recording::searchByQueryRecordedAndReplayed()
