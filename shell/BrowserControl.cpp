@@ -70,6 +70,8 @@ QUrl withoutFragment(const QUrl &url)
 class PageAgentHost : public QObject {
     Q_OBJECT
 public:
+    using QObject::QObject;
+
     std::function<void(const QString &)> onSubmission;
     std::function<void(const QString &)> onFrameComplete;
 
@@ -101,8 +103,7 @@ BrowserControl::~BrowserControl()
 void BrowserControl::installPageAgent()
 {
     initPageAgentResource();
-    auto *host = new PageAgentHost;
-    host->setParent(this);
+    auto *host = new PageAgentHost(this);
     host->onSubmission = [this](const QString &json) { onSubmission(json); };
     host->onFrameComplete = [this](const QString &json) { onFrameComplete(json); };
     auto *channel = new QWebChannel(this);
