@@ -59,10 +59,21 @@ bool RecordList::ReadSelectedRecord(RecordSession &record) const
 
 void RecordList::WriteRecordItem(int row, RecordSession &record)
 {
-    RecordSession &stored = m_rows[row].record;
+    Row &stored = m_rows[row];
     if (record.Session == kSysgenName)
-        record.Session = stored.Session;
-    stored = record;
+        record.Session = stored.record.Session;
+    const bool addressChanged = stored.record.Url != record.Url;
+    stored.record = record;
+    // A permanent row whose address was edited must be found by its new address, or the next
+    // move of that address adds a second row over the same file.
+    if (stored.keyFollowsUrl && addressChanged) {
+        const QString key = uniqueKeyFor(record, row);
+        if (key != stored.key) {
+            m_rowOfKey.remove(stored.key);
+            stored.key = key;
+            m_rowOfKey.insert(key, row);
+        }
+    }
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -75,22 +86,26 @@ bool RecordList::UpdateSelectedRecord(RecordSession &record)
     return true;
 }
 
-QString RecordList::uniqueKeyFor(const RecordSession &record) const
+QString RecordList::uniqueKeyFor(const RecordSession &record, int ownRow) const
 {
+    const auto taken = [this, ownRow](const QString &key) {
+        const int row = rowOfKey(key);
+        return row >= 0 && row != ownRow;
+    };
     QString key = StripQuery(record.Url);
-    if (!m_rowOfKey.contains(key))
+    if (!taken(key))
         return key;
     key = record.Url;
     // Two rows with the very same address: the program's own file naming never makes them, but a
     // hand-made folder can; a numbered key keeps both rows reachable.
-    for (int n = 2; m_rowOfKey.contains(key); ++n)
+    for (int n = 2; taken(key); ++n)
         key = record.Url + QLatin1Char('#') + QString::number(n);
     return key;
 }
 
 int RecordList::AddRecordItem(const RecordSession &record)
 {
-    return AddRecordItemWithKey(uniqueKeyFor(record), record);
+    return appendRow(uniqueKeyFor(record), record, true);
 }
 
 void RecordList::AddRecordItems(const QList<RecordSession> &records)
@@ -103,16 +118,21 @@ void RecordList::AddRecordItems(const QList<RecordSession> &records)
     for (const RecordSession &record : records) {
         const QString key = uniqueKeyFor(record);
         m_rowOfKey.insert(key, count());
-        m_rows.append({key, record});
+        m_rows.append({key, record, true});
     }
     endInsertRows();
 }
 
 int RecordList::AddRecordItemWithKey(const QString &key, const RecordSession &record)
 {
+    return appendRow(key, record, false);
+}
+
+int RecordList::appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl)
+{
     const int row = count();
     beginInsertRows({}, row, row);
-    m_rows.append({key, record});
+    m_rows.append({key, record, keyFollowsUrl});
     m_rowOfKey.insert(key, row);
     endInsertRows();
     return row;

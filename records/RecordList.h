@@ -25,7 +25,8 @@ public:
     int count() const { return int(m_rows.size()); }
     RecordSession ReadRecordItem(int row) const;
     bool ReadSelectedRecord(RecordSession &record) const;
-    // Session is in and out: kSysgenName keeps the row's own name and hands it back.
+    // Session is in and out: kSysgenName keeps the row's own name and hands it back. A row keyed
+    // by its address is keyed anew, as AddRecordItem would key it, when the address changes.
     void WriteRecordItem(int row, RecordSession &record);
     bool UpdateSelectedRecord(RecordSession &record);
     // Appends a row keyed by StripQuery(Url); by Url when that key is taken (and, should Url be
@@ -33,7 +34,7 @@ public:
     int AddRecordItem(const RecordSession &record);
     // Appends many rows at once (start-up load), each keyed as AddRecordItem keys it.
     void AddRecordItems(const QList<RecordSession> &records);
-    // Appends a row under an explicit key (temporary rows: "K1", "K2", ...).
+    // Appends a row under an explicit key (temporary rows: "K1", "K2", ...), which it keeps.
     int AddRecordItemWithKey(const QString &key, const RecordSession &record);
 
     int rowOfKey(const QString &key) const;  // -1 when no row has it
@@ -59,8 +60,11 @@ private:
     struct Row {
         QString key;
         RecordSession record;
+        bool keyFollowsUrl = false;  // the key was made from the address
     };
-    QString uniqueKeyFor(const RecordSession &record) const;
+    // The key AddRecordItem gives the record; keys held by ownRow count as free.
+    QString uniqueKeyFor(const RecordSession &record, int ownRow = -1) const;
+    int appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);
     void reindexFrom(int row);
 
     QList<Row> m_rows;

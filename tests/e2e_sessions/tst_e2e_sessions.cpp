@@ -1,5 +1,7 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
+#include "dialogs/frmBookmark.h"
+#include "dialogs/frmEdit.h"
 #include "settings/frmHome.h"
 
 #include <QDir>
@@ -21,6 +23,8 @@ private slots:
 
     void moveKeepsTheRecordAcrossARestart();
     void moveReplacesTheRowOfTheSameKey();
+    void moveAfterAnEditedAddress_data();
+    void moveAfterAnEditedAddress();
     void commandsNeedASelectedRow_data();
     void commandsNeedASelectedRow();
     void deletePermanentAsks_data();
@@ -135,6 +139,58 @@ void tst_E2eSessions::moveReplacesTheRowOfTheSameKey()
     frmBrowser &again = m_harness->restart(m_server.url("/start.html").toString());
     QCOMPARE(again.lvwPermanent.count(), 1);
     QCOMPARE(again.lvwPermanent.ReadRecordItem(0).Session, QStringLiteral("second"));
+}
+
+void tst_E2eSessions::moveAfterAnEditedAddress_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("form record, edit dialog") << "Form";
+    QTest::newRow("bookmark, bookmark dialog") << "Bookmark";
+}
+
+// A mend: a permanent row whose address was edited is found by its new address, so moving a record
+// of that address replaces it; before, a second row came over the same file and one was lost.
+void tst_E2eSessions::moveAfterAnEditedAddress()
+{
+    QFETCH(QString, type);
+    const QString oldUrl = QStringLiteral("http://127.0.0.1:1/old.asp");
+    const QString newUrl = QStringLiteral("http://127.0.0.1:1/New.asp?step=2");
+    frmBrowser &w = window();
+    RecordSession permanent = form(QStringLiteral("edited"), oldUrl);
+    permanent.Type = type;
+    w.lvwPermanent.AddRecordItem(permanent);
+    w.glngNoOfPermanentSession = 1;
+    QVERIFY(w.SaveRecordFile(permanent));
+
+    w.SSTab1->setCurrentIndex(0);
+    w.lvwPermanent.selectRow(0);
+    bool edited = false;
+    BrowserHarness::onNextModal([&](QDialog &dialog) {
+        if (auto *edit = qobject_cast<frmEdit *>(&dialog)) {
+            edit->txtUrl->setText(newUrl);
+            edit->cmdOK->click();
+            edited = true;
+        } else if (auto *bookmark = qobject_cast<frmBookmark *>(&dialog)) {
+            bookmark->txtUrl->setText(newUrl);
+            bookmark->cmdOK->click();
+            edited = true;
+        }
+    });
+    w.cmdEdit_Click();
+    QVERIFY(edited);
+    QCOMPARE(w.lvwPermanent.ReadRecordItem(0).Url, newUrl);
+    QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 1);
+
+    movePermanent(form(QStringLiteral("moved"), newUrl));
+    QCOMPARE(w.ListView1.count(), 0);
+    QCOMPARE(w.lvwPermanent.count(), 1);
+    QCOMPARE(w.lvwPermanent.ReadRecordItem(0), form(QStringLiteral("moved"), newUrl));
+    QCOMPARE(w.glngNoOfPermanentSession, 1);
+    QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 1);
+
+    frmBrowser &again = m_harness->restart(m_server.url("/start.html").toString());
+    QCOMPARE(again.lvwPermanent.count(), 1);
+    QCOMPARE(again.lvwPermanent.ReadRecordItem(0), form(QStringLiteral("moved"), newUrl));
 }
 
 void tst_E2eSessions::commandsNeedASelectedRow_data()

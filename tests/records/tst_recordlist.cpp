@@ -30,6 +30,9 @@ private slots:
     void setRecordAddsNamedRows();
     void setRecordOverwritesInPlace();
     void writeKeepsOwnNameForSysgen();
+    void editedAddressMovesTheKey_data();
+    void editedAddressMovesTheKey();
+    void temporaryKeyStaysWhenAddressChanges();
     void selection();
     void removeByKeyKeepsLookUps();
     void sortFlipsOnEveryCall();
@@ -142,6 +145,60 @@ void tst_RecordList::writeKeepsOwnNameForSysgen()
     RecordSession renamed = form("*SYSGEN*", "http://h/changed");  // the marker is case-sensitive
     list.WriteRecordItem(0, renamed);
     QCOMPARE(list.ReadRecordItem(0).Session, QStringLiteral("*SYSGEN*"));
+}
+
+void tst_RecordList::editedAddressMovesTheKey_data()
+{
+    QTest::addColumn<QString>("newUrl");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("afterMove");
+    const QStringList onEdited{"moved", "other"};
+    QTest::newRow("another page") << "http://h/New.asp?x=1" << "http://h/new.asp" << onEdited;
+    QTest::newRow("only query and case") << "http://H/A?y=2" << "http://h/a" << onEdited;
+    // Keyed like a second loaded file of that page; a move by the stripped key finds the other row.
+    QTest::newRow("stripped key taken") << "http://h/B?2" << "http://h/B?2" << QStringList{"edited", "moved"};
+    QTest::newRow("back to a free key") << "http://h/c" << "http://h/c" << onEdited;
+}
+
+// A mend: the key of a permanent row follows its edited address, so the next move or bookmark
+// of that address replaces the row instead of adding a second one over the same file.
+void tst_RecordList::editedAddressMovesTheKey()
+{
+    QFETCH(QString, newUrl);
+    QFETCH(QString, key);
+    QFETCH(QStringList, afterMove);
+    RecordList list;
+    list.AddRecordItem(form("edited", "http://h/a"));
+    list.AddRecordItem(form("other", "http://h/b?1"));
+    RecordSession edited = form("edited", newUrl);
+    list.selectRow(0);
+    QVERIFY(list.UpdateSelectedRecord(edited));
+
+    QCOMPARE(list.keyOfRow(0), key);
+    QCOMPARE(list.rowOfKey(key), 0);
+    if (key != QLatin1String("http://h/a"))
+        QCOMPARE(list.rowOfKey("http://h/a"), -1);
+    QCOMPARE(list.keyOfRow(1), QStringLiteral("http://h/b"));
+    QCOMPARE(list.selectedRow(), 0);
+
+    // A record of the edited address, moved in by its key, replaces a row and adds none.
+    qint32 bookmarkId = 0;
+    qint32 permanentCount = 2;
+    RecordSession moved = form("moved", newUrl);
+    SetRecord(list, StripQuery(moved.Url), moved, bookmarkId, permanentCount);
+    QCOMPARE(permanentCount, 2);
+    QCOMPARE(names(list), afterMove);
+}
+
+void tst_RecordList::temporaryKeyStaysWhenAddressChanges()
+{
+    RecordList temporary;
+    temporary.AddRecordItemWithKey("K1", form("Session1", "http://h/x"));
+    RecordSession edited = form("Session1", "http://h/y");
+    temporary.WriteRecordItem(0, edited);
+    QCOMPARE(temporary.keyOfRow(0), QStringLiteral("K1"));
+    QCOMPARE(temporary.rowOfKey("K1"), 0);
+    QCOMPARE(temporary.rowOfKey("http://h/y"), -1);
 }
 
 void tst_RecordList::selection()
