@@ -143,6 +143,18 @@ int RecordList::rowOfKey(const QString &key) const
     return m_rowOfKey.value(key, -1);
 }
 
+QString RecordList::keyReplacedBy(const QString &url) const
+{
+    const QString stripped = StripQuery(url);
+    // A row of that very address not under the stripped key is keyed by the address itself.
+    for (const QString &key : {stripped, url}) {
+        const int row = rowOfKey(key);
+        if (row >= 0 && m_rows.at(row).record.Url == url)
+            return key;
+    }
+    return stripped;
+}
+
 QString RecordList::keyOfRow(int row) const
 {
     return m_rows.at(row).key;

@@ -38,6 +38,9 @@ public:
     int AddRecordItemWithKey(const QString &key, const RecordSession &record);
 
     int rowOfKey(const QString &key) const;  // -1 when no row has it
+    // The key of the row that a record of this address replaces: the row holding that very
+    // address, whose file the record's file replaces, else StripQuery(url).
+    QString keyReplacedBy(const QString &url) const;
     QString keyOfRow(int row) const;
     bool removeByKey(const QString &key);
     void clearRecords();

@@ -103,7 +103,7 @@ void frmBrowser::cmdBookmark_Click()
 void frmBrowser::MakeBookmark()
 {
     RecordSession bookmark{QStringLiteral("Bookmark"), kSysgenName, strLastUrl, strLastUrl, {}, {}, {}};
-    const QString key = StripQuery(bookmark.Url);
+    const QString key = lvwPermanent.keyReplacedBy(bookmark.Url);
     SSTab1->setCurrentIndex(0);
 
     // A row of the same key becomes the bookmark; the file of the record it held goes with it,

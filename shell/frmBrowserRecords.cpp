@@ -61,7 +61,7 @@ void frmBrowser::cmdSave_Click()
         m_messages.tell(kSelectFirst, kProgramTitle);
         return;
     }
-    const QString key = StripQuery(record.Url);
+    const QString key = lvwPermanent.keyReplacedBy(record.Url);
     // A permanent row of the same key is replaced, so its file goes too.
     const int replaced = lvwPermanent.rowOfKey(key);
     const QString previousUrl = replaced < 0 ? QString() : lvwPermanent.ReadRecordItem(replaced).Url;

@@ -2,13 +2,16 @@
 #include "LocalHttpServer.h"
 #include "dialogs/frmBookmark.h"
 #include "dialogs/frmEdit.h"
+#include "settings/Website.h"
 #include "settings/frmHome.h"
+#include "storage/SessionFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -21,10 +24,14 @@ private slots:
     void init();
     void cleanup();
 
+    void loadFillsThePermanentList_data();
+    void loadFillsThePermanentList();
     void moveKeepsTheRecordAcrossARestart();
     void moveReplacesTheRowOfTheSameKey();
     void moveAfterAnEditedAddress_data();
     void moveAfterAnEditedAddress();
+    void replaceTheSecondOfTwoQueries_data();
+    void replaceTheSecondOfTwoQueries();
     void commandsNeedASelectedRow_data();
     void commandsNeedASelectedRow();
     void deletePermanentAsks_data();
@@ -32,6 +39,7 @@ private slots:
     void deleteTemporaryAsksNothing();
     void homePageOkIsUsedAtTheNextStart();
     void homePageCancelKeepsTheTypedText();
+    void sessionFileThatCannotBeWritten_data();
     void sessionFileThatCannotBeWritten();
     void settingsFileThatCannotBeWritten();
     void fileThatCannotBeDeleted();
@@ -99,6 +107,49 @@ void tst_E2eSessions::answerHomeDialog(const QString &typed, bool ok)
         (ok ? home.cmdOK : home.cmdCancel)->click();
     });
     window().mnuHome->trigger();
+}
+
+void tst_E2eSessions::loadFillsThePermanentList_data()
+{
+    QTest::addColumn<bool>("withFiles");
+    QTest::newRow("empty folder") << false;
+    QTest::newRow("two records and the settings file") << true;
+}
+
+void tst_E2eSessions::loadFillsThePermanentList()
+{
+    QFETCH(bool, withFiles);
+    const QString home = m_server.url("/home.html").toString();
+    m_harness = std::make_unique<BrowserHarness>();
+    if (withFiles) {
+        for (const RecordSession &record : {form(QStringLiteral("b"), QStringLiteral("http://127.0.0.1:1/b.asp")),
+                                            form(QStringLiteral("a"), QStringLiteral("http://127.0.0.1:1/a.asp"))})
+            m_harness->writeDataFile(QStringLiteral("session/") + MakeSessionFileName(record.Url) + QStringLiteral(".xml"),
+                                     (BuildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+        m_harness->writeDataFile(QStringLiteral("session/Quillset.xml"), (BuildHomeXml(home) + QStringLiteral("\r\n")).toUtf8());
+    } else {
+        QVERIFY(QDir().mkpath(m_harness->sessionDir()));
+    }
+    frmBrowser &w = m_harness->start();
+    const int rows = withFiles ? 2 : 0;
+    QCOMPARE(w.lvwPermanent.count(), rows);
+    QCOMPARE(w.glngNoOfPermanentSession, rows);
+    if (withFiles) {
+        // Sorted by name once loaded; the home page is the settings file's.
+        QCOMPARE(w.lvwPermanent.ReadRecordItem(0).Session, QStringLiteral("a"));
+        QCOMPARE(w.lvwPermanent.ReadRecordItem(1).Session, QStringLiteral("b"));
+        QCOMPARE(w.txtUrl->text(), home);
+        QVERIFY(m_harness->waitForDocument(home));
+    } else {
+        QCOMPARE(w.txtUrl->text(), kMakerWebsite);
+    }
+
+    // Go replaced the count in the status bar at once; a second load shows it again.
+    w.lvwPermanent.clearRecords();
+    w.LoadPermanentSession();
+    QCOMPARE(w.statusText(), QString::number(rows) + QStringLiteral(" Permanent Record"));
+    QCOMPARE(w.lvwPermanent.count(), rows);
+    QCOMPARE(w.lvwPermanent.selectedRow(), withFiles ? 0 : -1);
 }
 
 void tst_E2eSessions::moveKeepsTheRecordAcrossARestart()
@@ -191,6 +242,55 @@ void tst_E2eSessions::moveAfterAnEditedAddress()
     frmBrowser &again = m_harness->restart(m_server.url("/start.html").toString());
     QCOMPARE(again.lvwPermanent.count(), 1);
     QCOMPARE(again.lvwPermanent.ReadRecordItem(0), form(QStringLiteral("moved"), newUrl));
+}
+
+void tst_E2eSessions::replaceTheSecondOfTwoQueries_data()
+{
+    QTest::addColumn<bool>("bookmark");
+    QTest::newRow("move") << false;
+    QTest::newRow("bookmark") << true;
+}
+
+// A mend: of two loaded records that differ only in the query, the second is keyed by its own
+// address. A record of that address replaces it, whose file it shares, and not the first.
+void tst_E2eSessions::replaceTheSecondOfTwoQueries()
+{
+    QFETCH(bool, bookmark);
+    const RecordSession first = form(QStringLiteral("first"), QStringLiteral("http://127.0.0.1:1/login.asp?x=1"));
+    const RecordSession second = form(QStringLiteral("second"), QStringLiteral("http://127.0.0.1:1/login.asp?x=2"));
+    m_harness = std::make_unique<BrowserHarness>();
+    for (const RecordSession &record : {first, second})
+        m_harness->writeDataFile(QStringLiteral("session/") + MakeSessionFileName(record.Url) + QStringLiteral(".xml"),
+                                 (BuildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+    frmBrowser &w = m_harness->start(m_server.url("/start.html").toString());
+    QCOMPARE(w.lvwPermanent.count(), 2);
+    // Which file is loaded first, and so keyed by its stripped address, is the folder listing's business.
+    const bool firstByAddress = w.lvwPermanent.rowOfKey(first.Url) >= 0;
+    const RecordSession &target = firstByAddress ? first : second;
+    const RecordSession &untouched = firstByAddress ? second : first;
+    const int row = w.lvwPermanent.rowOfKey(target.Url);
+
+    if (bookmark) {
+        BrowserHarness::onNextModal([](QDialog &dialog) { static_cast<frmBookmark &>(dialog).cmdCancel->click(); });
+        w.strLastUrl = target.Url;
+        w.cmdBookmark_Click();
+    } else {
+        movePermanent(form(QStringLiteral("moved"), target.Url));
+    }
+    const RecordSession replaced = w.lvwPermanent.ReadRecordItem(row);
+    QCOMPARE(replaced.Type, bookmark ? QStringLiteral("Bookmark") : QStringLiteral("Form"));
+    QCOMPARE(replaced.Url, target.Url);
+    QCOMPARE(w.lvwPermanent.count(), 2);
+    QCOMPARE(w.glngNoOfPermanentSession, 2);
+    QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 2);
+
+    frmBrowser &again = m_harness->restart(m_server.url("/start.html").toString());
+    QList<RecordSession> loaded;
+    for (int i = 0; i < again.lvwPermanent.count(); ++i)
+        loaded << again.lvwPermanent.ReadRecordItem(i);
+    QCOMPARE(loaded.size(), 2);
+    QVERIFY(loaded.contains(untouched));
+    QVERIFY(loaded.contains(replaced));
 }
 
 void tst_E2eSessions::commandsNeedASelectedRow_data()
@@ -297,13 +397,33 @@ void tst_E2eSessions::homePageCancelKeepsTheTypedText()
     QCOMPARE(offered, QStringLiteral("http://typed.example/"));
 }
 
+void tst_E2eSessions::sessionFileThatCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("a folder where the file goes") << false;
+    QTest::newRow("read-only session folder") << true;
+}
+
 // A mend: a record whose file cannot be written is reported and stays a temporary record.
 void tst_E2eSessions::sessionFileThatCannotBeWritten()
 {
+    QFETCH(bool, readOnlyFolder);
     frmBrowser &w = window();
     const RecordSession record = form(QStringLiteral("Session1"), QStringLiteral("http://127.0.0.1:1/login.asp"));
     const QString file = w.sessionFolder.filePathFor(record.Url);
-    QVERIFY(QDir().mkpath(file));  // a folder where the file should go
+    QFile folder(m_harness->sessionDir());
+    const QFileDevice::Permissions permissions = folder.permissions();
+    const auto restore = qScopeGuard([&] { folder.setPermissions(permissions); });
+    if (readOnlyFolder) {
+        QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(QDir(m_harness->sessionDir()).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes into read-only folders (root)");
+        }
+    } else {
+        QVERIFY(QDir().mkpath(file));
+    }
     addTemporary(record);
     w.cmdSave->click();
 

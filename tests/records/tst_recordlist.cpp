@@ -33,6 +33,8 @@ private slots:
     void editedAddressMovesTheKey_data();
     void editedAddressMovesTheKey();
     void temporaryKeyStaysWhenAddressChanges();
+    void keyReplacedByAnAddress_data();
+    void keyReplacedByAnAddress();
     void selection();
     void removeByKeyKeepsLookUps();
     void sortFlipsOnEveryCall();
@@ -199,6 +201,27 @@ void tst_RecordList::temporaryKeyStaysWhenAddressChanges()
     QCOMPARE(temporary.keyOfRow(0), QStringLiteral("K1"));
     QCOMPARE(temporary.rowOfKey("K1"), 0);
     QCOMPARE(temporary.rowOfKey("http://h/y"), -1);
+}
+
+void tst_RecordList::keyReplacedByAnAddress_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("row under the stripped key") << "http://h/a?1" << "http://h/a";
+    // A mend: that row shares the record's file, so it is the one replaced.
+    QTest::newRow("row under its own address") << "http://h/A?2" << "http://h/A?2";
+    QTest::newRow("another query") << "http://h/a?3" << "http://h/a";
+    QTest::newRow("no row") << "http://h/New?x" << "http://h/new";
+}
+
+void tst_RecordList::keyReplacedByAnAddress()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, key);
+    RecordList list;
+    list.AddRecordItem(form("first", "http://h/a?1"));
+    list.AddRecordItem(form("second", "http://h/A?2"));
+    QCOMPARE(list.keyReplacedBy(url), key);
 }
 
 void tst_RecordList::selection()
