@@ -37,6 +37,7 @@ private slots:
     void deletePermanentAsks_data();
     void deletePermanentAsks();
     void deleteTemporaryAsksNothing();
+    void homePageOkIsUsedAtTheNextStart_data();
     void homePageOkIsUsedAtTheNextStart();
     void homePageCancelKeepsTheTypedText();
     void sessionFileThatCannotBeWritten_data();
@@ -365,18 +366,31 @@ void tst_E2eSessions::deleteTemporaryAsksNothing()
     QCOMPARE(w.statusText(), QStringLiteral("Record session is deleted!"));
 }
 
+void tst_E2eSessions::homePageOkIsUsedAtTheNextStart_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("an address") << false;
+    QTest::newRow("an empty address") << true;
+}
+
 void tst_E2eSessions::homePageOkIsUsedAtTheNextStart()
 {
-    const QString home = m_server.url("/home.html").toString();
+    QFETCH(bool, empty);
+    const QString home = empty ? QString() : m_server.url("/home.html").toString();
     answerHomeDialog(home, true);
     QCOMPARE(window().statusText(), QStringLiteral("Setting is updated"));
     QVERIFY(QFile::exists(window().sessionFolder.settingsFilePath()));
     // Saving navigates nowhere.
     QCOMPARE(window().txtUrl->text(), m_server.url("/start.html").toString());
 
+    QString content;
+    QVERIFY(ReadTextFile(window().sessionFolder.settingsFilePath(), content));
+    QCOMPARE(GetTagValue(content, QStringLiteral("Home")), home);
+
     frmBrowser &again = m_harness->restart();
     QCOMPARE(again.txtUrl->text(), home);
-    QVERIFY(m_harness->waitForDocument(home));
+    if (!empty)
+        QVERIFY(m_harness->waitForDocument(home));
     QCOMPARE(again.lvwPermanent.count(), 0);  // the settings file is no record
 }
 
