@@ -146,11 +146,18 @@ int RecordList::rowOfKey(const QString &key) const
 QString RecordList::keyReplacedBy(const QString &url) const
 {
     const QString stripped = StripQuery(url);
-    // A row of that very address not under the stripped key is keyed by the address itself.
-    for (const QString &key : {stripped, url}) {
+    const auto holds = [this, &url](const QString &key) {
         const int row = rowOfKey(key);
-        if (row >= 0 && m_rows.at(row).record.Url == url)
+        return row >= 0 && m_rows.at(row).record.Url == url;
+    };
+    if (holds(stripped))
+        return stripped;
+    // Not under the stripped key, a row of that very address is keyed as uniqueKeyFor keys it.
+    QString key = url;
+    for (int n = 2; rowOfKey(key) >= 0; ++n) {
+        if (holds(key))
             return key;
+        key = url + QLatin1Char('#') + QString::number(n);
     }
     return stripped;
 }

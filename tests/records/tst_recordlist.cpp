@@ -210,6 +210,7 @@ void tst_RecordList::keyReplacedByAnAddress_data()
     QTest::newRow("row under the stripped key") << "http://h/a?1" << "http://h/a";
     // A mend: that row shares the record's file, so it is the one replaced.
     QTest::newRow("row under its own address") << "http://h/A?2" << "http://h/A?2";
+    QTest::newRow("row under a numbered key") << "http://h/a" << "http://h/a#2";
     QTest::newRow("another query") << "http://h/a?3" << "http://h/a";
     QTest::newRow("no row") << "http://h/New?x" << "http://h/new";
 }
@@ -221,6 +222,7 @@ void tst_RecordList::keyReplacedByAnAddress()
     RecordList list;
     list.AddRecordItem(form("first", "http://h/a?1"));
     list.AddRecordItem(form("second", "http://h/A?2"));
+    list.AddRecordItem(form("third", "http://h/a"));
     QCOMPARE(list.keyReplacedBy(url), key);
 }
 
