@@ -1,6 +1,5 @@
 #include "dialogs/frmEdit.h"
 
-#include "dialogs/CaptionFit.h"
 #include "dialogs/Twips.h"
 #include "records/FieldList.h"
 
@@ -40,39 +39,10 @@ frmEdit::SlotPlace frmEdit::fieldSlotPlace(int slot)
     return {slot / kSlotsPerPage, QRect(labelLeft, top + kLabelDrop, 1695, 255), QRect(boxLeft, top, 3615, 375)};
 }
 
-frmEdit::frmEdit(QWidget *parent) : QDialog(parent)
+frmEdit::frmEdit(QWidget *parent)
+    : RecordDialog(QSize(kClientWidth, kClientHeight), 360,
+                   {QStringLiteral("Record Session Name"), QStringLiteral("Url"), QStringLiteral("Action")}, parent)
 {
-    setModal(true);
-    setFixedSize(twipsToPixels(kClientWidth, *this), twipsToPixels(kClientHeight, *this));
-    const auto place = [this](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(twipsRect(left, top, width, height, *this));
-    };
-    // A caption may use the free room up to its text box.
-    const auto label = [&](const QString &text, int top) {
-        auto *l = new QLabel(text, this);
-        // A caption stands at the top of its label, level with the text of its box.
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        place(l, 360, top, 2280 - 360 - 30, 375);
-        return l;
-    };
-    const auto textBox = [&](int top) {
-        auto *t = new QLineEdit(this);
-        place(t, 2280, top, 7575, 375);
-        return t;
-    };
-    const auto button = [&](const QString &text, int top) {
-        auto *b = new QPushButton(text, this);
-        place(b, 10080, top, 1935, 375);
-        return b;
-    };
-
-    Label1 = label(QStringLiteral("Record Session Name"), 360);
-    Label2 = label(QStringLiteral("Url"), 840);
-    Label3 = label(QStringLiteral("Action"), 1320);
-    txtSession = textBox(240);
-    txtUrl = textBox(720);
-    txtAction = textBox(1200);
-
     SSTab1 = new QTabWidget(this);
     place(SSTab1, kTabLeft, kTabTop, kClientWidth - 2 * kTabLeft, kTabHeight);
     QWidget *pages[3];
@@ -91,18 +61,12 @@ frmEdit::frmEdit(QWidget *parent) : QDialog(parent)
         txtValue[i]->setGeometry(twipsRect(at.box.x() - kTabLeft, at.box.y(), at.box.width(), at.box.height(), *this));
     }
 
-    cmdOK = button(QStringLiteral("Save"), 240);
-    cmdPermanentOK = button(QStringLiteral("Save as Permanent"), 720);
-    cmdCancel = button(QStringLiteral("Cancel"), 1200);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmEdit::cmdOK_Click);
+    cmdPermanentOK = addButtons({QStringLiteral("Save"), QStringLiteral("Save as Permanent"), QStringLiteral("Cancel")})[1];
     connect(cmdPermanentOK, &QPushButton::clicked, this, &frmEdit::cmdPermanentOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEdit::cmdCancel_Click);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     place(StatusBar1, 0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
-    fitCaptions(*this, {Label1, Label2, Label3});
 }
 
 int frmEdit::ShowFields(const QStringList &names, const QStringList &values)
@@ -129,21 +93,8 @@ QString frmEdit::EditedPostData(int n) const
     return JoinPostData(names, values);
 }
 
-// The close box and Escape reject the dialog, which hides it with both flags left false.
-void frmEdit::cmdOK_Click()
-{
-    bEditFlag = true;
-    hide();
-}
-
 void frmEdit::cmdPermanentOK_Click()
 {
-    bEditFlag = true;
     bSavePermanent = true;
-    hide();
-}
-
-void frmEdit::cmdCancel_Click()
-{
-    hide();
+    cmdOK_Click();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/RecordDialog.h"
+
 #include <QRect>
 #include <QStringList>
 
@@ -13,9 +14,7 @@ class QStatusBar;
 class QTabWidget;
 
 // The record edit dialog: name, addresses and the fields of a form record, twenty to a page.
-// One instance for the run; its buttons only set the flags and hide it, the main window does
-// the work afterwards.
-class frmEdit : public QDialog {
+class frmEdit : public RecordDialog {
     Q_OBJECT
 public:
     static constexpr int kSlotCount = 60;
@@ -37,22 +36,11 @@ public:
     // The post data of the first n slots: the names as shown, every value encoded again.
     QString EditedPostData(int n) const;
 
-    void cmdOK_Click();
-    void cmdPermanentOK_Click();
-    void cmdCancel_Click();
+    void cmdPermanentOK_Click();  // "Save as Permanent"
 
-    bool bEditFlag = false;
     bool bSavePermanent = false;
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *txtSession = nullptr;
-    QLineEdit *txtUrl = nullptr;
-    QLineEdit *txtAction = nullptr;
-    QPushButton *cmdOK = nullptr;
     QPushButton *cmdPermanentOK = nullptr;
-    QPushButton *cmdCancel = nullptr;
     QTabWidget *SSTab1 = nullptr;
     std::array<QLabel *, kSlotCount> lblName{};
     std::array<QLineEdit *, kSlotCount> txtValue{};

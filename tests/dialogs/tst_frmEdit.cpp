@@ -46,8 +46,8 @@ void tst_frmEdit::slotPlaces()
     QTEST(at.box, "box");
 }
 
-// Every slot is whole on its page, every caption whole in its label, and the three pages are
-// the captioned ones.
+// The rows and buttons stand at their places, every slot is whole on its page, and the three
+// pages are the captioned ones.
 void tst_frmEdit::layoutFits()
 {
     frmEdit dialog;
@@ -63,10 +63,12 @@ void tst_frmEdit::layoutFits()
         QVERIFY2(pageRect.contains(dialog.txtValue[i]->geometry()), qPrintable(QString::number(i)));
         QVERIFY2(pageRect.contains(dialog.lblName[i]->geometry()), qPrintable(QString::number(i)));
     }
-    for (QLabel *label : {dialog.Label1, dialog.Label2, dialog.Label3}) {
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-        QVERIFY(!label->geometry().intersects(dialog.txtSession->geometry()));
-    }
+    QCOMPARE(dialog.size(), QSize(twipsToPixels(12180, dialog), twipsToPixels(7470, dialog)));
+    QCOMPARE((QStringList{dialog.Label1->text(), dialog.Label2->text(), dialog.Label3->text()}),
+             (QStringList{"Record Session Name", "Url", "Action"}));
+    QCOMPARE((QStringList{dialog.cmdOK->text(), dialog.cmdPermanentOK->text(), dialog.cmdCancel->text()}),
+             (QStringList{"Save", "Save as Permanent", "Cancel"}));
+    verifyRecordRows(dialog, 2280, 10080, {dialog.cmdOK, dialog.cmdPermanentOK, dialog.cmdCancel});
     QVERIFY(dialog.rect().contains(dialog.SSTab1->geometry()));
     QVERIFY(!dialog.SSTab1->geometry().intersects(dialog.cmdCancel->geometry()));
     QVERIFY(!dialog.SSTab1->geometry().intersects(dialog.txtAction->geometry()));
@@ -164,19 +166,7 @@ void tst_frmEdit::buttons()
     QFETCH(QString, how);
     frmEdit dialog;
     dialog.ShowFields({"a"}, {"1"});
-    const bool hidden = runModal(dialog, [&] {
-        if (how == QLatin1String("close"))
-            dialog.close();
-        else if (how == QLatin1String("Escape"))
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else if (how == QLatin1String("Enter"))
-            QTest::keyClick(dialog.txtValue[0], Qt::Key_Return);
-        else
-            for (QPushButton *b : {dialog.cmdOK, dialog.cmdPermanentOK, dialog.cmdCancel})
-                if (b->text() == how)
-                    QTest::mouseClick(b, Qt::LeftButton);
-    });
-    QVERIFY(hidden);
+    QVERIFY(leaveDialog(dialog, how, dialog.txtValue[0]));
     QTEST(dialog.bEditFlag, "edit");
     QTEST(dialog.bSavePermanent, "permanent");
     // Hidden, not destroyed: the values are still there.
