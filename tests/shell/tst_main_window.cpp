@@ -1,12 +1,14 @@
 #include "BrowserHarness.h"
 #include "dialogs/Twips.h"
 #include "settings/Website.h"
+#include "settings/frmHome.h"
 #include "shell/frmAbout.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +23,8 @@ private slots:
     void cleanup();
 
     void freshStart();
+    void menuItems_data();
+    void menuItems();
     void toggleModes_data();
     void toggleModes();
     void fillModeTransitions_data();
@@ -29,10 +33,14 @@ private slots:
     void hideAndShowRecordPanel();
     void autoHideStep_data();
     void autoHideStep();
+    void goToWebsiteLeavesAddressAndRecording_data();
+    void goToWebsiteLeavesAddressAndRecording();
+    void resizeFocusesTheAddressBox();
     void smallWindowKeepsLastGoodLayout();
     void exitQuestion_data();
     void exitQuestion();
     void aboutBox();
+    void homePageDialogFits();
 
 private:
     frmBrowser &window() { return m_harness->browser(); }
@@ -92,6 +100,49 @@ void tst_MainWindow::freshStart()
     QCOMPARE(buttons, (QStringList{"Back", "Go", "Show Record", "Auto Record Off", "Auto Hide is On",
                                    "Prompt User is On", "Auto Click is On", "Bookmark"}));
     QVERIFY(!w.cmdBack->isEnabled());
+}
+
+void tst_MainWindow::menuItems_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");  // "-" is a separator; "[x] " a checked item, "[ ] " an unchecked one
+
+    QTest::newRow("File") << "File" << QStringList{"Proxy", "Default Home Page", "-", "Exit"};
+    QTest::newRow("View") << "View"
+                          << QStringList{"[ ] Hide Permanent/Temporary Record", "[x] Auto Hide Permanent/Temporary Record"};
+    QTest::newRow("Playback") << "Playback"
+                              << QStringList{"[x] Prompt User before Auto Fill-in Form", "-",
+                                             "[ ] Auto Fill-in Form (with Manual Click)",
+                                             "[x] Auto Fill-in Form (with Auto Click)", "[ ] No auto Fill-in Form"};
+    QTest::newRow("Record") << "Record" << QStringList{"[ ] Auto Record"};
+    QTest::newRow("Popup") << "Popup" << QStringList{"[ ] Block pop-up window"};
+    QTest::newRow("Help") << "Help" << QStringList{"Go to Website", "About"};
+}
+
+// Every menu's items in order, with the check marks they start with: read from a window built
+// without start-up, since the Go of start-up hides the panel at once.
+void tst_MainWindow::menuItems()
+{
+    QFETCH(QString, menu);
+    m_harness.reset();  // one window, and one web profile, at a time
+    ScriptedMessages messages;
+    QTemporaryDir data;
+    frmBrowser fresh({data.path(), {}}, messages);
+    QMenu *found = nullptr;
+    for (QAction *top : fresh.menuBar()->actions())
+        if (top->text() == menu)
+            found = top->menu();
+    QVERIFY(found);
+    QStringList items;
+    for (QAction *item : found->actions()) {
+        if (item->isSeparator())
+            items << QStringLiteral("-");
+        else if (item->isCheckable())
+            items << (item->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + item->text();
+        else
+            items << item->text();
+    }
+    QTEST(items, "items");
 }
 
 void tst_MainWindow::toggleModes_data()
@@ -222,18 +273,22 @@ void tst_MainWindow::hideAndShowRecordPanel()
 
 void tst_MainWindow::autoHideStep_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("panelShown");
     QTest::addColumn<bool>("autoHide");
     QTest::addColumn<bool>("shownAfterGo");
 
-    QTest::newRow("shown, auto hide on") << true << true << false;
-    QTest::newRow("shown, auto hide off") << true << false << true;
-    QTest::newRow("hidden, auto hide off stays hidden") << false << false << false;
-    QTest::newRow("hidden, auto hide on stays hidden") << false << true << false;
+    for (const char *command : {"Go", "Back", "Go to Website"}) {
+        QTest::addRow("%s, shown, auto hide on", command) << command << true << true << false;
+        QTest::addRow("%s, shown, auto hide off", command) << command << true << false << true;
+        QTest::addRow("%s, hidden, auto hide off stays hidden", command) << command << false << false << false;
+        QTest::addRow("%s, hidden, auto hide on stays hidden", command) << command << false << true << false;
+    }
 }
 
 void tst_MainWindow::autoHideStep()
 {
+    QFETCH(QString, command);
     QFETCH(bool, panelShown);
     QFETCH(bool, autoHide);
     QFETCH(bool, shownAfterGo);
@@ -243,10 +298,45 @@ void tst_MainWindow::autoHideStep()
         w.mnuHideRecord_Click();
     if (!autoHide)
         w.mnuAutoHide_Click();
-    w.cmdPlayback->click();
+    if (command == QLatin1String("Go"))
+        w.cmdPlayback->click();
+    else if (command == QLatin1String("Back"))
+        w.cmdBack_Click();  // the button is disabled with nothing to go back to; the step runs all the same
+    else
+        w.mnuWebsite->trigger();
     QCOMPARE(!w.mnuHideRecord->isChecked(), shownAfterGo);
     QCOMPARE(w.SSTab1->isVisible(), shownAfterGo);
     QCOMPARE(w.cmdHideRecord->text(), shownAfterGo ? QStringLiteral("Hide Record") : QStringLiteral("Show Record"));
+}
+
+void tst_MainWindow::goToWebsiteLeavesAddressAndRecording_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::newRow("recording armed") << true;
+    QTest::newRow("recording disarmed") << false;
+}
+
+void tst_MainWindow::goToWebsiteLeavesAddressAndRecording()
+{
+    QFETCH(bool, armed);
+    frmBrowser &w = window();
+    QVERIFY(m_harness->waitForDocument(kMakerWebsite));
+    const QString typed = QStringLiteral("http://127.0.0.1:9/typed.html");
+    w.txtUrl->setText(typed);
+    w.bRecordFlag = armed;
+    w.mnuWebsite->trigger();
+    QVERIFY(m_harness->waitForDocument(kMakerWebsite));
+    QCOMPARE(w.txtUrl->text(), typed);
+    QCOMPARE(w.bRecordFlag, armed);
+}
+
+void tst_MainWindow::resizeFocusesTheAddressBox()
+{
+    frmBrowser &w = window();
+    w.cmdPlayback->setFocus();
+    QCOMPARE(w.focusWidget(), w.cmdPlayback);
+    w.resize(w.width() + 30, w.height() + 30);
+    QTRY_COMPARE(w.focusWidget(), w.txtUrl);
 }
 
 void tst_MainWindow::smallWindowKeepsLastGoodLayout()
@@ -329,6 +419,24 @@ void tst_MainWindow::aboutBox()
     QCOMPARE(title, QStringLiteral("About Quillset"));
     QCOMPARE(text, QStringLiteral("              version 1.1"));
     QVERIFY(hadOk);
+}
+
+// The caption is whole and keeps a gap before the address box; nothing stands over anything else.
+void tst_MainWindow::homePageDialogFits()
+{
+    frmHome dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Default Home Page Setup"));
+    QCOMPARE(dialog.Label1->text(), QStringLiteral("Default home page:"));
+    const int captionEnd = dialog.Label1->x() + dialog.Label1->fontMetrics().horizontalAdvance(dialog.Label1->text());
+    QVERIFY2(captionEnd + 4 <= dialog.txtHome->x(), qPrintable(QString::number(captionEnd)));
+    const QList<QWidget *> controls{dialog.Label1, dialog.txtHome, dialog.cmdOK, dialog.cmdCancel};
+    for (int i = 0; i < controls.size(); ++i) {
+        QVERIFY(dialog.rect().contains(controls[i]->geometry()));
+        for (int j = i + 1; j < controls.size(); ++j)
+            QVERIFY(!controls[i]->geometry().intersects(controls[j]->geometry()));
+    }
 }
 
 QUILLSET_E2E_MAIN(tst_MainWindow)
