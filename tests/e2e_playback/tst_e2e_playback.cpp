@@ -8,9 +8,10 @@
 
 namespace {
 
+// The page notes a submission the moment it starts, so a test can tell that none was made.
 const QByteArray kLoginPage = R"(<html><body><form action="/check" method="post">
 <input name="user"><input type="password" name="pass"><input type="submit" name="go" value="Log in">
-</form></body></html>)";
+</form><script>document.forms[0].addEventListener('submit', () => { window.submitted = true; });</script></body></html>)";
 const QString kLoginPostData = QStringLiteral("user=ann&pass=s%20cret&go=Log+in");
 const QByteArray kLoginSent = "user=ann&pass=s+cret&go=Log+in";
 
@@ -149,10 +150,11 @@ void tst_Playback::fillModes()
     } else {
         QVERIFY(harness->messages.asked().isEmpty());
     }
-    QTest::qWait(500);  // time enough for a click that should not come
-    QVERIFY(server->requestsTo("/check").isEmpty());
+    // The fill's edits, a click among them, are made in one call before any later script runs.
     if (mode == FillMode::NoFill)
         QCOMPARE(fieldValue("user"), "");
+    QCOMPARE(runInPage(browser, QStringLiteral("window.submitted === true")).toBool(), false);
+    QVERIFY(server->requestsTo("/check").isEmpty());
 }
 
 void tst_Playback::promptCancelOffersTheNextRecord()
@@ -226,9 +228,10 @@ void tst_Playback::goTo()
         QVERIFY(harness->waitForDocument(url("/login")));
         QCOMPARE(browser.txtUrl->text(), url("/login"));
     } else {
-        QTest::qWait(300);
-        QVERIFY(server->requestsTo("/login").isEmpty());
+        // Go would have forgotten the last filled address at once.
+        QCOMPARE(browser.strLastFillUrl, "about:blank");
         QCOMPARE(browser.txtUrl->text(), "about:blank");
+        QVERIFY(server->requestsTo("/login").isEmpty());
     }
 }
 

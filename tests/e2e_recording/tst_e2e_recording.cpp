@@ -24,9 +24,19 @@ const QByteArray kLoginPage = R"(<html><body><form action="/check" method="post"
 <input type="hidden" name="token" value="t1"><input type="submit" id="go" name="go" value="Log in">
 </form><a id="link" href="/check">on</a></body></html>)";
 const QString kFillLogin = QStringLiteral(R"(const f = document.forms[0];
-f.user.value = 'ann b'; f.pass.value = 'pa ss&1'; f.size.value = 'm'; f.pay[1].checked = true;
+f.user.value = 'ann b'; f.pass.value = 'p+a ss&1'; f.size.value = 'm'; f.pay[1].checked = true;
 f.agree.checked = true; f.colors.options[0].selected = true; f.colors.options[2].selected = true;)");
-const QByteArray kLoginSent = "user=ann+b&pass=pa+ss%261&size=m&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in";
+const QByteArray kLoginSent = "user=ann+b&pass=p%2Ba+ss%261&size=m&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in";
+
+// The decoded value of a field of a URL-encoded body.
+QString sentValue(const QByteArray &body, const QByteArray &name)
+{
+    for (const QByteArray &field : body.split('&')) {
+        if (field.startsWith(name + '='))
+            return QUrl::fromPercentEncoding(field.mid(name.size() + 1).replace('+', ' '));
+    }
+    return {};
+}
 
 } // namespace
 
@@ -98,7 +108,7 @@ void tst_Recording::recordKeepAndPlayBack()
     QCOMPARE(browser.ListView1.count(), 1);
     QCOMPARE(browser.ListView1.keyOfRow(0), "K1");
     // The single-choice list is kept by its option's text, as filling looks for it.
-    const QString postData = QStringLiteral("user=ann+b&pass=pa+ss%261&size=Medium&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in");
+    const QString postData = QStringLiteral("user=ann+b&pass=p%2Ba+ss%261&size=Medium&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in");
     const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/login"), url("/check"),
                                  postData, kPostHeader, QString()};
     QCOMPARE(browser.ListView1.ReadRecordItem(0), expected);
@@ -122,6 +132,7 @@ void tst_Recording::recordKeepAndPlayBack()
     harness->restart(url("/login"));
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 2, 20000);
     QCOMPARE(server->requestsTo("/check").last().body, kLoginSent);
+    QCOMPARE(sentValue(server->requestsTo("/check").last().body, "pass"), "p+a ss&1");  // the "+" the user typed
     QCOMPARE(harness->messages.asked().value(0).title, "Session=Session1");
 }
 
@@ -198,6 +209,10 @@ void tst_Recording::nothingRecorded_data()
     QTest::newRow("auto record off") << false << false << kClickGo;
     QTest::newRow("after a playback fill") << true << true << QString();
     QTest::newRow("plain link") << true << false << QStringLiteral("document.getElementById('link').click()");
+    // The page reads the form for itself, cancels the submission and goes on by a plain navigation.
+    QTest::newRow("page's own form data, submission cancelled") << true << false << QStringLiteral(R"(const f = document.forms[0];
+f.addEventListener('submit', (e) => { e.preventDefault(); new FormData(f); location.href = '/check'; });
+document.getElementById('go').click();)");
 }
 
 void tst_Recording::nothingRecorded()
@@ -217,8 +232,9 @@ void tst_Recording::nothingRecorded()
     QVERIFY(harness->waitForDocument(url("/login")));
     if (!act.isEmpty())
         runInPage(browser, act);
+    // A record's row is added as the navigation begins and its question asked right after, both
+    // long before the next document completes.
     QVERIFY(harness->waitForDocument(url("/check")));
-    QTest::qWait(200);  // a record's question would be asked right after the navigation began
     QCOMPARE(browser.ListView1.count(), 0);
     QVERIFY(!harness->messages.texts().contains(kRecordQuestion));
     QCOMPARE(server->requestsTo("/check").size(), 1);
