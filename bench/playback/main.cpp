@@ -5,8 +5,8 @@
 #include "SixtyFieldForm.h"
 #include "storage/SessionFile.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTextStream>
 #include <QWebEnginePage>
 
 #include <cstdio>
@@ -15,17 +15,16 @@ int main(int argc, char *argv[])
 {
     prepareWebEngine();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 30;
+    const int runs = runCount(argc, argv);
 
-    LocalHttpServer server;
-    if (!server.start())
+    SixtyFieldSite site;
+    if (!site.start())
         return 1;
-    server.page("/form", sixtyFieldPage());
-    server.page("/bare", sixtyFieldPage());
-    server.page("/done", "<html><body>thanks</body></html>");
-    const QString formUrl = server.url(QStringLiteral("/form")).toString();
-    const QString bareUrl = server.url(QStringLiteral("/bare")).toString();
-    const QString doneUrl = server.url(QStringLiteral("/done")).toString();
+    LocalHttpServer &server = site.server;
+    server.page("/bare", sixtyFieldPage());  // the same page without a record
+    const QString &formUrl = site.formUrl;
+    const QString &doneUrl = site.doneUrl;
+    const QString bareUrl = site.url(QStringLiteral("/bare"));
 
     BrowserHarness harness;
     const RecordSession record{QStringLiteral("Form"), QStringLiteral("Sixty"), formUrl, doneUrl, sixtyFieldPostData(),

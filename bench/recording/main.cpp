@@ -1,9 +1,9 @@
 // Recording speed: a 60-field form submitted again and again while Auto Record is on. Prints the
 // median time from the submission to its row in the temporary list; asserts nothing.
 #include "BrowserHarness.h"
-#include "LocalHttpServer.h"
 #include "SixtyFieldForm.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QWebEnginePage>
 
@@ -13,15 +13,13 @@ int main(int argc, char *argv[])
 {
     prepareWebEngine();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 30;
+    const int runs = runCount(argc, argv);
 
-    LocalHttpServer server;
-    if (!server.start())
+    SixtyFieldSite site;
+    if (!site.start())
         return 1;
-    server.page("/form", sixtyFieldPage());
-    server.page("/done", "<html><body>thanks</body></html>");
-    const QString formUrl = server.url(QStringLiteral("/form")).toString();
-    const QString doneUrl = server.url(QStringLiteral("/done")).toString();
+    const QString &formUrl = site.formUrl;
+    const QString &doneUrl = site.doneUrl;
 
     BrowserHarness harness;  // the record question gets No
     frmBrowser &browser = harness.start(QStringLiteral("about:blank"));

@@ -1,13 +1,17 @@
 #pragma once
 
-// The page both form benchmarks load: one form of 60 fields (text boxes, single-choice lists and
-// check boxes), posted to /done, and the post data that records its default values.
+// What the form benchmarks share: the page they load, one form of 60 fields (text boxes,
+// single-choice lists and check boxes) posted to /done, the post data that records its default
+// values, the local site that serves both, the run count and the median.
+#include "LocalHttpServer.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 
 inline constexpr int kFieldCount = 60;
 
@@ -45,3 +49,28 @@ inline double medianMs(QList<qint64> nanoseconds)
     std::sort(nanoseconds.begin(), nanoseconds.end());
     return nanoseconds[nanoseconds.size() / 2] / 1e6;
 }
+
+// The number of measured runs: the first argument (at least 3), else 30.
+inline int runCount(int argc, char *argv[])
+{
+    return argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
+}
+
+// The local server with the form at /form and its answer at /done.
+struct SixtyFieldSite {
+    LocalHttpServer server;
+    QString formUrl;
+    QString doneUrl;
+
+    bool start()
+    {
+        if (!server.start())
+            return false;
+        server.page("/form", sixtyFieldPage());
+        server.page("/done", "<html><body>thanks</body></html>");
+        formUrl = url("/form");
+        doneUrl = url("/done");
+        return true;
+    }
+    QString url(const QString &path) const { return server.url(path).toString(); }
+};
