@@ -117,7 +117,6 @@ frmBrowser::frmBrowser(const BrowserOptions &options, MessageSeam &messages, QWi
     buildControls();
     buildMenus();
 
-    setMinimumSize(twipsToPixels(12960, *this), twipsToPixels(7200, *this));
     resize(twipsToPixels(13170, *this), twipsToPixels(10680, *this));
 }
 

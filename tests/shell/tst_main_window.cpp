@@ -342,7 +342,6 @@ void tst_MainWindow::resizeFocusesTheAddressBox()
 void tst_MainWindow::smallWindowKeepsLastGoodLayout()
 {
     frmBrowser &w = window();
-    w.setMinimumSize(0, 0);
     w.mnuHideRecord_Click();
     const QRect tab = w.SSTab1->geometry();
     const int urlWidth = w.txtUrl->width();
