@@ -1,6 +1,6 @@
 #include "dialogs/MessageBoxSeam.h"
 #include "shell/EngineSetup.h"
-#include "shell/frmBrowser.h"
+#include "shell/BrowserWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -52,9 +52,9 @@ int main(int argc, char *argv[])
         options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
     MessageBoxSeam messages;
-    frmBrowser window(options, messages);
+    BrowserWindow window(options, messages);
     messages.setParent(&window);
-    window.Form_Load();
+    window.start();
     window.show();
     return app.exec();
 }

@@ -26,52 +26,65 @@ RecordDialog::RecordDialog(QSize clientSize, int captionLeft, const QStringList 
 {
     setModal(true);
     setFixedSize(twipsToPixels(clientSize.width(), *this), twipsToPixels(clientSize.height(), *this));
-    QLabel **labels[] = {&Label1, &Label2, &Label3};
-    QLineEdit **boxes[] = {&txtSession, &txtUrl, &txtAction};
     for (int row = 0; row < 3; ++row) {
         const int top = kFirstRowTop + row * kRowPitch;
         auto *label = new QLabel(captions.value(row), this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // A caption may use the free room up to its text box.
         place(label, captionLeft, top + kCaptionDrop, kBoxOffset - 30, kRowHeight);
-        *labels[row] = label;
+        m_captions << label;
     }
+    QLineEdit **boxes[] = {&m_nameEdit, &m_urlEdit, &m_actionEdit};
+    const char *const boxNames[] = {"nameEdit", "urlEdit", "actionEdit"};
     for (int row = 0; row < 3; ++row) {
         auto *box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(boxNames[row]));
+        box->setAccessibleName(captions.value(row));
         place(box, captionLeft + kBoxOffset, kFirstRowTop + row * kRowPitch, kBoxWidth, kRowHeight);
+        m_captions[row]->setBuddy(box);
         *boxes[row] = box;
     }
-    fitCaptions(*this, {Label1, Label2, Label3});
+    fitCaptions(*this, m_captions);
 }
 
-QList<QPushButton *> RecordDialog::addButtons(const QStringList &captions)
+void RecordDialog::setRecordText(const QString &name, const QString &url, const QString &action)
+{
+    m_nameEdit->setText(name);
+    m_urlEdit->setText(url);
+    m_actionEdit->setText(action);
+}
+
+QString RecordDialog::name() const
+{
+    return m_nameEdit->text();
+}
+
+QString RecordDialog::url() const
+{
+    return m_urlEdit->text();
+}
+
+QString RecordDialog::action() const
+{
+    return m_actionEdit->text();
+}
+
+QList<QPushButton *> RecordDialog::addButtons(const QStringList &captions, const QStringList &objectNames)
 {
     QList<QPushButton *> buttons;
     for (int row = 0; row < captions.size(); ++row) {
         auto *button = new QPushButton(captions[row], this);
+        button->setObjectName(objectNames.value(row));
         place(button, m_captionLeft + kButtonOffset, kFirstRowTop + row * kRowPitch, kButtonWidth, kRowHeight);
         buttons << button;
     }
-    cmdOK = buttons.constFirst();
-    cmdCancel = buttons.constLast();
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &RecordDialog::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &RecordDialog::cmdCancel_Click);
+    buttons.constFirst()->setDefault(true);
+    connect(buttons.constFirst(), &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons.constLast(), &QPushButton::clicked, this, &QDialog::reject);
     return buttons;
 }
 
 void RecordDialog::place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsRect(left, top, width, height, *this));
-}
-
-void RecordDialog::cmdOK_Click()
-{
-    bEditFlag = true;
-    hide();
-}
-
-void RecordDialog::cmdCancel_Click()
-{
-    hide();
 }

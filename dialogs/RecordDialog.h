@@ -10,25 +10,16 @@ class QLineEdit;
 class QPushButton;
 
 // What the record edit dialog and the bookmark dialog have in common: a record's name and its
-// two addresses in three captioned rows, a column of buttons beside them led by "Save" and ended
-// by "Cancel", and the flag that tells the main window the user saved. One instance for the run;
-// the buttons only set the flag and hide the dialog, the main window does the work afterwards.
+// two addresses in three captioned rows, and a column of buttons beside them led by "Save"
+// (accepts) and ended by "Cancel" (rejects, like the close box and Escape). One instance serves
+// the whole run: it is only ever hidden, and the main window does the work once it is.
 class RecordDialog : public QDialog {
     Q_OBJECT
 public:
-    void cmdOK_Click();      // "Save"
-    void cmdCancel_Click();  // "Cancel"; the close box and Escape hide the dialog the same way
-
-    bool bEditFlag = false;
-
-    QLabel *Label1 = nullptr;
-    QLineEdit *txtSession = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *txtUrl = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *txtAction = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdCancel = nullptr;
+    void setRecordText(const QString &name, const QString &url, const QString &action);
+    QString name() const;
+    QString url() const;
+    QString action() const;
 
 protected:
     // All lengths in twips. The captions stand at captionLeft; their text boxes 1920 and the
@@ -36,9 +27,14 @@ protected:
     RecordDialog(QSize clientSize, int captionLeft, const QStringList &captions, QWidget *parent);
 
     // The column of buttons, one a row from the top: the first is "Save", the last "Cancel".
-    QList<QPushButton *> addButtons(const QStringList &captions);
+    // Each is named by its entry of objectNames.
+    QList<QPushButton *> addButtons(const QStringList &captions, const QStringList &objectNames);
     void place(QWidget *widget, int left, int top, int width, int height);
 
 private:
     int m_captionLeft;
+    QList<QLabel *> m_captions;
+    QLineEdit *m_nameEdit = nullptr;
+    QLineEdit *m_urlEdit = nullptr;
+    QLineEdit *m_actionEdit = nullptr;
 };

@@ -15,19 +15,19 @@ bool isRecordedName(const QString &name, const QStringList &names)
 
 } // namespace
 
-void ClickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context)
+void clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context)
 {
     bool passed = false;
     for (int index : document.inputs) {
         const dom::Element &input = document.elements.at(index);
-        const QString kind = input.Type.toLower();
+        const QString kind = input.type.toLower();
         if (kind == u"text" && !passed) {
-            passed = isRecordedName(input.Name, names);
+            passed = isRecordedName(input.name, names);
         } else if (kind == u"image" && passed && !input.src.isEmpty()) {
             context.edits.append(dom::Edit{document.framePath, index, dom::Edit::Op::Click});
             return;
         }
     }
-    if (context.setStatusText)
-        context.setStatusText(kAutoClickFailedText);
+    if (context.showStatus)
+        context.showStatus(kAutoClickFailedText);
 }

@@ -23,14 +23,14 @@ QJsonArray jsonOf(const QList<int> &values)
 Element elementFromJson(const QJsonObject &o)
 {
     Element e;
-    e.Type = o.value(QLatin1String("type")).toString();
-    e.Name = o.value(QLatin1String("name")).toString();
-    e.Value = o.value(QLatin1String("value")).toString();
-    e.Checked = o.value(QLatin1String("checked")).toBool();
+    e.type = o.value(QLatin1String("type")).toString();
+    e.name = o.value(QLatin1String("name")).toString();
+    e.value = o.value(QLatin1String("value")).toString();
+    e.checked = o.value(QLatin1String("checked")).toBool();
     e.src = o.value(QLatin1String("src")).toString();
     for (const QJsonValue &v : o.value(QLatin1String("options")).toArray()) {
         const QJsonObject option = v.toObject();
-        e.Options.append({option.value(QLatin1String("selected")).toBool(),
+        e.options.append({option.value(QLatin1String("selected")).toBool(),
                           option.value(QLatin1String("text")).toString(),
                           option.value(QLatin1String("value")).toString()});
     }

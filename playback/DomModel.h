@@ -30,23 +30,23 @@
 namespace dom {
 
 struct Option {
-    bool Selected = false;
-    QString Text;
-    QString Value;
+    bool selected = false;
+    QString text;
+    QString value;
 };
 
 struct Element {
-    QString Type;
-    QString Name;
-    QString Value;
-    bool Checked = false;
+    QString type;
+    QString name;
+    QString value;
+    bool checked = false;
     QString src;
-    QList<Option> Options;
+    QList<Option> options;
 };
 
 struct Form {
-    QString Action;
-    QString Id;
+    QString action;
+    QString id;
     QList<int> elements;  // indexes into Document::elements, in form order
 };
 

@@ -25,7 +25,7 @@ bool tagCarriesId(const QString &tag, const QString &id)
 
 } // namespace
 
-FormTagSearch FindFormTag(const QString &html, qsizetype from, QString &tag, qsizetype &next)
+FormTagSearch findFormTag(const QString &html, qsizetype from, QString &tag, qsizetype &next)
 {
     const QLatin1String opening("<form ");
     const qsizetype start = html.indexOf(opening, from, Qt::CaseInsensitive);
@@ -39,7 +39,7 @@ FormTagSearch FindFormTag(const QString &html, qsizetype from, QString &tag, qsi
     return FormTagSearch::Found;
 }
 
-QString GetActionFromTag(const QString &tag)
+QString getActionFromTag(const QString &tag)
 {
     const QLatin1String marker("action=");
     const qsizetype found = tag.indexOf(marker, 0, Qt::CaseInsensitive);
@@ -59,12 +59,12 @@ QString GetActionFromTag(const QString &tag)
     return tag.mid(s, end - s);
 }
 
-QString GetActionById(const QString &html, const QString &id, bool *unclosedTag)
+QString getActionById(const QString &html, const QString &id, bool *unclosedTag)
 {
     QString tag;
     qsizetype next = 0;
     for (;;) {
-        switch (FindFormTag(html, next, tag, next)) {
+        switch (findFormTag(html, next, tag, next)) {
         case FormTagSearch::None:
             return {};
         case FormTagSearch::Unclosed:
@@ -73,7 +73,7 @@ QString GetActionById(const QString &html, const QString &id, bool *unclosedTag)
             return {};
         case FormTagSearch::Found:
             if (id.isEmpty() || tagCarriesId(tag, id))
-                return GetActionFromTag(tag);
+                return getActionFromTag(tag);
             break;
         }
     }

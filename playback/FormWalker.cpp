@@ -7,7 +7,6 @@ namespace {
 
 using dom::Edit;
 
-const QString kWriteMode = QStringLiteral("WRITE");
 const QString kShadowedAction = QStringLiteral("[object]");
 
 void addEdit(WalkContext &context, const dom::Document &document, int element, Edit::Op op, const QString &value = {},
@@ -22,8 +21,8 @@ void writeElement(const dom::Document &document, int index, const QString &kind,
 {
     const dom::Element &element = document.elements.at(index);
     if (kind == u"select-one") {
-        for (int i = 0; i < element.Options.size(); ++i) {
-            if (element.Options.at(i).Text == value) {
+        for (int i = 0; i < element.options.size(); ++i) {
+            if (element.options.at(i).text == value) {
                 addEdit(context, document, index, Edit::Op::Select, {}, i);
                 break;
             }
@@ -31,15 +30,15 @@ void writeElement(const dom::Document &document, int index, const QString &kind,
     } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
         addEdit(context, document, index, Edit::Op::Value, value);
     } else if (kind == u"radio" || kind == u"checkbox") {
-        if (element.Value == value)
+        if (element.value == value)
             addEdit(context, document, index, Edit::Op::Check);
     } else if (kind == u"select-multiple") {
         QStringList values;
-        if (!context.fields.GetFieldValues(name, values))
+        if (!context.fields.getFieldValues(name, values))
             return;
         for (const QString &wanted : values) {
-            for (int i = 0; i < element.Options.size(); ++i) {
-                if (element.Options.at(i).Value == wanted)
+            for (int i = 0; i < element.options.size(); ++i) {
+                if (element.options.at(i).value == wanted)
                     addEdit(context, document, index, Edit::Op::Select, {}, i);
             }
         }
@@ -51,27 +50,27 @@ void readElement(const dom::Element &element, const QString &kind, const QString
                  FieldList &fields)
 {
     if (kind == u"select-one") {
-        for (const dom::Option &option : element.Options) {
-            if (option.Selected) {
-                if (option.Text != value)
-                    fields.SetFieldValue(name, option.Text, 0);
+        for (const dom::Option &option : element.options) {
+            if (option.selected) {
+                if (option.text != value)
+                    fields.setFieldValue(name, option.text, 0);
                 break;
             }
         }
     } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
-        if (element.Value != value)
-            fields.SetFieldValue(name, element.Value, 0);
+        if (element.value != value)
+            fields.setFieldValue(name, element.value, 0);
     } else if (kind == u"radio") {
-        if (element.Checked && element.Value != value)
-            fields.SetFieldValue(name, element.Value, 0);
+        if (element.checked && element.value != value)
+            fields.setFieldValue(name, element.value, 0);
     } else if (kind == u"checkbox") {
-        if (element.Checked && element.Value.toLower() != value)
-            fields.SetFieldValue(name, element.Value, 0);
+        if (element.checked && element.value.toLower() != value)
+            fields.setFieldValue(name, element.value, 0);
     } else if (kind == u"select-multiple") {
         int count = 0;
-        for (const dom::Option &option : element.Options) {
-            if (option.Selected)
-                fields.SetFieldValue(name, option.Value, ++count);
+        for (const dom::Option &option : element.options) {
+            if (option.selected)
+                fields.setFieldValue(name, option.value, ++count);
         }
     }
 }
@@ -80,11 +79,11 @@ void readElement(const dom::Element &element, const QString &kind, const QString
 // False when the page text cannot be read.
 bool formAction(const dom::Document &document, const dom::Form &form, QString &action)
 {
-    action = form.Action;
+    action = form.action;
     if (action != kShadowedAction)
         return true;
     bool unclosedTag = false;
-    const QString byId = GetActionById(document.html, form.Id, &unclosedTag);
+    const QString byId = getActionById(document.html, form.id, &unclosedTag);
     if (unclosedTag)
         return false;
     if (!byId.isEmpty())
@@ -99,10 +98,10 @@ bool handleForm(const dom::Document &document, const dom::Form &form, bool write
     for (int i = 0; i < form.elements.size(); ++i) {
         const int index = form.elements.at(i);
         const dom::Element &element = document.elements.at(index);
-        const QString kind = element.Type.toLower();
-        const QString name = element.Name.toLower();
+        const QString kind = element.type.toLower();
+        const QString name = element.name.toLower();
         bool found = false;
-        const QString value = context.fields.GetFieldValue(name, found);
+        const QString value = context.fields.getFieldValue(name, found);
         if (i == 0 && !found)
             return false;
         if (write)
@@ -116,21 +115,21 @@ bool handleForm(const dom::Document &document, const dom::Form &form, bool write
 void clickSubmit(const dom::Document &document, const dom::Form &form, WalkContext &context)
 {
     for (int index : form.elements) {
-        if (document.elements.at(index).Type.toLower() == u"submit") {
+        if (document.elements.at(index).type.toLower() == u"submit") {
             addEdit(context, document, index, Edit::Op::Click);
             return;
         }
     }
-    ClickImageInput(document, context.fields.strFieldName, context);
+    clickImageInput(document, context.fields.names(), context);
 }
 
 } // namespace
 
-bool WalkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
+bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
                WalkContext &context)
 {
-    if (!context.fields.SplitPostData(postData) && context.setStatusText)
-        context.setStatusText(kFieldLimitWarning);
+    if (!context.fields.splitPostData(postData) && context.showStatus)
+        context.showStatus(kFieldLimitWarning);
     const bool write = mode == kWriteMode;
 
     const dom::Form *match = nullptr;
@@ -138,7 +137,7 @@ bool WalkForms(const QString &mode, const dom::Document &document, QString &addr
         QString action;
         if (!formAction(document, form, action))
             return false;
-        if (!IsSameAddress(address, action))
+        if (!isSameAddress(address, action))
             continue;
         if (handleForm(document, form, write, context)) {
             match = &form;
@@ -150,28 +149,28 @@ bool WalkForms(const QString &mode, const dom::Document &document, QString &addr
 
     if (write) {
         // Before any click, so that the submission it starts is not recorded.
-        context.bRecordFlag = false;
+        context.recordingArmed = false;
         if (context.autoClick)
             clickSubmit(document, *match, context);
         return true;
     }
-    postData = JoinPostData(context.fields.strFieldName, context.fields.strFieldValue);
+    postData = joinPostData(context.fields.names(), context.fields.values());
     return true;
 }
 
-void WalkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
+void walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
                 WalkContext &context)
 {
     if (!window.document)
         return;
     const dom::Document &document = *window.document;
     if (document.frames.isEmpty()) {
-        WalkForms(mode, document, address, postData, context);
+        walkForms(mode, document, address, postData, context);
         return;
     }
     for (const dom::Window &frame : document.frames) {
-        if (frame.document && WalkForms(mode, *frame.document, address, postData, context))
+        if (frame.document && walkForms(mode, *frame.document, address, postData, context))
             return;
     }
-    WalkForms(mode, document, address, postData, context);
+    walkForms(mode, document, address, postData, context);
 }

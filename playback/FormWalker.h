@@ -8,23 +8,27 @@
 
 #include <functional>
 
+// The walk modes: playback fills a form, recording reads one back. Any text but kWriteMode reads.
+inline const QString kWriteMode = QStringLiteral("WRITE");
+inline const QString kReadMode = QStringLiteral("READ");
+
 // What one walk works with and produces. The walk itself changes no document: its writes and
 // clicks are collected in `edits`, in order, for the page agent to apply.
 struct WalkContext {
-    FieldList &fields;                 // the main window's strFieldName() / strFieldValue()
-    bool &bRecordFlag;                 // a "WRITE" walk that finds its form sets it false
-    bool autoClick = false;            // mnuAutoClick is checked
+    FieldList &fields;                 // the record's fields, split anew by every walk
+    bool &recordingArmed;              // a "WRITE" walk that finds its form disarms recording
+    bool autoClick = false;            // the fill mode is auto click
     dom::EditList edits;               // writes and clicks, in order
-    std::function<void(const QString &)> setStatusText;  // status bar panel 1
+    std::function<void(const QString &)> showStatus;  // the status text of the main window
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames
 // (one level deep; frames that cannot be reached are skipped), and fills it ("WRITE") or reads it
 // back into `postData` (any other mode).
-void WalkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
+void walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
                 WalkContext &context);
 
 // The same for one document; true when a form was found and handled. A failed read of the page
 // returns false: the edits made so far stay, nothing is clicked, the post data is not replaced.
-bool WalkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
+bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
                WalkContext &context);

@@ -2,28 +2,17 @@
 
 #include "playback/FormTags.h"
 
-void BuildPageFormList(const dom::Window &window, const QString &address, qint32 &count, QStringList &addresses,
-                       QStringList &actions)
+void PageFormList::addDocument(const dom::Window &window, const QString &address)
 {
     if (!window.document)
         return;
     const dom::Document &document = *window.document;
     if (!document.frames.isEmpty()) {
-        addresses = {address};
-        actions = {kFrameMarker};
-        count = 1;
+        m_entries = {{address, kFrameMarker}};
         return;
     }
     QString tag;
     qsizetype next = 0;
-    while (FindFormTag(document.html, next, tag, next) == FormTagSearch::Found) {
-        // The count may lag the arrays (it is reset without emptying them): write at the count.
-        if (addresses.size() <= count)
-            addresses.resize(count + 1);
-        if (actions.size() <= count)
-            actions.resize(count + 1);
-        addresses[count] = address;
-        actions[count] = GetActionFromTag(tag);
-        ++count;
-    }
+    while (findFormTag(document.html, next, tag, next) == FormTagSearch::Found)
+        m_entries.append({address, getActionFromTag(tag)});
 }

@@ -7,4 +7,4 @@
 
 // The rows of the permanent list, in list order, that may be played back on the page at `url`:
 // records of type "Form" whose Url equals it once both are lower-cased.
-QList<int> PlaybackCandidateRows(const RecordList &permanent, const QString &url);
+QList<int> playbackCandidateRows(const RecordList &permanent, const QString &url);

@@ -5,8 +5,8 @@
 // Pure text functions on web addresses; they leave their arguments as they are.
 
 // The part after the last "/", or the whole text when it has none (not lower-cased).
-QString GetLastPart(const QString &text);
+QString getLastPart(const QString &text);
 // The lower-cased last part of the address without its query; for a bare host, the host.
-QString GetPageName(const QString &address);
+QString getPageName(const QString &address);
 // True when both name the same page: equal ignoring letter case, or equal non-empty page names.
-bool IsSameAddress(const QString &first, const QString &second);
+bool isSameAddress(const QString &first, const QString &second);

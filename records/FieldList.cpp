@@ -2,17 +2,6 @@
 
 namespace {
 
-// Appends the field of one piece when it holds an "="; the value may itself hold "=".
-bool appendField(FieldList &list, QStringView piece)
-{
-    const qsizetype eq = piece.indexOf(QLatin1Char('='));
-    if (eq < 0)
-        return false;
-    list.strFieldName.append(piece.left(eq).toString());
-    list.strFieldValue.append(piece.mid(eq + 1).toString());
-    return true;
-}
-
 bool isHexDigit(QChar c)
 {
     const char16_t u = c.unicode();
@@ -71,7 +60,7 @@ void appendDecodedBytes(QString &out, const QByteArray &bytes)
 // The given name is compared as it stands; callers pass it in lower case.
 bool nameMatches(const QString &encodedName, const QString &name)
 {
-    return DecodeUrlText(encodedName).toLower() == name;
+    return decodeUrlText(encodedName).toLower() == name;
 }
 
 bool isAsciiLetterOrDigit(uchar b)
@@ -81,10 +70,21 @@ bool isAsciiLetterOrDigit(uchar b)
 
 } // namespace
 
-bool FieldList::SplitPostData(const QString &postData)
+// Appends the field of one piece when it holds an "="; the value may itself hold "=".
+bool FieldList::appendField(QStringView piece)
 {
-    strFieldName.clear();
-    strFieldValue.clear();
+    const qsizetype eq = piece.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return false;
+    m_names.append(piece.left(eq).toString());
+    m_values.append(piece.mid(eq + 1).toString());
+    return true;
+}
+
+bool FieldList::splitPostData(const QString &postData)
+{
+    m_names.clear();
+    m_values.clear();
     const QStringView text(postData);
     qsizetype start = 0;
     for (qsizetype p = text.indexOf(QLatin1Char('&')); p >= 0; p = text.indexOf(QLatin1Char('&'), start)) {
@@ -93,57 +93,57 @@ bool FieldList::SplitPostData(const QString &postData)
             if (piece.contains(QLatin1Char('=')))
                 return false;
         } else {
-            appendField(*this, piece);
+            appendField(piece);
         }
         start = p + 1;
     }
     const QStringView last = text.mid(start);
     if (count() == kMaxFields)
         return !last.contains(QLatin1Char('='));
-    appendField(*this, last);
+    appendField(last);
     return true;
 }
 
-QString FieldList::GetFieldValue(const QString &name, bool &found) const
+QString FieldList::getFieldValue(const QString &name, bool &found) const
 {
-    for (qsizetype i = 0; i < strFieldName.size(); ++i) {
-        if (nameMatches(strFieldName.at(i), name)) {
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        if (nameMatches(m_names.at(i), name)) {
             found = true;
-            return DecodeUrlText(strFieldValue.at(i));
+            return decodeUrlText(m_values.at(i));
         }
     }
     found = false;
     return {};
 }
 
-bool FieldList::GetFieldValues(const QString &name, QStringList &values) const
+bool FieldList::getFieldValues(const QString &name, QStringList &values) const
 {
     bool any = false;
-    for (qsizetype i = 0; i < strFieldName.size(); ++i) {
-        if (nameMatches(strFieldName.at(i), name)) {
-            values.append(DecodeUrlText(strFieldValue.at(i)));
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        if (nameMatches(m_names.at(i), name)) {
+            values.append(decodeUrlText(m_values.at(i)));
             any = true;
         }
     }
     return any;
 }
 
-bool FieldList::SetFieldValue(const QString &name, const QString &newValue, int occurrence)
+bool FieldList::setFieldValue(const QString &name, const QString &newValue, int occurrence)
 {
     int seen = 0;
-    for (qsizetype i = 0; i < strFieldName.size(); ++i) {
-        if (!nameMatches(strFieldName.at(i), name))
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        if (!nameMatches(m_names.at(i), name))
             continue;
         ++seen;
         if (occurrence == 0 || occurrence == seen) {
-            strFieldValue[i] = EncodeUrlText(newValue);
+            m_values[i] = encodeUrlText(newValue);
             return true;
         }
     }
     return false;
 }
 
-QString JoinPostData(const QStringList &names, const QStringList &values)
+QString joinPostData(const QStringList &names, const QStringList &values)
 {
     QString text;
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -154,7 +154,7 @@ QString JoinPostData(const QStringList &names, const QStringList &values)
     return text;
 }
 
-int GetHexDigitValue(QChar c)
+int getHexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= 'A' && u <= 'F')
@@ -164,7 +164,7 @@ int GetHexDigitValue(QChar c)
     return int(u) - '0';
 }
 
-QString DecodeUrlText(const QString &text)
+QString decodeUrlText(const QString &text)
 {
     QString out;
     out.reserve(text.size());
@@ -173,7 +173,7 @@ QString DecodeUrlText(const QString &text)
     for (qsizetype i = 0; i < n;) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('%') && i + 2 < n && isHexDigit(text.at(i + 1)) && isHexDigit(text.at(i + 2))) {
-            escaped.append(char(16 * GetHexDigitValue(text.at(i + 1)) + GetHexDigitValue(text.at(i + 2))));
+            escaped.append(char(16 * getHexDigitValue(text.at(i + 1)) + getHexDigitValue(text.at(i + 2))));
             i += 3;
             continue;
         }
@@ -189,7 +189,7 @@ QString DecodeUrlText(const QString &text)
     return out;
 }
 
-QString EncodeUrlText(const QString &text)
+QString encodeUrlText(const QString &text)
 {
     qsizetype first = 0;
     qsizetype end = text.size();

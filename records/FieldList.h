@@ -8,21 +8,26 @@ class FieldList {
 public:
     static constexpr int kMaxFields = 60;
 
-    QStringList strFieldName;
-    QStringList strFieldValue;
-
     // Replaces the list by the fields of the text; false when fields past the limit were
     // dropped (the caller shows kFieldLimitWarning).
-    bool SplitPostData(const QString &postData);
-    QString GetFieldValue(const QString &name, bool &found) const;
-    bool GetFieldValues(const QString &name, QStringList &values) const;
-    bool SetFieldValue(const QString &name, const QString &newValue, int occurrence);
-    int count() const { return int(strFieldName.size()); }
+    bool splitPostData(const QString &postData);
+    QString getFieldValue(const QString &name, bool &found) const;
+    bool getFieldValues(const QString &name, QStringList &values) const;
+    bool setFieldValue(const QString &name, const QString &newValue, int occurrence);
+    int count() const { return int(m_names.size()); }
+    const QStringList &names() const { return m_names; }
+    const QStringList &values() const { return m_values; }
+
+private:
+    bool appendField(QStringView piece);
+
+    QStringList m_names;
+    QStringList m_values;
 };
 
-QString JoinPostData(const QStringList &names, const QStringList &values);
-QString DecodeUrlText(const QString &text);
-QString EncodeUrlText(const QString &text);
-int GetHexDigitValue(QChar c);
+QString joinPostData(const QStringList &names, const QStringList &values);
+QString decodeUrlText(const QString &text);
+QString encodeUrlText(const QString &text);
+int getHexDigitValue(QChar c);
 
 inline const QString kFieldLimitWarning = QStringLiteral("Warning: Only maximum 20 fields can be recorded!");

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-QString StripQuery(const QString &address)
+QString stripQuery(const QString &address)
 {
     const QString lower = address.toLower();
     const qsizetype p = lower.indexOf(QLatin1Char('?'));
     return p < 0 ? lower : lower.left(p);
 }
 
-const QStringList &RecordList::ColumnHeadings()
+const QStringList &RecordList::columnHeadings()
 {
     static const QStringList headings{
         QStringLiteral("Record Name"), QStringLiteral("Record Type"),
@@ -18,7 +18,7 @@ const QStringList &RecordList::ColumnHeadings()
     return headings;
 }
 
-const QList<int> &RecordList::ColumnWidthsTwips()
+const QList<int> &RecordList::columnWidthsTwips()
 {
     static const QList<int> widths{3500, 1200, 3500, 3500, 5000, 1000, 1000};
     return widths;
@@ -29,13 +29,13 @@ namespace {
 const QString &fieldOfColumn(const RecordSession &r, int column)
 {
     switch (column) {
-    case 0: return r.Session;
-    case 1: return r.Type;
-    case 2: return r.Url;
-    case 3: return r.Action;
-    case 4: return r.Postdata;
-    case 5: return r.Header;
-    default: return r.Frame;
+    case 0: return r.name;
+    case 1: return r.type;
+    case 2: return r.url;
+    case 3: return r.action;
+    case 4: return r.postData;
+    case 5: return r.header;
+    default: return r.frame;
     }
 }
 
@@ -43,12 +43,12 @@ const QString &fieldOfColumn(const RecordSession &r, int column)
 
 RecordList::RecordList(QObject *parent) : QAbstractTableModel(parent), m_selection(this) {}
 
-RecordSession RecordList::ReadRecordItem(int row) const
+RecordSession RecordList::readRecordItem(int row) const
 {
     return m_rows.at(row).record;
 }
 
-bool RecordList::ReadSelectedRecord(RecordSession &record) const
+bool RecordList::readSelectedRecord(RecordSession &record) const
 {
     const int row = selectedRow();
     if (row < 0)
@@ -57,12 +57,12 @@ bool RecordList::ReadSelectedRecord(RecordSession &record) const
     return true;
 }
 
-void RecordList::WriteRecordItem(int row, RecordSession &record)
+void RecordList::writeRecordItem(int row, RecordSession &record)
 {
     Row &stored = m_rows[row];
-    if (record.Session == kSysgenName)
-        record.Session = stored.record.Session;
-    const bool addressChanged = stored.record.Url != record.Url;
+    if (record.name == kSysgenName)
+        record.name = stored.record.name;
+    const bool addressChanged = stored.record.url != record.url;
     stored.record = record;
     // A permanent row whose address was edited must be found by its new address, or the next
     // move of that address adds a second row over the same file.
@@ -77,12 +77,12 @@ void RecordList::WriteRecordItem(int row, RecordSession &record)
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
-bool RecordList::UpdateSelectedRecord(RecordSession &record)
+bool RecordList::updateSelectedRecord(RecordSession &record)
 {
     const int row = selectedRow();
     if (row < 0)
         return false;
-    WriteRecordItem(row, record);
+    writeRecordItem(row, record);
     return true;
 }
 
@@ -92,23 +92,23 @@ QString RecordList::uniqueKeyFor(const RecordSession &record, int ownRow) const
         const int row = rowOfKey(key);
         return row >= 0 && row != ownRow;
     };
-    QString key = StripQuery(record.Url);
+    QString key = stripQuery(record.url);
     if (!taken(key))
         return key;
-    key = record.Url;
+    key = record.url;
     // Two rows with the very same address: the program's own file naming never makes them, but a
     // hand-made folder can; a numbered key keeps both rows reachable.
     for (int n = 2; taken(key); ++n)
-        key = record.Url + QLatin1Char('#') + QString::number(n);
+        key = record.url + QLatin1Char('#') + QString::number(n);
     return key;
 }
 
-int RecordList::AddRecordItem(const RecordSession &record)
+int RecordList::addRecordItem(const RecordSession &record)
 {
     return appendRow(uniqueKeyFor(record), record, true);
 }
 
-void RecordList::AddRecordItems(const QList<RecordSession> &records)
+void RecordList::addRecordItems(const QList<RecordSession> &records)
 {
     if (records.isEmpty())
         return;
@@ -123,7 +123,7 @@ void RecordList::AddRecordItems(const QList<RecordSession> &records)
     endInsertRows();
 }
 
-int RecordList::AddRecordItemWithKey(const QString &key, const RecordSession &record)
+int RecordList::addRecordItemWithKey(const QString &key, const RecordSession &record)
 {
     return appendRow(key, record, false);
 }
@@ -145,10 +145,10 @@ int RecordList::rowOfKey(const QString &key) const
 
 QString RecordList::keyReplacedBy(const QString &url) const
 {
-    const QString stripped = StripQuery(url);
+    const QString stripped = stripQuery(url);
     const auto holds = [this, &url](const QString &key) {
         const int row = rowOfKey(key);
-        return row >= 0 && m_rows.at(row).record.Url == url;
+        return row >= 0 && m_rows.at(row).record.url == url;
     };
     if (holds(stripped))
         return stripped;
@@ -210,7 +210,7 @@ void RecordList::selectRow(int row)
     m_selection.setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void RecordList::SortPermanentList(int column)
+void RecordList::sortByColumn(int column)
 {
     m_sortColumn = qBound(0, column, columnCount() - 1);
     m_ascending = !m_ascending;
@@ -236,7 +236,7 @@ int RecordList::rowCount(const QModelIndex &parent) const
 
 int RecordList::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(ColumnHeadings().size());
+    return parent.isValid() ? 0 : int(columnHeadings().size());
 }
 
 QVariant RecordList::data(const QModelIndex &index, int role) const
@@ -261,22 +261,18 @@ QVariant RecordList::data(const QModelIndex &index, int role) const
 QVariant RecordList::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return ColumnHeadings().value(section);
+        return columnHeadings().value(section);
     return {};
 }
 
-void SetRecord(RecordList &list, const QString &key, RecordSession &record, qint32 &lngBookmarkId,
-               qint32 &glngNoOfPermanentSession)
+void RecordList::setRecord(const QString &key, RecordSession &record)
 {
-    const int row = list.rowOfKey(key);
+    const int row = rowOfKey(key);
     if (row >= 0) {
-        list.WriteRecordItem(row, record);
+        writeRecordItem(row, record);
         return;
     }
-    if (record.Session == kSysgenName) {
-        ++lngBookmarkId;
-        record.Session = QStringLiteral("Session") + QString::number(lngBookmarkId);
-    }
-    list.AddRecordItem(record);
-    ++glngNoOfPermanentSession;
+    if (record.name == kSysgenName)
+        record.name = QStringLiteral("Session") + QString::number(++m_lastGeneratedName);
+    addRecordItem(record);
 }

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // The lower-cased address cut before its first "?": the record key of a permanent row.
-QString StripQuery(const QString &address);
+QString stripQuery(const QString &address);
 
 // A record list: the rows are the records, each with a key unique in the list, at most one
 // selected. The model is the store; a QTreeView shows it through selectionModel().
@@ -17,29 +17,33 @@ QString StripQuery(const QString &address);
 class RecordList : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static const QStringList &ColumnHeadings();
-    static const QList<int> &ColumnWidthsTwips();
+    static const QStringList &columnHeadings();
+    static const QList<int> &columnWidthsTwips();
 
     explicit RecordList(QObject *parent = nullptr);
 
     int count() const { return int(m_rows.size()); }
-    RecordSession ReadRecordItem(int row) const;
-    bool ReadSelectedRecord(RecordSession &record) const;
-    // Session is in and out: kSysgenName keeps the row's own name and hands it back. A row keyed
-    // by its address is keyed anew, as AddRecordItem would key it, when the address changes.
-    void WriteRecordItem(int row, RecordSession &record);
-    bool UpdateSelectedRecord(RecordSession &record);
-    // Appends a row keyed by StripQuery(Url); by Url when that key is taken (and, should Url be
-    // taken as well, by Url with a number that makes it unique). Returns the new row.
-    int AddRecordItem(const RecordSession &record);
-    // Appends many rows at once (start-up load), each keyed as AddRecordItem keys it.
-    void AddRecordItems(const QList<RecordSession> &records);
+    RecordSession readRecordItem(int row) const;
+    bool readSelectedRecord(RecordSession &record) const;
+    // The name is in and out: kSysgenName keeps the row's own name and hands it back. A row keyed
+    // by its address is keyed anew, as addRecordItem would key it, when the address changes.
+    void writeRecordItem(int row, RecordSession &record);
+    bool updateSelectedRecord(RecordSession &record);
+    // Appends a row keyed by stripQuery(url); by url when that key is taken (and, should url be
+    // taken as well, by url with a number that makes it unique). Returns the new row.
+    int addRecordItem(const RecordSession &record);
+    // Appends many rows at once (start-up load), each keyed as addRecordItem keys it.
+    void addRecordItems(const QList<RecordSession> &records);
     // Appends a row under an explicit key (temporary rows: "K1", "K2", ...), which it keeps.
-    int AddRecordItemWithKey(const QString &key, const RecordSession &record);
+    int addRecordItemWithKey(const QString &key, const RecordSession &record);
+    // Updates the row keyed `key`, or adds one. The name is in and out: kSysgenName keeps an
+    // updated row's own name, and names an added row "Session" followed by the next number of
+    // the run.
+    void setRecord(const QString &key, RecordSession &record);
 
     int rowOfKey(const QString &key) const;  // -1 when no row has it
     // The key of the row that a record of this address replaces: the row holding that very
-    // address, whose file the record's file replaces, else StripQuery(url).
+    // address, whose file the record's file replaces, else stripQuery(url).
     QString keyReplacedBy(const QString &url) const;
     QString keyOfRow(int row) const;
     bool removeByKey(const QString &key);
@@ -50,7 +54,7 @@ public:
     QItemSelectionModel *selectionModel() { return &m_selection; }
 
     // Sorts by the column and flips the direction on every call, whichever column it is.
-    void SortPermanentList(int column);
+    void sortByColumn(int column);
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder; }
 
@@ -65,7 +69,7 @@ private:
         RecordSession record;
         bool keyFollowsUrl = false;  // the key was made from the address
     };
-    // The key AddRecordItem gives the record; keys held by ownRow count as free.
+    // The key addRecordItem gives the record; keys held by ownRow count as free.
     QString uniqueKeyFor(const RecordSession &record, int ownRow = -1) const;
     int appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);
     void reindexFrom(int row);
@@ -76,9 +80,5 @@ private:
     int m_sortColumn = 0;
     // Before the first sort the list counts as descending, so the start-up sort shows names ascending.
     bool m_ascending = false;
+    qint32 m_lastGeneratedName = 0;  // "Session" + this number names the last row added unnamed
 };
-
-// Updates the row keyed `key`, or adds one (named "Session" + the next lngBookmarkId when the
-// name is kSysgenName, counting glngNoOfPermanentSession up). Session is in and out.
-void SetRecord(RecordList &list, const QString &key, RecordSession &record, qint32 &lngBookmarkId,
-               qint32 &glngNoOfPermanentSession);

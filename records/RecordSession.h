@@ -5,17 +5,17 @@
 // One record: a recorded form submission, a bookmark or (settings file only) the home page.
 // Field order is the canonical one used by every record operation and by the session file.
 struct RecordSession {
-    QString Type;
-    QString Session;
-    QString Url;
-    QString Action;
-    QString Postdata;
-    QString Header;
-    QString Frame;
+    QString type;      // "Form", "Bookmark" or "Home"
+    QString name;      // shown to the user; the file keeps it as "Session"
+    QString url;       // the page that holds the form: where playback goes
+    QString action;    // where the form was submitted to
+    QString postData;  // the submitted fields, URL-encoded
+    QString header;    // the request headers; may hold line breaks
+    QString frame;     // the submission's target frame
 
     bool operator==(const RecordSession &) const = default;
 };
 
-// The name marker meaning "no name given": WriteRecordItem keeps the row's own name,
-// SetRecord generates one when it adds a row.
+// The name marker meaning "no name given": writeRecordItem keeps the row's own name,
+// setRecord generates one when it adds a row.
 inline const QString kSysgenName = QStringLiteral("*sysgen*");

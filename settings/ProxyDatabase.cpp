@@ -68,7 +68,7 @@ QString handOut(QSqlDatabase &db, const QString &path, QString &error)
 
 } // namespace
 
-QString GetProxyFromDatabase(const QString &dataDir, const QString &fileName, QString &error)
+QString getProxyFromDatabase(const QString &dataDir, const QString &fileName, QString &error)
 {
     error.clear();
     const QString path = QDir(dataDir).filePath(fileName);

@@ -9,4 +9,4 @@ inline const QString kProxyDatabaseName = QStringLiteral("proxyserver.mdb");
 // and marks it "Y". Returns "ip:port", or the empty text when none is left. When the database
 // cannot be used (missing, locked, not a database, no such table or column) the result is
 // empty and error says why, naming the file; the file is never created.
-QString GetProxyFromDatabase(const QString &dataDir, const QString &fileName, QString &error);
+QString getProxyFromDatabase(const QString &dataDir, const QString &fileName, QString &error);

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-std::optional<QNetworkProxy> ProxyFor(bool useProxy, const QString &host, const QString &port)
+std::optional<QNetworkProxy> proxyFor(bool useProxy, const QString &host, const QString &port)
 {
     if (!useProxy)
         return QNetworkProxy(QNetworkProxy::NoProxy);
@@ -18,7 +18,7 @@ std::optional<QNetworkProxy> ProxyFor(bool useProxy, const QString &host, const 
 
 bool ProxySwitch::apply(bool useProxy, const QString &host, const QString &port)
 {
-    const std::optional<QNetworkProxy> proxy = ProxyFor(useProxy, host, port);
+    const std::optional<QNetworkProxy> proxy = proxyFor(useProxy, host, port);
     if (!proxy)
         return false;
     QNetworkProxy::setApplicationProxy(*proxy);

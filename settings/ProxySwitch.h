@@ -11,7 +11,7 @@
 // The proxy for a choice of the proxy dialog: direct when useProxy is false, else a proxy for
 // plain HTTP requests only. Empty when it cannot be applied: no host, or a port that is not a
 // number from 1 to 65535.
-std::optional<QNetworkProxy> ProxyFor(bool useProxy, const QString &host, const QString &port);
+std::optional<QNetworkProxy> proxyFor(bool useProxy, const QString &host, const QString &port);
 
 // Sets the proxy of this process's own connections, the browser's included.
 class ProxySwitch : public QObject {

@@ -2,23 +2,23 @@
 
 namespace layout {
 
-WindowLayout ComputeWindowLayout(int outerWidth, int outerHeight, PanelState panel)
+WindowLayout computeWindowLayout(int outerWidth, int outerHeight, PanelState panel)
 {
     WindowLayout out;
     const int W = outerWidth;
     const int H = outerHeight;
 
-    const int txtUrlWidth = W - kLblUrl.width - 520;
-    if (txtUrlWidth < 0)
+    const int addressWidth = W - kAddressLabel.width - 520;
+    if (addressWidth < 0)
         return out;
-    out.txtUrlWidth = txtUrlWidth;
+    out.addressWidth = addressWidth;
 
     const int browserWidth = W - 400;
     if (browserWidth < 0)
         return out;
     out.browserWidth = browserWidth;
 
-    const int browserHeight = H - kFrame1.height - panel.tabHeight - panel.tabStripHeight - 1700;
+    const int browserHeight = H - kModeButtonRow.height - panel.tabHeight - panel.tabStripHeight - 1700;
     if (browserHeight < 0)
         return out;
     out.browserHeight = browserHeight;
@@ -43,11 +43,11 @@ WindowLayout ComputeWindowLayout(int outerWidth, int outerHeight, PanelState pan
     out.buttonLeft = kTab.left + tabWidth + 100;
     out.focusAddress = true;
 
-    const int panel1Width = W - kStatusPanel2Width;
-    if (panel1Width < 0)
+    const int statusWidth = W - kPopupStatusWidth;
+    if (statusWidth < 0)
         return out;
-    out.statusPanel1Width = panel1Width;
-    out.statusPanel2Width = kStatusPanel2Width;
+    out.statusWidth = statusWidth;
+    out.popupStatusWidth = kPopupStatusWidth;
     return out;
 }
 

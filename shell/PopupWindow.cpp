@@ -9,18 +9,19 @@ PopupWindow::PopupWindow(QWebEngineProfile *profile, QWidget *parent) : QWidget(
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quillset"));
-    address = new QLineEdit(this);
-    address->setReadOnly(true);
-    view = new QWebEngineView(this);
-    view->setPage(new QWebEnginePage(profile, view));
+    m_address = new QLineEdit(this);
+    m_address->setObjectName(QStringLiteral("popupAddress"));
+    m_address->setReadOnly(true);
+    m_view = new QWebEngineView(this);
+    m_view->setPage(new QWebEnginePage(profile, m_view));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);
-    column->addWidget(address);
-    column->addWidget(view, 1);
+    column->addWidget(m_address);
+    column->addWidget(m_view, 1);
     resize(800, 600);
 
-    connect(page(), &QWebEnginePage::urlChanged, this, [this](const QUrl &url) { address->setText(url.toString()); });
+    connect(page(), &QWebEnginePage::urlChanged, this, [this](const QUrl &url) { m_address->setText(url.toString()); });
     connect(page(), &QWebEnginePage::titleChanged, this, [this](const QString &title) {
         setWindowTitle(title.isEmpty() ? QStringLiteral("Quillset") : title + QStringLiteral(" - Quillset"));
     });
@@ -29,5 +30,5 @@ PopupWindow::PopupWindow(QWebEngineProfile *profile, QWidget *parent) : QWidget(
 
 QWebEnginePage *PopupWindow::page() const
 {
-    return view->page();
+    return m_view->page();
 }

@@ -15,6 +15,8 @@ public:
     PopupWindow(QWebEngineProfile *profile, QWidget *parent);
 
     QWebEnginePage *page() const;
-    QLineEdit *address = nullptr;
-    QWebEngineView *view = nullptr;
+
+private:
+    QLineEdit *m_address = nullptr;
+    QWebEngineView *m_view = nullptr;
 };

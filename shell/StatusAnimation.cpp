@@ -1,6 +1,6 @@
 #include "shell/StatusAnimation.h"
 
-QString AnimateStatusText(const QString &text)
+QString animateStatusText(const QString &text)
 {
     qsizetype body = text.size();
     while (body > 0 && text.at(body - 1) == QLatin1Char('.'))

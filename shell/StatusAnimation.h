@@ -3,4 +3,4 @@
 #include <QString>
 
 // One tick of the status bar animation: trailing dots grow by two up to 21, then start again at one.
-QString AnimateStatusText(const QString &text);
+QString animateStatusText(const QString &text);

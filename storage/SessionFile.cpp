@@ -22,24 +22,24 @@ QString document(const QStringList &fieldLines)
 
 } // namespace
 
-QString BuildSessionXml(const RecordSession &record)
+QString buildSessionXml(const RecordSession &record)
 {
-    return document({element(QStringLiteral("Type"), record.Type),
-                     element(QStringLiteral("Session"), record.Session),
-                     element(QStringLiteral("Url"), record.Url),
-                     element(QStringLiteral("Action"), record.Action),
-                     element(QStringLiteral("Postdata"), record.Postdata),
-                     element(QStringLiteral("Header"), record.Header),
-                     element(QStringLiteral("Frame"), record.Frame)});
+    return document({element(QStringLiteral("Type"), record.type),
+                     element(QStringLiteral("Session"), record.name),
+                     element(QStringLiteral("Url"), record.url),
+                     element(QStringLiteral("Action"), record.action),
+                     element(QStringLiteral("Postdata"), record.postData),
+                     element(QStringLiteral("Header"), record.header),
+                     element(QStringLiteral("Frame"), record.frame)});
 }
 
-QString BuildHomeXml(const QString &address)
+QString buildHomeXml(const QString &address)
 {
     return document({element(QStringLiteral("Type"), QStringLiteral("Home")),
                      element(QStringLiteral("Home"), address)});
 }
 
-QString GetTagValue(const QString &content, const QString &tagName)
+QString getTagValue(const QString &content, const QString &tagName)
 {
     const QString startTag = QLatin1Char('<') + tagName + QLatin1Char('>');
     const QString endTag = QStringLiteral("</") + tagName + QLatin1Char('>');
@@ -53,22 +53,22 @@ QString GetTagValue(const QString &content, const QString &tagName)
     return content.mid(valueStart, end - valueStart);
 }
 
-void ParseSessionXml(const QString &content, RecordSession &record)
+void parseSessionXml(const QString &content, RecordSession &record)
 {
-    record.Type = GetTagValue(content, QStringLiteral("Type"));
-    if (record.Type.isEmpty())
-        record.Type = QStringLiteral("Form");
-    if (record.Type == QLatin1String("Home"))
+    record.type = getTagValue(content, QStringLiteral("Type"));
+    if (record.type.isEmpty())
+        record.type = QStringLiteral("Form");
+    if (record.type == QLatin1String("Home"))
         return;
-    record.Session = GetTagValue(content, QStringLiteral("Session"));
-    record.Url = GetTagValue(content, QStringLiteral("Url"));
-    record.Action = GetTagValue(content, QStringLiteral("Action"));
-    record.Postdata = GetTagValue(content, QStringLiteral("Postdata"));
-    record.Header = GetTagValue(content, QStringLiteral("Header"));
-    record.Frame = GetTagValue(content, QStringLiteral("Frame"));
+    record.name = getTagValue(content, QStringLiteral("Session"));
+    record.url = getTagValue(content, QStringLiteral("Url"));
+    record.action = getTagValue(content, QStringLiteral("Action"));
+    record.postData = getTagValue(content, QStringLiteral("Postdata"));
+    record.header = getTagValue(content, QStringLiteral("Header"));
+    record.frame = getTagValue(content, QStringLiteral("Frame"));
 }
 
-bool ReadTextFile(const QString &path, QString &content)
+bool readTextFile(const QString &path, QString &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -80,7 +80,7 @@ bool ReadTextFile(const QString &path, QString &content)
     return true;
 }
 
-FileResult WriteTextFile(const QString &path, const QString &text)
+FileResult writeTextFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
     const auto failed = [&] { return FileResult{false, path, file.errorString()}; };
@@ -103,7 +103,7 @@ FileResult WriteTextFile(const QString &path, const QString &text)
     return {true, path, {}};
 }
 
-QString MakeSessionFileName(const QString &url)
+QString makeSessionFileName(const QString &url)
 {
     QString stem;
     // The first seven characters, the length of "http://", are dropped whatever they are.

@@ -12,24 +12,24 @@ struct FileResult {
 };
 
 // The text of a session file: ten lines joined by CR LF, values unescaped, no final CR LF.
-QString BuildSessionXml(const RecordSession &record);
+QString buildSessionXml(const RecordSession &record);
 // The text of the settings file: five lines joined by CR LF, no final CR LF.
-QString BuildHomeXml(const QString &address);
+QString buildHomeXml(const QString &address);
 
 // The value of the first element of that tag name (letter case ignored), or the empty text.
-QString GetTagValue(const QString &content, const QString &tagName);
+QString getTagValue(const QString &content, const QString &tagName);
 // Reads the seven fields of a session file. A missing or empty type reads as "Form"; for the
 // type "Home" the other six fields are left as they were.
-void ParseSessionXml(const QString &content, RecordSession &record);
+void parseSessionXml(const QString &content, RecordSession &record);
 
 // The whole UTF-8 content of the file; false (content untouched) when it is missing, unreadable
 // or empty.
-bool ReadTextFile(const QString &path, QString &content);
+bool readTextFile(const QString &path, QString &content);
 // Replaces the file atomically by the text and a final CR LF, in UTF-8 without a byte order
 // mark, readable by the user alone (these files hold passwords). On failure the previous file
 // is left whole.
-FileResult WriteTextFile(const QString &path, const QString &text);
+FileResult writeTextFile(const QString &path, const QString &text);
 
 // The file name stem of a record's session file: from the 8th character on, ASCII letters and
 // digits kept, every other character "_".
-QString MakeSessionFileName(const QString &url);
+QString makeSessionFileName(const QString &url);

@@ -82,15 +82,15 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
             // A listed file keeps its name even when unreadable, so no save replaces it.
             m_urlOfFile.insert(name.toLower(), QString());
             QString content;
-            if (ReadTextFile(info.filePath(), content)) {
+            if (readTextFile(info.filePath(), content)) {
                 RecordSession record;
-                ParseSessionXml(content, record);
-                if (record.Type == QLatin1String("Home")) {
+                parseSessionXml(content, record);
+                if (record.type == QLatin1String("Home")) {
                     result.hasHome = true;
-                    result.home = GetTagValue(content, QStringLiteral("Home"));
+                    result.home = getTagValue(content, QStringLiteral("Home"));
                 } else {
-                    if (!m_fileOfUrl.contains(record.Url))
-                        remember(record.Url, name);
+                    if (!m_fileOfUrl.contains(record.url))
+                        remember(record.url, name);
                     result.records.append(std::move(record));
                 }
             }
@@ -105,15 +105,15 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
 
 FileResult SessionFolder::save(const RecordSession &record, const QString &previousUrl)
 {
-    const bool moving = !previousUrl.isEmpty() && previousUrl != record.Url;
+    const bool moving = !previousUrl.isEmpty() && previousUrl != record.url;
     const QString previousName = moving ? fileNameFor(previousUrl) : QString();
-    const QString name = fileNameFor(record.Url, previousName);
-    const FileResult written = WriteTextFile(QDir(m_path).filePath(name), BuildSessionXml(record));
+    const QString name = fileNameFor(record.url, previousName);
+    const FileResult written = writeTextFile(QDir(m_path).filePath(name), buildSessionXml(record));
     if (!written.ok)
         return written;
     if (moving)
         forget(previousUrl);
-    remember(record.Url, name);
+    remember(record.url, name);
     if (!moving || previousName == name)
         return written;
 
@@ -141,7 +141,7 @@ FileResult SessionFolder::remove(const QString &url)
 
 FileResult SessionFolder::saveHome(const QString &address)
 {
-    return WriteTextFile(settingsFilePath(), BuildHomeXml(address));
+    return writeTextFile(settingsFilePath(), buildHomeXml(address));
 }
 
 QString SessionFolder::filePathFor(const QString &url) const
@@ -161,7 +161,7 @@ QString SessionFolder::fileNameFor(const QString &url, const QString &releasedNa
 {
     if (const auto known = m_fileOfUrl.constFind(url); known != m_fileOfUrl.constEnd())
         return *known;
-    QString stem = MakeSessionFileName(url);
+    QString stem = makeSessionFileName(url);
     if (stem.size() > kMaxStemLength)
         stem = stem.left(kMaxStemLength) + QLatin1Char('_') + shortHash(url);
     QString name = stem + kExtension;

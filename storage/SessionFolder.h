@@ -12,7 +12,7 @@
 // The session folder: one file per permanent record, plus the settings file. It remembers which
 // file holds which address, so saving and deleting find a record's file by its address.
 //
-// A file's name comes from its record's address (MakeSessionFileName). Two different addresses
+// A file's name comes from its record's address (makeSessionFileName). Two different addresses
 // never share a file: the second gets the next free name (stem_2.xml, stem_3.xml, ...). A stem
 // too long for a file name is cut and given a hash of the whole address.
 class SessionFolder {

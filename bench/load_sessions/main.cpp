@@ -5,8 +5,11 @@
 //   bench_load_sessions                 all sizes
 //   bench_load_sessions --sizes 10000   chosen sizes
 #include "ScriptedMessages.h"
+#include "Widgets.h"
+#include "shell/BrowserWindow.h"
 #include "shell/EngineSetup.h"
-#include "shell/frmBrowser.h"
+#include "shell/RecordManager.h"
+#include "shell/RecordPanel.h"
 #include "storage/SessionFile.h"
 
 #include <QApplication>
@@ -56,8 +59,8 @@ bool writeSessionFiles(const QString &sessionPath, int count)
                                    QStringLiteral("user=ann%1&pass=s3cr%2Bt&remember=on&lang=en").arg(i),
                                    QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\nReferer: ") + url,
                                    QString()};
-        QFile file(QDir(sessionPath).filePath(MakeSessionFileName(url) + QStringLiteral(".xml")));
-        if (!file.open(QIODevice::WriteOnly) || file.write((BuildSessionXml(record) + "\r\n").toUtf8()) < 0)
+        QFile file(QDir(sessionPath).filePath(makeSessionFileName(url) + QStringLiteral(".xml")));
+        if (!file.open(QIODevice::WriteOnly) || file.write((buildSessionXml(record) + "\r\n").toUtf8()) < 0)
             return false;
     }
     return true;
@@ -71,31 +74,31 @@ int measure(const QString &dataDir)
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ScriptedMessages messages;
-    frmBrowser browser(BrowserOptions{dataDir, {}}, messages);
-    browser.gstrSessionPath = QDir(dataDir).filePath(QStringLiteral("session"));
-    if (!browser.sessionFolder.open(browser.gstrSessionPath).ok)
-        return 1;
+    BrowserWindow browser(BrowserOptions{dataDir, {}}, messages);
+    RecordPanel &panel = browser.recordPanel();
+    // The window's start-up loads the same way, but goes to the home page too.
+    RecordManager records(panel, messages);
     const double rssBefore = procStatusMiB("VmRSS");
 
     QElapsedTimer timer;
     timer.start();
-    browser.LoadPermanentSession();
+    records.loadPermanentRecords(QDir(dataDir).filePath(QStringLiteral("session")));
     const qint64 loadMs = timer.elapsed();
-    browser.lvwPermanent_ColumnClick(0);
+    panel.sortPermanentList(0);
     const qint64 sortMs = timer.elapsed() - loadMs;
     browser.show();
-    browser.lvwPermanentView->viewport()->repaint();
+    findNamed<QTreeView>(browser, QStringLiteral("permanentList"))->viewport()->repaint();
     QCoreApplication::processEvents();
     const qint64 showMs = timer.elapsed() - loadMs - sortMs;
 
     std::printf("%8d rows  load %6lld ms  sort %5lld ms  show %5lld ms  total %6lld ms  "
                 "peak %7.1f MiB  (window before load %6.1f MiB)\n",
-                browser.lvwPermanent.count(), loadMs, sortMs, showMs, timer.elapsed(),
+                panel.permanentList().count(), loadMs, sortMs, showMs, timer.elapsed(),
                 procStatusMiB("VmHWM"), rssBefore);
     std::fflush(stdout);
     if (!messages.asked().isEmpty())
         std::printf("  message shown: %s\n", qPrintable(messages.asked().first().text));
-    return browser.lvwPermanent.count() > 0 ? 0 : 1;
+    return panel.permanentList().count() > 0 ? 0 : 1;
 }
 
 } // namespace

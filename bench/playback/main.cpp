@@ -5,8 +5,10 @@
 #include "SixtyFieldForm.h"
 #include "storage/SessionFile.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWebEnginePage>
 
 #include <cstdio>
@@ -29,26 +31,26 @@ int main(int argc, char *argv[])
     BrowserHarness harness;
     const RecordSession record{QStringLiteral("Form"), QStringLiteral("Sixty"), formUrl, doneUrl, sixtyFieldPostData(),
                                QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
-    harness.writeDataFile(QStringLiteral("session/sixty.xml"), (BuildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
-    frmBrowser &browser = harness.start(QStringLiteral("about:blank"));
+    harness.writeDataFile(QStringLiteral("session/sixty.xml"), (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+    BrowserWindow &browser = harness.start(QStringLiteral("about:blank"));
     harness.waitForDocument(QStringLiteral("about:blank"));
-    browser.mnuPromptFill_Click();  // no question before filling
+    harness.menuItem(QStringLiteral("promptAction"))->trigger();  // no question before filling
 
     QElapsedTimer clock;
     clock.start();
     qint64 loadedAt = 0;
     qint64 handledAt = 0;
     qint64 loadedToRequest = -1;
-    QObject::connect(browser.wbMyBrowser->page(), &QWebEnginePage::loadFinished, [&](bool) { loadedAt = clock.nsecsElapsed(); });
-    QObject::connect(browser.wbMyBrowser, &BrowserControl::DocumentComplete, [&] { handledAt = clock.nsecsElapsed(); });
+    QObject::connect(browser.webView().page(), &QWebEnginePage::loadFinished, [&](bool) { loadedAt = clock.nsecsElapsed(); });
+    QObject::connect(&browser.webView(), &WebView::documentCompleted, [&] { handledAt = clock.nsecsElapsed(); });
     QObject::connect(&server, &LocalHttpServer::requestReceived, [&](const LocalHttpServer::Request &request) {
         if (request.path() == "/done")
             loadedToRequest = clock.nsecsElapsed() - loadedAt;
     });
     const auto go = [&](const QString &address) {
-        browser.txtUrl->setText(address);
+        harness.addressBox()->setText(address);
         const qint64 start = clock.nsecsElapsed();
-        browser.cmdPlayback_Click();
+        browser.go();
         return start;
     };
 
@@ -62,7 +64,7 @@ int main(int argc, char *argv[])
         // A submission made by a script, for comparison with the one playback makes.
         loadedToRequest = -1;
         loadedAt = clock.nsecsElapsed();
-        browser.wbMyBrowser->page()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
+        browser.webView().page()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
         if (!BrowserHarness::waitUntil([&] { return loadedToRequest >= 0; }) || !harness.waitForDocument(doneUrl))
             return 3;
         if (run > 0) {  // the first run warms the engine up

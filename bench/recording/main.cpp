@@ -2,9 +2,12 @@
 // median time from the submission to its row in the temporary list; asserts nothing.
 #include "BrowserHarness.h"
 #include "SixtyFieldForm.h"
+#include "shell/RecordPanel.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWebEnginePage>
 
 #include <cstdio>
@@ -22,30 +25,31 @@ int main(int argc, char *argv[])
     const QString &doneUrl = site.doneUrl;
 
     BrowserHarness harness;  // the record question gets No
-    frmBrowser &browser = harness.start(QStringLiteral("about:blank"));
+    BrowserWindow &browser = harness.start(QStringLiteral("about:blank"));
     harness.waitForDocument(QStringLiteral("about:blank"));
-    browser.mnuAutoRecord_Click();
+    harness.menuItem(QStringLiteral("autoRecordAction"))->trigger();
 
     QElapsedTimer clock;
     clock.start();
     qint64 rowAt = -1;
-    QObject::connect(&browser.ListView1, &QAbstractItemModel::rowsInserted, [&] { rowAt = clock.nsecsElapsed(); });
+    RecordList &temporary = browser.recordPanel().temporaryList();
+    QObject::connect(&temporary, &QAbstractItemModel::rowsInserted, [&] { rowAt = clock.nsecsElapsed(); });
 
     QList<qint64> submissionToRow;
     for (int run = 0; run <= runs; ++run) {
-        browser.txtUrl->setText(formUrl);
-        browser.cmdPlayback_Click();
+        harness.addressBox()->setText(formUrl);
+        browser.go();
         if (!harness.waitForDocument(formUrl))
             return 2;
         rowAt = -1;
         const qint64 submitted = clock.nsecsElapsed();
-        browser.wbMyBrowser->page()->runJavaScript(QStringLiteral("document.forms[0].requestSubmit()"));
+        browser.webView().page()->runJavaScript(QStringLiteral("document.forms[0].requestSubmit()"));
         if (!BrowserHarness::waitUntil([&] { return rowAt >= 0; }) || !harness.waitForDocument(doneUrl))
             return 3;
         if (run > 0)  // the first run warms the engine up
             submissionToRow.append(rowAt - submitted);
     }
-    const bool complete = browser.ListView1.ReadRecordItem(0).Postdata.count(QLatin1Char('&')) == kFieldCount - 1;
+    const bool complete = temporary.readRecordItem(0).postData.count(QLatin1Char('&')) == kFieldCount - 1;
     std::printf("60-field form, %d submissions (median):\n", runs);
     std::printf("  submission to its temporary row: %7.2f ms%s\n", medianMs(submissionToRow),
                 complete ? "" : "  (the record lacks fields!)");

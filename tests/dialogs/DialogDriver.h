@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Widgets.h"
 #include "dialogs/RecordDialog.h"
 #include "dialogs/Twips.h"
 
@@ -11,23 +12,27 @@
 
 #include <functional>
 
+// How a modal run of a dialog ended.
+struct ModalOutcome {
+    bool hidden = false;    // the dialog was hidden again, so exec() came back
+    bool accepted = false;  // exec() returned QDialog::Accepted
+};
+
 // Runs the dialog modal, as the program does, and lets `act` type and click while it runs.
-// Returns whether the dialog was hidden again (so exec() came back).
-inline bool runModal(QDialog &dialog, std::function<void()> act)
+inline ModalOutcome runModal(QDialog &dialog, std::function<void()> act)
 {
     bool acted = false;
     QTimer::singleShot(0, &dialog, [&] {
         acted = true;
         act();
     });
-    dialog.exec();
-    return acted && !dialog.isVisible();
+    const int result = dialog.exec();
+    return {acted && !dialog.isVisible(), result == QDialog::Accepted};
 }
 
 // Runs the dialog modal and leaves it the way `how` names: "close" (the close box), "Escape",
-// "Enter" (pressed in enterIn), or the caption of the button to click. Returns whether the
-// dialog was hidden again.
-inline bool leaveDialog(QDialog &dialog, const QString &how, QWidget *enterIn)
+// "Enter" (pressed in enterIn), or the caption of the button to click.
+inline ModalOutcome leaveDialog(QDialog &dialog, const QString &how, QWidget *enterIn)
 {
     return runModal(dialog, [&] {
         if (how == QLatin1String("close"))
@@ -43,22 +48,63 @@ inline bool leaveDialog(QDialog &dialog, const QString &how, QWidget *enterIn)
     });
 }
 
+// The caption of a box: the label whose buddy it is.
+inline QLabel *captionOf(const QWidget &dialog, const QWidget *box)
+{
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->buddy() == box)
+            return label;
+    qFatal("no caption for %s", qPrintable(box->objectName()));
+    return nullptr;
+}
+
+// A field slot of the record edit dialog: its name label and its value box.
+inline QLabel *fieldName(const QDialog &dialog, int slot)
+{
+    return findNamed<QLabel>(dialog, QStringLiteral("fieldName%1").arg(slot));
+}
+
+inline QLineEdit *fieldValue(const QDialog &dialog, int slot)
+{
+    return findNamed<QLineEdit>(dialog, QStringLiteral("fieldValue%1").arg(slot));
+}
+
+// The name and address boxes of a record dialog, top to bottom.
+inline QList<QLineEdit *> recordBoxes(const RecordDialog &dialog)
+{
+    return {findNamed<QLineEdit>(dialog, QStringLiteral("nameEdit")), findNamed<QLineEdit>(dialog, QStringLiteral("urlEdit")),
+            findNamed<QLineEdit>(dialog, QStringLiteral("actionEdit"))};
+}
+
+// The captions of the three rows of a record dialog, top to bottom.
+inline QStringList recordCaptions(const RecordDialog &dialog)
+{
+    QStringList captions;
+    for (const QLineEdit *box : recordBoxes(dialog))
+        captions << captionOf(dialog, box)->text();
+    return captions;
+}
+
 // The three rows of a record dialog and its buttons, in twips: the text boxes at boxLeft and the
 // buttons at buttonLeft, each row 480 below the one before from 240. Every caption is whole in
 // its label, and nothing stands over anything else or outside the dialog. Fails the running test
 // otherwise.
 inline void verifyRecordRows(RecordDialog &dialog, int boxLeft, int buttonLeft, const QList<QPushButton *> &buttons)
 {
-    const QList<QLineEdit *> boxes{dialog.txtSession, dialog.txtUrl, dialog.txtAction};
+    const QList<QLineEdit *> boxes = recordBoxes(dialog);
     for (int row = 0; row < boxes.size(); ++row)
         QCOMPARE(boxes[row]->geometry(), twipsRect(boxLeft, 240 + row * 480, 7575, 375, dialog));
     for (int row = 0; row < buttons.size(); ++row)
         QCOMPARE(buttons[row]->geometry(), twipsRect(buttonLeft, 240 + row * 480, 1935, 375, dialog));
 
-    QList<QWidget *> controls{dialog.Label1, dialog.Label2, dialog.Label3};
-    for (QLabel *label : {dialog.Label1, dialog.Label2, dialog.Label3})
+    QList<QWidget *> controls;
+    for (const QLineEdit *box : boxes) {
+        QLabel *label = captionOf(dialog, box);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-    controls << dialog.txtSession << dialog.txtUrl << dialog.txtAction;
+        controls << label;
+    }
+    for (QLineEdit *box : boxes)
+        controls << box;
     for (QPushButton *button : buttons)
         controls << button;
     for (int i = 0; i < controls.size(); ++i) {

@@ -1,9 +1,13 @@
 // The Edit and Bookmark commands of the main window, driving the real dialogs.
 #include "BrowserHarness.h"
+#include "DialogDriver.h"
 #include "LocalHttpServer.h"
-#include "dialogs/frmBookmark.h"
-#include "dialogs/frmEdit.h"
+#include "dialogs/BookmarkDialog.h"
+#include "dialogs/RecordEditDialog.h"
+#include "shell/RecordPanel.h"
+#include "shell/Recorder.h"
 #include "storage/SessionFile.h"
+#include "storage/SessionFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +29,18 @@ RecordSession formRecord(const QString &name, const QString &url, const QString 
 QString fileText(const QString &path)
 {
     QString content;
-    ReadTextFile(path, content);
+    readTextFile(path, content);
     return content;
+}
+
+QLineEdit *box(const QDialog &dialog, const char *objectName)
+{
+    return findNamed<QLineEdit>(dialog, QLatin1String(objectName));
+}
+
+void click(const QDialog &dialog, const char *buttonName)
+{
+    QTest::mouseClick(findNamed<QPushButton>(dialog, QLatin1String(buttonName)), Qt::LeftButton);
 }
 
 } // namespace
@@ -53,12 +67,22 @@ private slots:
     void bookmarkTakesOverARowOfTheSameKey();
     void bookmarkingTwiceKeepsOneRow();
     void savingABookmarkMovesItsFile();
-    void bookmarkWithoutAPageOnlyEmptiesTheFormList();
+    void bookmarkWithoutAPageIsNotOffered();
+    void bookmarkEmptiesThePageFormList();
 
 private:
-    frmBrowser &window() { return m_harness->browser(); }
-    // Adds a record to the permanent list with its file, as start-up would have loaded it.
+    BrowserWindow &window() { return m_harness->browser(); }
+    RecordList &permanentList() { return window().recordPanel().permanentList(); }
+    RecordList &temporaryList() { return window().recordPanel().temporaryList(); }
+    QTabWidget *recordTabs() { return findNamed<QTabWidget>(window(), QStringLiteral("recordTabs")); }
+    // Adds a record to the permanent list with its file, as start-up would have loaded it: the
+    // file is written and the window started anew.
     void addPermanent(const RecordSession &record);
+    // The file of the session folder that holds, or would hold, the record of that address.
+    QString sessionFileOf(const QString &url) const;
+    // Clicks a button of the record panel, showing the panel first as a user must.
+    void clickPanelButton(const QString &objectName);
+    void clickBookmark();
     // Runs the Edit command on the row and lets `act` work the dialog it opens.
     void editRow(RecordList &list, int row, const std::function<void(QDialog &)> &act);
 
@@ -78,27 +102,63 @@ void tst_dialogCommands::cleanup()
 
 void tst_dialogCommands::addPermanent(const RecordSession &record)
 {
-    window().lvwPermanent.AddRecordItem(record);
-    QVERIFY(window().SaveRecordFile(record));
+    SessionFolder folder;
+    QVERIFY(folder.open(m_harness->sessionDir()).ok);
+    folder.load();
+    QVERIFY(folder.save(record).ok);
+    m_harness->restart(QStringLiteral("about:blank"));
+    bool loaded = false;
+    for (int row = 0; row < permanentList().count(); ++row)
+        loaded = loaded || permanentList().readRecordItem(row) == record;
+    QVERIFY(loaded);
+}
+
+QString tst_dialogCommands::sessionFileOf(const QString &url) const
+{
+    SessionFolder folder;
+    folder.open(m_harness->sessionDir());
+    folder.load();
+    return folder.filePathFor(url);
+}
+
+void tst_dialogCommands::clickPanelButton(const QString &objectName)
+{
+    if (!findNamed<QWidget>(window(), QStringLiteral("recordPanel"))->isVisible())
+        QTest::mouseClick(m_harness->button(QStringLiteral("hideRecordButton")), Qt::LeftButton);
+    QPushButton *button = m_harness->button(objectName);
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void tst_dialogCommands::clickBookmark()
+{
+    QPushButton *bookmark = m_harness->button(QStringLiteral("bookmarkButton"));
+    QVERIFY(bookmark->isEnabled());
+    QTest::mouseClick(bookmark, Qt::LeftButton);
 }
 
 void tst_dialogCommands::editRow(RecordList &list, int row, const std::function<void(QDialog &)> &act)
 {
-    window().SSTab1->setCurrentIndex(&list == &window().lvwPermanent ? 0 : 1);
+    RecordPanel &panel = window().recordPanel();
+    if (&list == &panel.permanentList())
+        panel.showPermanentTab();
+    else
+        panel.showTemporaryTab();
     list.selectRow(row);
     bool opened = false;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
         opened = true;
         act(dialog);
     });
-    window().cmdEdit_Click();
+    clickPanelButton(QStringLiteral("editButton"));
     QVERIFY(opened);
 }
 
 void tst_dialogCommands::editWithoutSelectionAsksForOne()
 {
-    window().lvwPermanent.AddRecordItem(formRecord("a", kPage, "x=1"));
-    window().cmdEdit_Click();
+    permanentList().addRecordItem(formRecord("a", kPage, "x=1"));
+    clickPanelButton(QStringLiteral("editButton"));
     QCOMPARE(m_harness->messages.asked().size(), 1);
     QCOMPARE(m_harness->messages.asked()[0].text, QStringLiteral("Please select a record session from the list first!"));
     QCOMPARE(m_harness->messages.asked()[0].title, QStringLiteral("Quillset"));
@@ -117,12 +177,12 @@ void tst_dialogCommands::editOpensNothingForOtherTypes()
 {
     QFETCH(QString, type);
     RecordSession record = formRecord("a", kPage, "x=1");
-    record.Type = type;
-    window().lvwPermanent.AddRecordItem(record);
-    window().lvwPermanent.selectRow(0);
+    record.type = type;
+    permanentList().addRecordItem(record);
+    permanentList().selectRow(0);
     bool opened = false;
     BrowserHarness::onNextModal([&](QDialog &dialog) { opened = true; dialog.hide(); }, 300);
-    window().cmdEdit_Click();
+    clickPanelButton(QStringLiteral("editButton"));
     QTest::qWait(400);
     QVERIFY(!opened);
     QVERIFY(m_harness->messages.asked().isEmpty());
@@ -139,18 +199,16 @@ void tst_dialogCommands::editCaptionAndPermanentButtonFollowTheTab_data()
 void tst_dialogCommands::editCaptionAndPermanentButtonFollowTheTab()
 {
     QFETCH(bool, temporary);
-    RecordList &list = temporary ? window().ListView1 : window().lvwPermanent;
     if (temporary)
-        list.AddRecordItemWithKey(QStringLiteral("K1"), formRecord("Session1", kPage, "x=1"));
+        temporaryList().addRecordItemWithKey(QStringLiteral("K1"), formRecord("Session1", kPage, "x=1"));
     else
         addPermanent(formRecord("Session1", kPage, "x=1"));
     QString caption;
     bool permanentEnabled = false;
-    editRow(list, 0, [&](QDialog &dialog) {
-        auto &edit = static_cast<frmEdit &>(dialog);
-        caption = edit.windowTitle();
-        permanentEnabled = edit.cmdPermanentOK->isEnabled();
-        QTest::mouseClick(edit.cmdCancel, Qt::LeftButton);
+    editRow(temporary ? temporaryList() : permanentList(), 0, [&](QDialog &dialog) {
+        caption = dialog.windowTitle();
+        permanentEnabled = findNamed<QPushButton>(dialog, QStringLiteral("savePermanentButton"))->isEnabled();
+        click(dialog, "cancelButton");
     });
     QTEST(caption, "caption");
     QCOMPARE(permanentEnabled, temporary);
@@ -158,36 +216,34 @@ void tst_dialogCommands::editCaptionAndPermanentButtonFollowTheTab()
 
 void tst_dialogCommands::saveRebuildsThePostData()
 {
-    window().ListView1.AddRecordItemWithKey(QStringLiteral("K1"),
-                                            formRecord("Session1", kPage, "first%20name=Ann&q=a+b&x=x.y&t=old"));
+    temporaryList().addRecordItemWithKey(QStringLiteral("K1"),
+                                         formRecord("Session1", kPage, "first%20name=Ann&q=a+b&x=x.y&t=old"));
     QStringList shown;
-    editRow(window().ListView1, 0, [&](QDialog &dialog) {
-        auto &edit = static_cast<frmEdit &>(dialog);
+    editRow(temporaryList(), 0, [&](QDialog &dialog) {
         for (int i = 0; i < 5; ++i)
-            shown << edit.lblName[i]->text() + QLatin1Char('=') + edit.txtValue[i]->text();
-        edit.txtValue[3]->clear();
-        QTest::keyClicks(edit.txtValue[3], QStringLiteral("  text  "));
-        QTest::mouseClick(edit.cmdOK, Qt::LeftButton);
+            shown << fieldName(dialog, i)->text() + QLatin1Char('=') + fieldValue(dialog, i)->text();
+        fieldValue(dialog, 3)->clear();
+        QTest::keyClicks(fieldValue(dialog, 3), QStringLiteral("  text  "));
+        click(dialog, "saveButton");
     });
     QCOMPARE(shown, QStringList({"first%20name=Ann", "q=a b", "x=x.y", "t=old", "Blank="}));
-    const RecordSession saved = window().ListView1.ReadRecordItem(0);
-    QCOMPARE(saved.Postdata, QStringLiteral("first%20name=Ann&q=a%20b&x=x%2Ey&t=text"));
-    QCOMPARE(saved.Header, QStringLiteral("Content-Type: x\r\n"));
-    QCOMPARE(saved.Frame, QStringLiteral("main"));
+    const RecordSession saved = temporaryList().readRecordItem(0);
+    QCOMPARE(saved.postData, QStringLiteral("first%20name=Ann&q=a%20b&x=x%2Ey&t=text"));
+    QCOMPARE(saved.header, QStringLiteral("Content-Type: x\r\n"));
+    QCOMPARE(saved.frame, QStringLiteral("main"));
     QCOMPARE(window().statusText(), QStringLiteral("Record session is modified!"));
 }
 
 void tst_dialogCommands::saveOnTheTemporaryTabWritesNoFile()
 {
-    window().ListView1.AddRecordItemWithKey(QStringLiteral("K1"), formRecord("Session1", kPage, "x=1"));
-    editRow(window().ListView1, 0, [](QDialog &dialog) {
-        auto &edit = static_cast<frmEdit &>(dialog);
-        edit.txtSession->setText(QStringLiteral("Renamed"));
-        QTest::mouseClick(edit.cmdOK, Qt::LeftButton);
+    temporaryList().addRecordItemWithKey(QStringLiteral("K1"), formRecord("Session1", kPage, "x=1"));
+    editRow(temporaryList(), 0, [](QDialog &dialog) {
+        box(dialog, "nameEdit")->setText(QStringLiteral("Renamed"));
+        click(dialog, "saveButton");
     });
-    QCOMPARE(window().ListView1.ReadRecordItem(0).Session, QStringLiteral("Renamed"));
-    QCOMPARE(window().ListView1.count(), 1);
-    QCOMPARE(window().lvwPermanent.count(), 0);
+    QCOMPARE(temporaryList().readRecordItem(0).name, QStringLiteral("Renamed"));
+    QCOMPARE(temporaryList().count(), 1);
+    QCOMPARE(permanentList().count(), 0);
     QCOMPARE(QDir(m_harness->sessionDir()).entryList({"*.xml"}, QDir::Files), QStringList{});
 }
 
@@ -195,58 +251,55 @@ void tst_dialogCommands::saveOnThePermanentTabMovesTheFile()
 {
     const QString newUrl = QStringLiteral("http://127.0.0.1:9/signin.html");
     addPermanent(formRecord("Session1", kPage, "x=1&y=2"));
-    const QString oldFile = window().sessionFolder.filePathFor(kPage);
+    const QString oldFile = sessionFileOf(kPage);
     QVERIFY(QFile::exists(oldFile));
 
-    editRow(window().lvwPermanent, 0, [&](QDialog &dialog) {
-        auto &edit = static_cast<frmEdit &>(dialog);
-        edit.txtUrl->setText(newUrl);
-        edit.txtValue[1]->setText(QStringLiteral("3"));
-        QTest::mouseClick(edit.cmdOK, Qt::LeftButton);
+    editRow(permanentList(), 0, [&](QDialog &dialog) {
+        box(dialog, "urlEdit")->setText(newUrl);
+        fieldValue(dialog, 1)->setText(QStringLiteral("3"));
+        click(dialog, "saveButton");
     });
 
     QCOMPARE(window().statusText(), QStringLiteral("Record session is modified!"));
-    const QString newFile = window().sessionFolder.filePathFor(newUrl);
+    const QString newFile = sessionFileOf(newUrl);
     QVERIFY(newFile != oldFile);
     QVERIFY(!QFile::exists(oldFile));
     RecordSession stored;
-    ParseSessionXml(fileText(newFile), stored);
+    parseSessionXml(fileText(newFile), stored);
     RecordSession expected = formRecord("Session1", newUrl, "x=1&y=3");
     QCOMPARE(stored, expected);
-    QCOMPARE(window().lvwPermanent.ReadRecordItem(0), expected);
+    QCOMPARE(permanentList().readRecordItem(0), expected);
 }
 
 void tst_dialogCommands::cancelLeavesRecordAndFile()
 {
     const RecordSession record = formRecord("Session1", kPage, "x=1");
     addPermanent(record);
-    const QString file = window().sessionFolder.filePathFor(kPage);
+    const QString file = sessionFileOf(kPage);
     const QString before = fileText(file);
-    editRow(window().lvwPermanent, 0, [](QDialog &dialog) {
-        auto &edit = static_cast<frmEdit &>(dialog);
-        edit.txtSession->setText(QStringLiteral("Changed"));
-        edit.txtValue[0]->setText(QStringLiteral("2"));
+    editRow(permanentList(), 0, [](QDialog &dialog) {
+        box(dialog, "nameEdit")->setText(QStringLiteral("Changed"));
+        fieldValue(dialog, 0)->setText(QStringLiteral("2"));
         dialog.close();
     });
     QCOMPARE(window().statusText(), QStringLiteral("Modification is cancelled!"));
-    QCOMPARE(window().lvwPermanent.ReadRecordItem(0), record);
+    QCOMPARE(permanentList().readRecordItem(0), record);
     QCOMPARE(fileText(file), before);
 }
 
 void tst_dialogCommands::saveAsPermanentMovesTheRecord()
 {
-    window().ListView1.AddRecordItemWithKey(QStringLiteral("K1"), formRecord("Session1", kPage, "x=1"));
-    editRow(window().ListView1, 0, [](QDialog &dialog) {
-        auto &edit = static_cast<frmEdit &>(dialog);
-        edit.txtSession->setText(QStringLiteral("Login"));
-        QTest::mouseClick(edit.cmdPermanentOK, Qt::LeftButton);
+    temporaryList().addRecordItemWithKey(QStringLiteral("K1"), formRecord("Session1", kPage, "x=1"));
+    editRow(temporaryList(), 0, [](QDialog &dialog) {
+        box(dialog, "nameEdit")->setText(QStringLiteral("Login"));
+        click(dialog, "savePermanentButton");
     });
-    QCOMPARE(window().ListView1.count(), 0);
-    QCOMPARE(window().lvwPermanent.count(), 1);
-    QCOMPARE(window().lvwPermanent.ReadRecordItem(0).Session, QStringLiteral("Login"));
+    QCOMPARE(temporaryList().count(), 0);
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("Login"));
     RecordSession stored;
-    ParseSessionXml(fileText(window().sessionFolder.filePathFor(kPage)), stored);
-    QCOMPARE(stored.Session, QStringLiteral("Login"));
+    parseSessionXml(fileText(sessionFileOf(kPage)), stored);
+    QCOMPARE(stored.name, QStringLiteral("Login"));
 }
 
 // A folder where the file should go makes the write fail: the user is told, and the status
@@ -255,13 +308,13 @@ void tst_dialogCommands::failedSaveIsNotReportedAsDone()
 {
     const QString newUrl = QStringLiteral("http://127.0.0.1:9/blocked.html");
     addPermanent(formRecord("Session1", kPage, "x=1"));
-    const QString oldFile = window().sessionFolder.filePathFor(kPage);
-    QVERIFY(QDir().mkpath(window().sessionFolder.filePathFor(newUrl)));
-    window().setStatusText(QString());
-    editRow(window().lvwPermanent, 0, [&](QDialog &dialog) {
-        auto &edit = static_cast<frmEdit &>(dialog);
-        edit.txtUrl->setText(newUrl);
-        QTest::mouseClick(edit.cmdOK, Qt::LeftButton);
+    const QString oldFile = sessionFileOf(kPage);
+    QVERIFY(QDir().mkpath(sessionFileOf(newUrl)));
+    // The start-up page leaves the status empty.
+    QVERIFY(BrowserHarness::waitUntil([this] { return window().statusText().isEmpty(); }));
+    editRow(permanentList(), 0, [&](QDialog &dialog) {
+        box(dialog, "urlEdit")->setText(newUrl);
+        click(dialog, "saveButton");
     });
     QVERIFY(window().statusText() != QStringLiteral("Record session is modified!"));
     QCOMPARE(m_harness->messages.asked().size(), 1);
@@ -274,39 +327,38 @@ void tst_dialogCommands::firstBookmarkOfAPage()
     QVERIFY(server.start());
     server.page("/news.html", "<html><body>news</body></html>");
     const QString url = server.url("/news.html").toString();
-    window().txtUrl->setText(url);
-    window().cmdPlayback_Click();
+    m_harness->go(url);
     QVERIFY(m_harness->waitForDocument(url));
-    QVERIFY(window().cmdBookmark->isEnabled());
-    window().SSTab1->setCurrentIndex(1);
+    QVERIFY(m_harness->button(QStringLiteral("bookmarkButton"))->isEnabled());
+    recordTabs()->setCurrentIndex(1);
 
     QString statusWhileOpen;
     QStringList shown;
     bool opened = false;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
         opened = true;
-        auto &bookmark = static_cast<frmBookmark &>(dialog);
         statusWhileOpen = window().statusText();
-        shown << bookmark.windowTitle() << bookmark.txtSession->text() << bookmark.txtUrl->text() << bookmark.txtAction->text();
-        QTest::mouseClick(bookmark.cmdCancel, Qt::LeftButton);
+        shown << dialog.windowTitle() << box(dialog, "nameEdit")->text() << box(dialog, "urlEdit")->text()
+              << box(dialog, "actionEdit")->text();
+        click(dialog, "cancelButton");
     });
-    QTest::mouseClick(window().cmdBookmark, Qt::LeftButton);
+    clickBookmark();
 
     QVERIFY(opened);
     QCOMPARE(statusWhileOpen, QStringLiteral("Bookmark (Session1) is recorded!"));
     QCOMPARE(shown, QStringList({"Edit Bookmark", "Session1", url, url}));
-    QCOMPARE(window().SSTab1->currentIndex(), 0);
-    QCOMPARE(window().glngCurTab, 0);
+    QCOMPARE(recordTabs()->currentIndex(), 0);
+    QVERIFY(window().recordPanel().isPermanentTabCurrent());
     QCOMPARE(window().statusText(), QStringLiteral("Modification is cancelled!"));
     // Cancel does not undo the bookmark.
-    QCOMPARE(window().lvwPermanent.count(), 1);
+    QCOMPARE(permanentList().count(), 1);
     const RecordSession made{"Bookmark", "Session1", url, url, {}, {}, {}};
-    QCOMPARE(window().lvwPermanent.ReadRecordItem(0), made);
+    QCOMPARE(permanentList().readRecordItem(0), made);
     RecordSession stored;
-    ParseSessionXml(fileText(window().sessionFolder.filePathFor(url)), stored);
+    parseSessionXml(fileText(sessionFileOf(url)), stored);
     QCOMPARE(stored, made);
-    QCOMPARE(window().lngPageFormCount, 0);
-    QCOMPARE(window().ListView1.count(), 0);
+    QCOMPARE(window().recorder().pageForms().count(), 0);
+    QCOMPARE(temporaryList().count(), 0);
 }
 
 void tst_dialogCommands::bookmarkTakesOverARowOfTheSameKey()
@@ -314,36 +366,41 @@ void tst_dialogCommands::bookmarkTakesOverARowOfTheSameKey()
     const QString formUrl = QStringLiteral("http://127.0.0.1:9/search.html?q=1");
     const QString pageUrl = QStringLiteral("http://127.0.0.1:9/search.html?q=2");
     addPermanent(formRecord("My search", formUrl, "x=1"));
-    const QString formFile = window().sessionFolder.filePathFor(formUrl);
-    window().strLastUrl = pageUrl;
+    const QString formFile = sessionFileOf(formUrl);
+    // The closed port fails the load, which completes at the page's address.
+    m_harness->go(pageUrl);
+    QVERIFY(m_harness->waitForDocument(pageUrl));
+    QCOMPARE(window().lastCompletedUrl(), pageUrl);
 
     QString statusWhileOpen;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
         statusWhileOpen = window().statusText();
-        QTest::mouseClick(static_cast<frmBookmark &>(dialog).cmdCancel, Qt::LeftButton);
+        click(dialog, "cancelButton");
     });
-    window().cmdBookmark_Click();
+    clickBookmark();
 
     QCOMPARE(statusWhileOpen, QStringLiteral("Bookmark (My search) is recorded!"));
-    QCOMPARE(window().lvwPermanent.count(), 1);
+    QCOMPARE(permanentList().count(), 1);
     const RecordSession made{"Bookmark", "My search", pageUrl, pageUrl, {}, {}, {}};
-    QCOMPARE(window().lvwPermanent.ReadRecordItem(0), made);
+    QCOMPARE(permanentList().readRecordItem(0), made);
     // The form record is gone from the list, so its file goes too and cannot come back.
     QVERIFY(!QFile::exists(formFile));
     RecordSession stored;
-    ParseSessionXml(fileText(window().sessionFolder.filePathFor(pageUrl)), stored);
+    parseSessionXml(fileText(sessionFileOf(pageUrl)), stored);
     QCOMPARE(stored, made);
 }
 
 void tst_dialogCommands::bookmarkingTwiceKeepsOneRow()
 {
-    window().strLastUrl = kPage;
+    m_harness->go(kPage);
+    QVERIFY(m_harness->waitForDocument(kPage));
+    QCOMPARE(window().lastCompletedUrl(), kPage);
     for (int i = 0; i < 2; ++i) {
-        BrowserHarness::onNextModal([](QDialog &dialog) { QTest::mouseClick(static_cast<frmBookmark &>(dialog).cmdOK, Qt::LeftButton); });
-        window().cmdBookmark_Click();
+        BrowserHarness::onNextModal([](QDialog &dialog) { click(dialog, "saveButton"); });
+        clickBookmark();
     }
-    QCOMPARE(window().lvwPermanent.count(), 1);
-    QCOMPARE(window().lvwPermanent.ReadRecordItem(0).Session, QStringLiteral("Session1"));
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("Session1"));
     QCOMPARE(QDir(m_harness->sessionDir()).entryList({"*.xml"}, QDir::Files).filter(QStringLiteral("login")).size(), 1);
 }
 
@@ -352,33 +409,54 @@ void tst_dialogCommands::savingABookmarkMovesItsFile()
     const QString newUrl = QStringLiteral("http://127.0.0.1:9/home.html");
     // A bookmark made from an old record file that still carries post data and headers.
     addPermanent({"Bookmark", "Old", kPage, kPage, "x=1", "H: v\r\n", "f"});
-    const QString oldFile = window().sessionFolder.filePathFor(kPage);
-    editRow(window().lvwPermanent, 0, [&](QDialog &dialog) {
-        auto &bookmark = static_cast<frmBookmark &>(dialog);
-        bookmark.txtSession->setText(QStringLiteral("Home page"));
-        bookmark.txtUrl->setText(newUrl);
-        QTest::mouseClick(bookmark.cmdOK, Qt::LeftButton);
+    const QString oldFile = sessionFileOf(kPage);
+    editRow(permanentList(), 0, [&](QDialog &dialog) {
+        box(dialog, "nameEdit")->setText(QStringLiteral("Home page"));
+        box(dialog, "urlEdit")->setText(newUrl);
+        click(dialog, "saveButton");
     });
     QCOMPARE(window().statusText(), QStringLiteral("Record session is modified!"));
     const RecordSession edited{"Bookmark", "Home page", newUrl, kPage, {}, {}, {}};
-    QCOMPARE(window().lvwPermanent.ReadRecordItem(0), edited);
+    QCOMPARE(permanentList().readRecordItem(0), edited);
     QVERIFY(!QFile::exists(oldFile));
     RecordSession stored;
-    ParseSessionXml(fileText(window().sessionFolder.filePathFor(newUrl)), stored);
+    parseSessionXml(fileText(sessionFileOf(newUrl)), stored);
     QCOMPARE(stored, edited);
 }
 
-void tst_dialogCommands::bookmarkWithoutAPageOnlyEmptiesTheFormList()
+// Before a page of a site has completed (the start page is blank), Bookmark is not offered: a
+// click makes no record and asks nothing.
+void tst_dialogCommands::bookmarkWithoutAPageIsNotOffered()
 {
-    window().strLastUrl.clear();
-    window().lngPageFormCount = 2;
-    window().strPageFormUrl = QStringList{kPage, kPage};
-    window().strPageFormAction = QStringList{kAction, kAction};
-    window().cmdBookmark_Click();
-    QCOMPARE(window().lngPageFormCount, 0);
-    QVERIFY(window().strPageFormUrl.isEmpty());
-    QCOMPARE(window().lvwPermanent.count(), 0);
+    QVERIFY(m_harness->waitForDocument(QStringLiteral("about:blank")));
+    QPushButton *bookmark = m_harness->button(QStringLiteral("bookmarkButton"));
+    QVERIFY(!bookmark->isEnabled());
+    bool opened = false;
+    BrowserHarness::onNextModal([&](QDialog &dialog) { opened = true; dialog.hide(); }, 300);
+    QTest::mouseClick(bookmark, Qt::LeftButton);
+    QTest::qWait(400);
+    QVERIFY(!opened);
+    QCOMPARE(permanentList().count(), 0);
     QVERIFY(m_harness->messages.asked().isEmpty());
+    QCOMPARE(QDir(m_harness->sessionDir()).entryList({"*.xml"}, QDir::Files), QStringList{});
+}
+
+// Bookmark empties the page form list, so a later submission of those forms is not recorded.
+void tst_dialogCommands::bookmarkEmptiesThePageFormList()
+{
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    server.page("/forms.html", "<html><body><form action=\"a.asp\"><input name=\"x\"></form>"
+                               "<form action=\"b.asp\"><input name=\"y\"></form></body></html>");
+    const QString url = server.url("/forms.html").toString();
+    m_harness->go(url);
+    QVERIFY(m_harness->waitForDocument(url));
+    QCOMPARE(window().recorder().pageForms().count(), 2);
+    BrowserHarness::onNextModal([](QDialog &dialog) { click(dialog, "cancelButton"); });
+    clickBookmark();
+    QCOMPARE(window().recorder().pageForms().count(), 0);
+    QVERIFY(window().recorder().pageForms().entries().isEmpty());
+    QCOMPARE(temporaryList().count(), 0);
 }
 
 QUILLSET_E2E_MAIN(tst_dialogCommands)

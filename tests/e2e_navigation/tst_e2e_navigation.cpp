@@ -6,6 +6,13 @@
 #include <QRegularExpression>
 #include <QWebEnginePage>
 
+namespace {
+
+// The status bar animation ticks once a second.
+constexpr int kAnimationTickMs = 1000;
+
+} // namespace
+
 // The real window and engine against a local server: addresses, links, Back and the status text.
 class tst_E2eNavigation : public QObject {
     Q_OBJECT
@@ -33,11 +40,11 @@ void tst_E2eNavigation::startAddressReplacesHomePage()
 {
     BrowserHarness harness;
     const QString start = m_server.url("/start.html").toString();
-    frmBrowser &w = harness.start(start);
+    BrowserWindow &w = harness.start(start);
     QVERIFY(harness.waitForDocument(start));
-    QCOMPARE(w.txtUrl->text(), start);
-    QCOMPARE(w.strLastUrl, start);
-    QVERIFY(w.cmdBookmark->isEnabled());
+    QCOMPARE(harness.addressBox()->text(), start);
+    QCOMPARE(w.lastCompletedUrl(), start);
+    QVERIFY(harness.button(QStringLiteral("bookmarkButton"))->isEnabled());
 }
 
 void tst_E2eNavigation::goOpensTheAddressBox_data()
@@ -51,13 +58,12 @@ void tst_E2eNavigation::goOpensTheAddressBox()
 {
     QFETCH(QString, typed);
     BrowserHarness harness;
-    frmBrowser &w = harness.start(m_server.url("/start.html").toString());
+    harness.start(m_server.url("/start.html").toString());
     QVERIFY(harness.waitForDocument(m_server.url("/start.html")));
 
-    w.txtUrl->setText(typed);
-    w.cmdPlayback->click();
+    harness.go(typed);
     QVERIFY(harness.waitForDocument(m_server.url("/second.html")));
-    QCOMPARE(w.txtUrl->text(), typed);
+    QCOMPARE(harness.addressBox()->text(), typed);
     QCOMPARE(m_server.requestsTo("/second.html").isEmpty(), false);
 }
 
@@ -65,44 +71,46 @@ void tst_E2eNavigation::linkAndBackLeaveTheAddressBox()
 {
     BrowserHarness harness;
     const QString start = m_server.url("/start.html").toString();
-    frmBrowser &w = harness.start(start);
+    BrowserWindow &w = harness.start(start);
     QVERIFY(harness.waitForDocument(start));
-    QVERIFY(!w.cmdBack->isEnabled());
+    QPushButton *back = harness.button(QStringLiteral("backButton"));
+    QVERIFY(!back->isEnabled());
 
     // A user's click: a navigation a script starts alone is one Back skips.
     QVERIFY(harness.clickElement(QStringLiteral("#next")));
     QVERIFY(harness.waitForDocument(m_server.url("/second.html")));
-    QCOMPARE(w.txtUrl->text(), start);
-    QTRY_VERIFY(w.cmdBack->isEnabled());
+    QCOMPARE(harness.addressBox()->text(), start);
+    QTRY_VERIFY(back->isEnabled());
 
-    w.cmdBack->click();
+    QTest::mouseClick(back, Qt::LeftButton);
     QVERIFY(harness.waitForDocument(start));
-    QCOMPARE(w.txtUrl->text(), start);
-    QCOMPARE(w.strLastUrl, start);
+    QCOMPARE(harness.addressBox()->text(), start);
+    QCOMPARE(w.lastCompletedUrl(), start);
 }
 
 void tst_E2eNavigation::statusTextWhileASlowPageLoads()
 {
     BrowserHarness harness;
-    frmBrowser &w = harness.start(m_server.url("/start.html").toString());
+    BrowserWindow &w = harness.start(m_server.url("/start.html").toString());
     QVERIFY(harness.waitForDocument(m_server.url("/start.html")));
+    QPushButton *bookmark = harness.button(QStringLiteral("bookmarkButton"));
 
     const QString slow = m_server.url("/slow.html").toString();
-    w.txtUrl->setText(slow);
-    w.cmdPlayback->click();
+    harness.go(slow);
     const QString going = QStringLiteral("Going to ") + slow;
     QVERIFY(BrowserHarness::waitUntil([&] { return w.statusText().startsWith(going); }));
-    QVERIFY(!w.cmdBookmark->isEnabled());
-    QVERIFY(w.Timer1.isActive());
-    // The timer adds two dots a second to the three the text starts with.
+    QVERIFY(!bookmark->isEnabled());
+    // The animation runs: it adds two dots a second to the three the text starts with.
     const QRegularExpression dots(QStringLiteral("^") + QRegularExpression::escape(going) + QStringLiteral("(\\.{2})*\\.$"));
     QVERIFY2(dots.match(w.statusText()).hasMatch(), qPrintable(w.statusText()));
     QVERIFY(BrowserHarness::waitUntil([&] { return w.statusText().endsWith(QStringLiteral(".....")); }, 2500));
 
     QVERIFY(harness.waitForDocument(slow));
     QCOMPARE(w.statusText(), QString());
-    QVERIFY(!w.Timer1.isActive());
-    QVERIFY(w.cmdBookmark->isEnabled());
+    // The animation stopped: a tick would have put dots in the empty text.
+    BrowserHarness::runEventsFor(kAnimationTickMs + 200);
+    QCOMPARE(w.statusText(), QString());
+    QVERIFY(bookmark->isEnabled());
 }
 
 QUILLSET_E2E_MAIN(tst_E2eNavigation)

@@ -3,7 +3,10 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "shell/RecordPanel.h"
+#include "shell/Recorder.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 namespace {
@@ -110,7 +113,7 @@ void tst_Playback::filledAndSubmitted()
     server->page("/find", "<html><body>found</body></html>");
     placeRecord(*harness, QStringLiteral("page.xml"), formRecord(QStringLiteral("Page"), url("/page"), url(destination), postData));
     harness->messages.script({MessageSeam::Answer::Ok});
-    frmBrowser &browser = harness->start(url("/page"));
+    BrowserWindow &browser = harness->start(url("/page"));
 
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo(destination).size(), 1, 20000);
     const LocalHttpServer::Request request = server->requestsTo(destination).first();
@@ -120,7 +123,7 @@ void tst_Playback::filledAndSubmitted()
     QCOMPARE(harness->messages.asked()[0].text, kFillQuestion);
     QCOMPARE(harness->messages.asked()[0].title, "Session=Page");
     QCOMPARE(harness->messages.asked()[0].buttons, MessageSeam::Buttons::OkCancel);
-    QVERIFY(!browser.bRecordFlag);
+    QVERIFY(!browser.recorder().isArmed());
 }
 
 void tst_Playback::fillModes_data()
@@ -134,13 +137,11 @@ void tst_Playback::fillModes()
 {
     QFETCH(FillMode, mode);
     placeRecord(*harness, QStringLiteral("login.xml"), formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData));
-    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
-    if (mode == FillMode::ManualClick)
-        browser.mnuManualClick_Click();
-    else
-        browser.mnuNoFill_Click();
+    BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
+    harness->menuItem(mode == FillMode::ManualClick ? QStringLiteral("manualClickAction") : QStringLiteral("noFillAction"))
+        ->trigger();
     harness->messages.script({MessageSeam::Answer::Ok});
-    go(browser, url("/login"));
+    harness->go(url("/login"));
     QVERIFY(harness->waitForDocument(url("/login")));
 
     if (mode == FillMode::ManualClick) {
@@ -175,19 +176,19 @@ void tst_Playback::promptCancelOffersTheNextRecord()
 void tst_Playback::sameAddressTwiceFillsOnce()
 {
     placeRecord(*harness, QStringLiteral("login.xml"), formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData));
-    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
-    browser.mnuManualClick_Click();  // stays on the page
+    BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
+    harness->menuItem(QStringLiteral("manualClickAction"))->trigger();  // stays on the page
     harness->messages.script({MessageSeam::Answer::Ok, MessageSeam::Answer::Ok});
 
-    go(browser, url("/login"));
+    harness->go(url("/login"));
     QVERIFY(harness->waitForDocument(url("/login")));
     QCOMPARE(harness->messages.asked().size(), 1);
 
-    browser.wbMyBrowser->Navigate(url("/login"));  // the same address again, not through Go
+    browser.webView().navigate(url("/login"));  // the same address again, not through Go
     QVERIFY(harness->waitForDocument(url("/login")));
     QCOMPARE(harness->messages.asked().size(), 1);
 
-    go(browser, url("/login"));
+    harness->go(url("/login"));
     QVERIFY(harness->waitForDocument(url("/login")));
     QCOMPARE(harness->messages.asked().size(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(fieldValue("user"), "ann", 20000);
@@ -213,24 +214,25 @@ void tst_Playback::goTo()
     QFETCH(QString, question);
     QFETCH(MessageSeam::Answer, answer);
     RecordSession record = formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData);
-    record.Type = type;
+    record.type = type;
     placeRecord(*harness, QStringLiteral("login.xml"), record);
-    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
+    BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
     QVERIFY(harness->waitForDocument(QStringLiteral("about:blank")));
-    browser.lvwPermanent.selectRow(0);
+    QVERIFY(showRecordPanel(*harness));
+    browser.recordPanel().permanentList().selectRow(0);
     harness->messages.script({answer});
-    browser.cmdFill_Click();
+    QVERIFY(clickRecordButton(*harness, QStringLiteral("goToButton")));
 
     QCOMPARE(harness->messages.asked().value(0).text, question);
     QCOMPARE(harness->messages.asked().value(0).title, "Address: " + url("/login"));
     QCOMPARE(harness->messages.asked().value(0).buttons, MessageSeam::Buttons::YesNo);
     if (answer == MessageSeam::Answer::Yes) {
         QVERIFY(harness->waitForDocument(url("/login")));
-        QCOMPARE(browser.txtUrl->text(), url("/login"));
+        QCOMPARE(harness->addressBox()->text(), url("/login"));
     } else {
         // Go would have forgotten the last filled address at once.
-        QCOMPARE(browser.strLastFillUrl, "about:blank");
-        QCOMPARE(browser.txtUrl->text(), "about:blank");
+        QCOMPARE(browser.player().lastCompletedUrl(), "about:blank");
+        QCOMPARE(harness->addressBox()->text(), "about:blank");
         QVERIFY(server->requestsTo("/login").isEmpty());
     }
 }

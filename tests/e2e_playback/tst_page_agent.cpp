@@ -2,8 +2,10 @@
 // submissions, and the edits it makes.
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
-#include "shell/BrowserControl.h"
+#include "shell/WebView.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWebEngineProfile>
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int kTimeout = 20000;
 int elementNamed(const dom::Document &document, const QString &name)
 {
     for (int i = 0; i < document.elements.size(); ++i)
-        if (document.elements[i].Name == name)
+        if (document.elements[i].name == name)
             return i;
     return -1;
 }
@@ -44,7 +46,7 @@ private:
 
     LocalHttpServer *server = nullptr;
     QWebEngineProfile *profile = nullptr;
-    BrowserControl *browser = nullptr;
+    WebView *view = nullptr;
     QList<dom::Window> completed;
     QList<NavigationEvent> navigations;
 };
@@ -63,20 +65,20 @@ void tst_PageAgent::init()
 {
     server = new LocalHttpServer;
     QVERIFY(server->start());
-    browser = new BrowserControl(profile);
-    browser->resize(800, 600);
-    browser->show();
+    view = new WebView(profile);
+    view->resize(800, 600);
+    view->show();
     completed.clear();
     navigations.clear();
-    connect(browser, &BrowserControl::DocumentComplete, this,
+    connect(view, &WebView::documentCompleted, this,
             [this](const dom::Window &window, const QString &) { completed.append(window); });
-    connect(browser, &BrowserControl::BeforeNavigate2, this,
+    connect(view, &WebView::navigationStarting, this,
             [this](const NavigationEvent &navigation) { navigations.append(navigation); });
 }
 
 void tst_PageAgent::cleanup()
 {
-    delete browser;
+    delete view;
     delete server;
 }
 
@@ -84,7 +86,7 @@ dom::Window tst_PageAgent::load(const QByteArray &path)
 {
     const QString url = server->url(QString::fromLatin1(path)).toString();
     completed.clear();
-    browser->Navigate(url);
+    view->navigate(url);
     auto done = [&] { return !completed.isEmpty() && completed.last().framePath.isEmpty() && completed.last().url == url; };
     if (!BrowserHarness::waitUntil(done, kTimeout))
         return {};
@@ -95,7 +97,7 @@ QString tst_PageAgent::runInPage(const QString &script)
 {
     QString result;
     bool finished = false;
-    browser->page()->runJavaScript(script, [&](const QVariant &value) {
+    view->page()->runJavaScript(script, [&](const QVariant &value) {
         result = value.toString();
         finished = true;
     });
@@ -127,27 +129,27 @@ void tst_PageAgent::documentsAndFramesComplete()
     QCOMPARE(document.frames.size(), 2);
     QVERIFY(document.frames[0].document);
     const dom::Document &inner = *document.frames[0].document;
-    QCOMPARE(inner.forms[0].Action, server->url("/find").toString());
-    QCOMPARE(inner.elements[inner.forms[0].elements[0]].Options.value(0).Text, "Big");
+    QCOMPARE(inner.forms[0].action, server->url("/find").toString());
+    QCOMPARE(inner.elements[inner.forms[0].elements[0]].options.value(0).text, "Big");
     QCOMPARE(inner.elements[inner.inputs[0]].src, server->url("/go.png").toString());
     QVERIFY(!document.frames[1].document);
 
     QVERIFY(document.html.contains(R"(<form id="login" action="/login.asp" method="post">)"));
     QCOMPARE(document.forms.size(), 2);
-    QCOMPARE(document.forms[0].Action, server->url("/login.asp").toString());
-    QCOMPARE(document.forms[0].Id, "login");
-    QCOMPARE(document.forms[1].Action, "[object]");
+    QCOMPARE(document.forms[0].action, server->url("/login.asp").toString());
+    QCOMPARE(document.forms[0].id, "login");
+    QCOMPARE(document.forms[1].action, "[object]");
     // An image button is no member of its form's elements, but one of the document's inputs.
     QCOMPARE(document.forms[0].elements.size(), 2);
     const dom::Element &size = document.elements[document.forms[0].elements[1]];
-    QCOMPARE(size.Type, "select-one");
-    QCOMPARE(size.Options.size(), 2);
-    QCOMPARE(size.Options[1].Text, "Two");
-    QCOMPARE(size.Options[1].Value, "2");
-    QVERIFY(size.Options[1].Selected);
+    QCOMPARE(size.type, "select-one");
+    QCOMPARE(size.options.size(), 2);
+    QCOMPARE(size.options[1].text, "Two");
+    QCOMPARE(size.options[1].value, "2");
+    QVERIFY(size.options[1].selected);
     QCOMPARE(document.inputs.size(), 3);
     const dom::Element &go = document.elements[document.inputs[1]];
-    QCOMPARE(go.Type, "image");
+    QCOMPARE(go.type, "image");
     QCOMPARE(go.src, server->url("/go.png").toString());
 }
 
@@ -161,7 +163,7 @@ void tst_PageAgent::pagesWithoutAgentComplete_data()
 void tst_PageAgent::pagesWithoutAgentComplete()
 {
     QFETCH(QString, url);
-    browser->Navigate(url);
+    view->navigate(url);
     QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), kTimeout);
     QCOMPARE(completed.last().url, url);
 }
@@ -242,7 +244,7 @@ void tst_PageAgent::submissions()
     // The submitting document as it stood at that moment.
     QVERIFY(navigation.window.document);
     QCOMPARE(navigation.window.url, server->url("/form").toString());
-    QCOMPARE(navigation.window.document->elements[navigation.window.document->forms[0].elements[0]].Value, "typed");
+    QCOMPARE(navigation.window.document->elements[navigation.window.document->forms[0].elements[0]].value, "typed");
 }
 
 void tst_PageAgent::editsAreTypedIntoThePage()
@@ -265,7 +267,7 @@ for (const type of ['input', 'change'])
     edits.append({{}, elementNamed(document, "size"), dom::Edit::Op::Select, {}, 1});
     edits.append({{}, elementNamed(document, "go"), dom::Edit::Op::Click});
     std::optional<bool> result;
-    browser->applyEdits(edits, [&](bool ok) { result = ok; });
+    view->applyEdits(edits, [&](bool ok) { result = ok; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kTimeout);
     QVERIFY(*result);
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/to").size(), 1, kTimeout);
@@ -283,7 +285,7 @@ void tst_PageAgent::editOfAGoneElementFails()
     edits.append({{}, elementNamed(*window.document, "b"), dom::Edit::Op::Value, QStringLiteral("2")});
     edits.append({{5}, 0, dom::Edit::Op::Value, QStringLiteral("3")});
     std::optional<bool> result;
-    browser->applyEdits(edits, [&](bool ok) { result = ok; });
+    view->applyEdits(edits, [&](bool ok) { result = ok; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kTimeout);
     QVERIFY(!*result);
     QCOMPARE(runInPage(QStringLiteral("document.forms[0].a.value")), "1");  // the edits before it stay made

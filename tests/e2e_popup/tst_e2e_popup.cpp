@@ -1,5 +1,6 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
+#include "shell/PopupBlocker.h"
 #include "shell/PopupWindow.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ private slots:
 private:
     void openPopup();
     QList<PopupWindow *> popups() { return m_harness->browser().findChildren<PopupWindow *>(); }
+    QAction *blockItem() { return m_harness->menuItem(QStringLiteral("blockAction")); }
 
     LocalHttpServer m_server;
     std::unique_ptr<BrowserHarness> m_harness;
@@ -71,14 +73,14 @@ void tst_E2ePopup::openPopup()
 
 void tst_E2ePopup::blockingOnBlocksWithoutAsking()
 {
-    frmBrowser &w = m_harness->browser();
-    w.mnuBlock->trigger();
-    QVERIFY(w.mnuBlock->isChecked());
+    BrowserWindow &w = m_harness->browser();
+    blockItem()->trigger();
+    QVERIFY(blockItem()->isChecked());
     for (int i = 1; i <= 3; ++i) {
         openPopup();
         QCOMPARE(w.popupStatusText(), QString::number(i) + QStringLiteral(" Pop-up is blocked"));
     }
-    QCOMPARE(w.lngPopupCount, 3);
+    QCOMPARE(w.popupBlocker().blockedCount(), 3);
     QVERIFY(m_harness->messages.asked().isEmpty());
     QTest::qWait(300);
     QVERIFY(popups().isEmpty());
@@ -101,7 +103,7 @@ void tst_E2ePopup::askedAnswer()
     QFETCH(bool, opens);
     QFETCH(QString, status);
 
-    frmBrowser &w = m_harness->browser();
+    BrowserWindow &w = m_harness->browser();
     m_harness->messages.script({MessageSeam::Answer(answer)});
     openPopup();
     QCOMPARE(m_harness->messages.asked().size(), 1);
@@ -111,7 +113,7 @@ void tst_E2ePopup::askedAnswer()
     QCOMPARE(q.buttons, MessageSeam::Buttons::YesNo);
     QCOMPARE(q.icon, MessageSeam::Icon::None);
     QCOMPARE(w.popupStatusText(), status);
-    QCOMPARE(w.lngPopupCount, opens ? 0 : 1);
+    QCOMPARE(w.popupBlocker().blockedCount(), opens ? 0 : 1);
     if (!opens) {
         QTest::qWait(300);
         QVERIFY(popups().isEmpty());
@@ -121,33 +123,34 @@ void tst_E2ePopup::askedAnswer()
     QCOMPARE(popups().size(), 1);
     PopupWindow *popup = popups().first();
     QVERIFY(popup->isVisible());
-    QTRY_COMPARE(popup->address->text(), m_server.url("/popup.html").toString());
-    QVERIFY(popup->address->isReadOnly());
+    const QLineEdit *address = findNamed<QLineEdit>(*popup, QStringLiteral("popupAddress"));
+    QTRY_COMPARE(address->text(), m_server.url("/popup.html").toString());
+    QVERIFY(address->isReadOnly());
 }
 
 void tst_E2ePopup::countSurvivesSwitchingBlockingOffAndOn()
 {
-    frmBrowser &w = m_harness->browser();
-    w.mnuBlock->trigger();
+    BrowserWindow &w = m_harness->browser();
+    blockItem()->trigger();
     openPopup();
     QCOMPARE(w.popupStatusText(), QStringLiteral("1 Pop-up is blocked"));
 
-    w.mnuBlock->trigger();
-    QVERIFY(!w.mnuBlock->isChecked());
+    blockItem()->trigger();
+    QVERIFY(!blockItem()->isChecked());
     QCOMPARE(w.popupStatusText(), QStringLiteral("1 Pop-up is blocked"));
     openPopup();  // asked; No lets it open and leaves the count
     QCOMPARE(w.popupStatusText(), QStringLiteral("Pop-up is not blocked"));
     QVERIFY(BrowserHarness::waitUntil([&] { return popups().size() == 1; }));
 
-    w.mnuBlock->trigger();
+    blockItem()->trigger();
     openPopup();
     QCOMPARE(w.popupStatusText(), QStringLiteral("2 Pop-up is blocked"));
-    QCOMPARE(w.lngPopupCount, 2);
+    QCOMPARE(w.popupBlocker().blockedCount(), 2);
 }
 
 void tst_E2ePopup::closingAPopupClosesOnlyIt()
 {
-    frmBrowser &w = m_harness->browser();
+    BrowserWindow &w = m_harness->browser();
     openPopup();
     QVERIFY(BrowserHarness::waitUntil([&] { return popups().size() == 1; }));
     QPointer<PopupWindow> popup = popups().first();
@@ -155,8 +158,7 @@ void tst_E2ePopup::closingAPopupClosesOnlyIt()
     QTRY_VERIFY(popup.isNull());
     QVERIFY(w.isVisible());
     // The main window goes on working.
-    w.txtUrl->setText(m_server.url("/popup.html").toString());
-    w.cmdPlayback->click();
+    m_harness->go(m_server.url("/popup.html").toString());
     QVERIFY(m_harness->waitForDocument(m_server.url("/popup.html")));
 }
 

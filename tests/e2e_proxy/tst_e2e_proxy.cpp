@@ -1,10 +1,12 @@
 // The proxy dialog against the real engine, with a proxy of the test's own on 127.0.0.1.
 #include "BrowserHarness.h"
-#include "settings/frmProxy.h"
+#include "settings/ProxyDialog.h"
+#include "shell/RecordPanel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -74,13 +76,15 @@ private slots:
     void exitSwitchesTheProxyOffEvenWhenTheAnswerIsNo();
 
 private:
-    frmBrowser &window() { return m_harness->browser(); }
+    BrowserWindow &window() { return m_harness->browser(); }
     // Opens File > Proxy, fills it in and presses OK, as the user would.
     void applyThroughDialog(bool useProxy);
     bool navigate(const QString &url);
 
     std::unique_ptr<BrowserHarness> m_harness;
     std::unique_ptr<CountingProxy> m_proxy;
+    // The window's proxy dialog, as the last File > Proxy showed it.
+    QPointer<ProxyDialog> m_proxyDialog;
 };
 
 void tst_e2e_proxy::init()
@@ -105,23 +109,23 @@ void tst_e2e_proxy::applyThroughDialog(bool useProxy)
     bool opened = false;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
         opened = true;
-        auto &proxy = static_cast<frmProxy &>(dialog);
-        proxy.chkUseProxy->setChecked(useProxy);
-        proxy.txtIP->setText(QStringLiteral("127.0.0.1"));
-        proxy.txtPort->setText(QString::number(m_proxy->port()));
-        QTest::mouseClick(proxy.cmdOK, Qt::LeftButton);
+        m_proxyDialog = qobject_cast<ProxyDialog *>(&dialog);
+        findNamed<QCheckBox>(dialog, QStringLiteral("useProxyBox"))->setChecked(useProxy);
+        findNamed<QLineEdit>(dialog, QStringLiteral("proxyHostEdit"))->setText(QStringLiteral("127.0.0.1"));
+        findNamed<QLineEdit>(dialog, QStringLiteral("proxyPortEdit"))->setText(QString::number(m_proxy->port()));
+        QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("okButton")), Qt::LeftButton);
     });
-    window().mnuProxy_Click();
+    m_harness->menuItem(QStringLiteral("proxyAction"))->trigger();
     QVERIFY(opened);
+    QVERIFY(m_proxyDialog);
     QCOMPARE(m_harness->messages.texts(), QStringList{useProxy ? kProxySetMessage : kProxyClearedMessage});
     // A user reads the message first; the test waits the same fraction of a second.
-    QVERIFY(BrowserHarness::waitUntil([this] { return !window().proxyDialog->isApplying(); }));
+    QVERIFY(BrowserHarness::waitUntil([this] { return !m_proxyDialog->isApplying(); }));
 }
 
 bool tst_e2e_proxy::navigate(const QString &url)
 {
-    window().txtUrl->setText(url);
-    window().cmdPlayback_Click();
+    m_harness->go(url);
     return m_harness->waitForDocument(url);
 }
 
@@ -130,7 +134,7 @@ void tst_e2e_proxy::plainHttpGoesThroughTheProxyHttpsDoesNot()
     applyThroughDialog(true);
     QVERIFY(navigate(QStringLiteral("http://recorded.example/")));
     QVERIFY(m_proxy->saw("GET http://recorded.example/ "));
-    QCOMPARE(window().wbMyBrowser->title(), QStringLiteral("via proxy"));
+    QCOMPARE(window().webView().title(), QStringLiteral("via proxy"));
 
     QVERIFY(navigate(QStringLiteral("https://secure.example/")));
     QVERIFY(!m_proxy->saw("CONNECT"));
@@ -152,17 +156,18 @@ void tst_e2e_proxy::uncheckedGoesDirect()
 void tst_e2e_proxy::exitSwitchesTheProxyOffEvenWhenTheAnswerIsNo()
 {
     applyThroughDialog(true);
-    window().ListView1.AddRecordItemWithKey(QStringLiteral("K1"), {"Form", "Session1", "http://a.example/", "", "", "", ""});
+    window().recordPanel().temporaryList().addRecordItemWithKey(QStringLiteral("K1"),
+                                                                {"Form", "Session1", "http://a.example/", "", "", "", ""});
     m_harness->messages.clear();
     m_harness->messages.script({MessageSeam::Answer::Ok, MessageSeam::Answer::No});
-    window().mnuExit_Click();
+    m_harness->menuItem(QStringLiteral("exitAction"))->trigger();
 
     QCOMPARE(m_harness->messages.texts(),
              QStringList({kProxyClearedMessage,
                           "You have temporary record not saved as permanent yet, do you really want to exit?"}));
     QVERIFY(window().isVisible());
-    QVERIFY(!window().proxyDialog->chkUseProxy->isChecked());
-    QVERIFY(BrowserHarness::waitUntil([this] { return !window().proxyDialog->isApplying(); }));
+    QVERIFY(!findNamed<QCheckBox>(*m_proxyDialog, QStringLiteral("useProxyBox"))->isChecked());
+    QVERIFY(BrowserHarness::waitUntil([this] { return !m_proxyDialog->isApplying(); }));
     QVERIFY(navigate(QStringLiteral("http://after-exit.example/")));
     QVERIFY(!m_proxy->saw("after-exit.example"));
 }

@@ -3,9 +3,13 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "shell/RecordPanel.h"
+#include "shell/Recorder.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
@@ -55,7 +59,7 @@ private slots:
 private:
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
     // Auto Record on, then Go to the page.
-    frmBrowser &startRecording(const QByteArray &path);
+    BrowserWindow &startRecording(const QByteArray &path);
     bool waitForRecordQuestion() const;
 
     std::unique_ptr<LocalHttpServer> server;
@@ -77,11 +81,11 @@ void tst_Recording::cleanup()
     server.reset();
 }
 
-frmBrowser &tst_Recording::startRecording(const QByteArray &path)
+BrowserWindow &tst_Recording::startRecording(const QByteArray &path)
 {
-    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
-    browser.mnuAutoRecord_Click();
-    go(browser, url(path));
+    BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
+    harness->menuItem(QStringLiteral("autoRecordAction"))->trigger();
+    harness->go(url(path));
     if (!harness->waitForDocument(url(path)))
         qWarning("the page did not load");
     return browser;
@@ -94,7 +98,7 @@ bool tst_Recording::waitForRecordQuestion() const
 
 void tst_Recording::recordKeepAndPlayBack()
 {
-    frmBrowser &browser = startRecording("/login");
+    BrowserWindow &browser = startRecording("/login");
     runInPage(browser, kFillLogin);
     QVERIFY(harness->clickElement(QStringLiteral("#go")));
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, 20000);
@@ -105,18 +109,20 @@ void tst_Recording::recordKeepAndPlayBack()
     QCOMPARE(question.title, "Quillset");
     QCOMPARE(question.buttons, MessageSeam::Buttons::YesNo);
     QCOMPARE(question.icon, MessageSeam::Icon::None);
-    QCOMPARE(browser.ListView1.count(), 1);
-    QCOMPARE(browser.ListView1.keyOfRow(0), "K1");
+    RecordList &temporary = browser.recordPanel().temporaryList();
+    QCOMPARE(temporary.count(), 1);
+    QCOMPARE(temporary.keyOfRow(0), "K1");
     // The single-choice list is kept by its option's text, as filling looks for it.
     const QString postData = QStringLiteral("user=ann+b&pass=p%2Ba+ss%261&size=Medium&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in");
     const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/login"), url("/check"),
                                  postData, kPostHeader, QString()};
-    QCOMPARE(browser.ListView1.ReadRecordItem(0), expected);
+    QCOMPARE(temporary.readRecordItem(0), expected);
 
-    browser.SSTab1->setCurrentIndex(1);
-    browser.ListView1.selectRow(0);
-    browser.cmdSave_Click();
-    QCOMPARE(browser.ListView1.count(), 0);
+    QVERIFY(showRecordPanel(*harness));
+    QVERIFY(clickRecordTab(*harness, 1));
+    temporary.selectRow(0);
+    QVERIFY(clickRecordButton(*harness, QStringLiteral("moveToPermanentButton")));
+    QCOMPARE(temporary.count(), 0);
     QFile file(harness->sessionDir() + QStringLiteral("/127_0_0_1_%1_login.xml").arg(server->port()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
@@ -138,7 +144,7 @@ void tst_Recording::recordKeepAndPlayBack()
 
 void tst_Recording::yesOpensTheRecordForEditing()
 {
-    frmBrowser &browser = startRecording("/login");
+    BrowserWindow &browser = startRecording("/login");
     harness->messages.script({MessageSeam::Answer::Yes});
     bool editorShown = false;
     bool loadedWhileOpen = false;
@@ -146,8 +152,8 @@ void tst_Recording::yesOpensTheRecordForEditing()
     int selectedRow = -1;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
         editorShown = true;
-        currentTab = browser.SSTab1->currentIndex();
-        selectedRow = browser.ListView1.selectedRow();
+        currentTab = findNamed<QTabWidget>(browser, QStringLiteral("recordTabs"))->currentIndex();
+        selectedRow = browser.recordPanel().temporaryList().selectedRow();
         loadedWhileOpen = harness->waitForDocument(url("/check"));
         dialog.reject();
     });
@@ -157,7 +163,7 @@ void tst_Recording::yesOpensTheRecordForEditing()
     QCOMPARE(currentTab, 1);
     QCOMPARE(selectedRow, 0);
     QVERIFY(loadedWhileOpen);
-    QCOMPARE(browser.ListView1.count(), 1);
+    QCOMPARE(browser.recordPanel().temporaryList().count(), 1);
 }
 
 void tst_Recording::searchByQueryRecordedAndReplayed()
@@ -165,23 +171,25 @@ void tst_Recording::searchByQueryRecordedAndReplayed()
     server->page("/searchpage", R"(<html><body><form action="/search"><input name="q">
 <input type="submit" id="go" value="Find"></form></body></html>)");
     server->page("/search", "<html><body>results</body></html>");
-    frmBrowser &browser = startRecording("/searchpage");
+    BrowserWindow &browser = startRecording("/searchpage");
     runInPage(browser, QStringLiteral("document.forms[0].q.value = 'blue cats';") + kClickGo);
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/search").size(), 1, 20000);
     QCOMPARE(server->requestsTo("/search").first().query(), "q=blue+cats");
     QVERIFY(waitForRecordQuestion());
     const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/searchpage"),
                                  url("/search"), QStringLiteral("q=blue+cats"), QString(), QString()};
-    QCOMPARE(browser.ListView1.ReadRecordItem(0), expected);
+    RecordList &temporary = browser.recordPanel().temporaryList();
+    QCOMPARE(temporary.readRecordItem(0), expected);
 
-    browser.SSTab1->setCurrentIndex(1);
-    browser.ListView1.selectRow(0);
-    browser.cmdSave_Click();
+    QVERIFY(showRecordPanel(*harness));
+    QVERIFY(clickRecordTab(*harness, 1));
+    temporary.selectRow(0);
+    QVERIFY(clickRecordButton(*harness, QStringLiteral("moveToPermanentButton")));
     harness->messages.script({MessageSeam::Answer::Ok});
-    go(browser, url("/searchpage"));
+    harness->go(url("/searchpage"));
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/search").size(), 2, 20000);
     QCOMPARE(server->requestsTo("/search").last().query(), "q=blue+cats");
-    QCOMPARE(browser.ListView1.count(), 0);  // the playback's own submission is not recorded
+    QCOMPARE(temporary.count(), 0);  // the playback's own submission is not recorded
 }
 
 void tst_Recording::formInAFrameRecordsTheFrameset()
@@ -189,15 +197,16 @@ void tst_Recording::formInAFrameRecordsTheFrameset()
     server->page("/framed", R"(<html><body><iframe name="pane" src="/paneform"></iframe></body></html>)");
     server->page("/paneform", R"(<html><body><form action="/check" method="post" target="pane">
 <input name="user"><input type="submit" id="go" name="go" value="Go"></form></body></html>)");
-    frmBrowser &browser = startRecording("/framed");
-    QCOMPARE(browser.lngPageFormCount, 1);
-    QCOMPARE(browser.strPageFormAction.value(0), "*frame*");
+    BrowserWindow &browser = startRecording("/framed");
+    const PageFormList &pageForms = browser.recorder().pageForms();
+    QCOMPARE(pageForms.count(), 1);
+    QCOMPARE(pageForms.entries().value(0).action, "*frame*");
     runInPage(browser, QStringLiteral("const d = document.querySelector('iframe').contentDocument;"
                                       "d.forms[0].user.value = 'ann'; d.getElementById('go').click();"));
     QVERIFY(waitForRecordQuestion());
     const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/framed"), url("/check"),
                                  QStringLiteral("user=ann&go=Go"), kPostHeader, QStringLiteral("pane")};
-    QCOMPARE(browser.ListView1.ReadRecordItem(0), expected);
+    QCOMPARE(browser.recordPanel().temporaryList().readRecordItem(0), expected);
 }
 
 void tst_Recording::nothingRecorded_data()
@@ -225,17 +234,17 @@ void tst_Recording::nothingRecorded()
                     formRecord(QStringLiteral("Login"), url("/login"), url("/check"), QStringLiteral("user=ann")));
         harness->messages.script({MessageSeam::Answer::Ok});
     }
-    frmBrowser &browser = harness->start(QStringLiteral("about:blank"));
+    BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
     if (autoRecord)
-        browser.mnuAutoRecord_Click();
-    go(browser, url("/login"));
+        harness->menuItem(QStringLiteral("autoRecordAction"))->trigger();
+    harness->go(url("/login"));
     QVERIFY(harness->waitForDocument(url("/login")));
     if (!act.isEmpty())
         runInPage(browser, act);
     // A record's row is added as the navigation begins and its question asked right after, both
     // long before the next document completes.
     QVERIFY(harness->waitForDocument(url("/check")));
-    QCOMPARE(browser.ListView1.count(), 0);
+    QCOMPARE(browser.recordPanel().temporaryList().count(), 0);
     QVERIFY(!harness->messages.texts().contains(kRecordQuestion));
     QCOMPARE(server->requestsTo("/check").size(), 1);
 }

@@ -1,18 +1,19 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
-#include "dialogs/frmBookmark.h"
-#include "dialogs/frmEdit.h"
+#include "dialogs/BookmarkDialog.h"
+#include "dialogs/RecordEditDialog.h"
 #include "settings/Website.h"
-#include "settings/frmHome.h"
+#include "shell/RecordPanel.h"
 #include "storage/SessionFile.h"
+#include "storage/SessionFolder.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTabWidget>
 
 #include <memory>
 
@@ -47,15 +48,25 @@ private slots:
     void sessionFolderThatCannotBeMade();
 
 private:
-    frmBrowser &window() { return m_harness->browser(); }
+    BrowserWindow &window() { return m_harness->browser(); }
+    RecordList &permanentList() { return window().recordPanel().permanentList(); }
+    RecordList &temporaryList() { return window().recordPanel().temporaryList(); }
+    void showTab(int tab);
+    // Clicks a button of the record panel, showing the panel first as a user must.
+    void clickPanelButton(const QString &objectName);
     // Adds a temporary record as recording would, selects it and shows its tab.
     void addTemporary(const RecordSession &record);
     void movePermanent(const RecordSession &record);
     void answerHomeDialog(const QString &typed, bool ok);
+    // The file a record of that address gets in a session folder that has none of that name yet;
+    // the settings file.
+    QString sessionFilePath(const QString &url) const;
+    QString settingsFilePath() const;
     static RecordSession form(const QString &name, const QString &url);
 
     LocalHttpServer m_server;
     std::unique_ptr<BrowserHarness> m_harness;
+    int m_temporaryAdded = 0;
 };
 
 void tst_E2eSessions::initTestCase()
@@ -67,6 +78,7 @@ void tst_E2eSessions::initTestCase()
 
 void tst_E2eSessions::init()
 {
+    m_temporaryAdded = 0;
     m_harness = std::make_unique<BrowserHarness>();
     m_harness->start(m_server.url("/start.html").toString());
     m_harness->messages.clear();
@@ -83,31 +95,64 @@ RecordSession tst_E2eSessions::form(const QString &name, const QString &url)
             QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
 }
 
+QString tst_E2eSessions::sessionFilePath(const QString &url) const
+{
+    return QDir(m_harness->sessionDir()).filePath(makeSessionFileName(url) + QStringLiteral(".xml"));
+}
+
+QString tst_E2eSessions::settingsFilePath() const
+{
+    return QDir(m_harness->sessionDir()).filePath(QStringLiteral("Quillset.xml"));
+}
+
+void tst_E2eSessions::showTab(int tab)
+{
+    if (tab == 0)
+        window().recordPanel().showPermanentTab();
+    else
+        window().recordPanel().showTemporaryTab();
+}
+
+void tst_E2eSessions::clickPanelButton(const QString &objectName)
+{
+    if (m_harness->menuItem(QStringLiteral("hideRecordAction"))->isChecked())
+        QTest::mouseClick(m_harness->button(QStringLiteral("hideRecordButton")), Qt::LeftButton);
+    QPushButton *button = m_harness->button(objectName);
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 void tst_E2eSessions::addTemporary(const RecordSession &record)
 {
-    frmBrowser &w = window();
-    const int row = w.ListView1.AddRecordItemWithKey("K" + QString::number(++w.lngSessionId), record);
-    w.SSTab1->setCurrentIndex(1);
-    w.ListView1.selectRow(row);
+    const int row = temporaryList().addRecordItemWithKey("K" + QString::number(++m_temporaryAdded), record);
+    showTab(1);
+    temporaryList().selectRow(row);
 }
 
 void tst_E2eSessions::movePermanent(const RecordSession &record)
 {
     addTemporary(record);
-    window().cmdSave->click();
-    window().SSTab1->setCurrentIndex(0);
+    clickPanelButton(QStringLiteral("moveToPermanentButton"));
+    showTab(0);
 }
 
 void tst_E2eSessions::answerHomeDialog(const QString &typed, bool ok)
 {
     BrowserHarness::onNextModal([typed, ok](QDialog &dialog) {
-        auto &home = static_cast<frmHome &>(dialog);
-        QCOMPARE(home.windowTitle(), QStringLiteral("Default Home Page Setup"));
-        QCOMPARE(home.Label1->text(), QStringLiteral("Default home page:"));
-        home.txtHome->setText(typed);
-        (ok ? home.cmdOK : home.cmdCancel)->click();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Default Home Page Setup"));
+        auto *address = findNamed<QLineEdit>(dialog, QStringLiteral("homePageEdit"));
+        QString caption;
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->buddy() == address)
+                caption = label->text();
+        }
+        QCOMPARE(caption, QStringLiteral("Default home page:"));
+        address->setText(typed);
+        QTest::mouseClick(findNamed<QPushButton>(dialog, ok ? QStringLiteral("okButton") : QStringLiteral("cancelButton")),
+                          Qt::LeftButton);
     });
-    window().mnuHome->trigger();
+    m_harness->menuItem(QStringLiteral("homePageAction"))->trigger();
 }
 
 void tst_E2eSessions::loadFillsThePermanentList_data()
@@ -125,56 +170,58 @@ void tst_E2eSessions::loadFillsThePermanentList()
     if (withFiles) {
         for (const RecordSession &record : {form(QStringLiteral("b"), QStringLiteral("http://127.0.0.1:1/b.asp")),
                                             form(QStringLiteral("a"), QStringLiteral("http://127.0.0.1:1/a.asp"))})
-            m_harness->writeDataFile(QStringLiteral("session/") + MakeSessionFileName(record.Url) + QStringLiteral(".xml"),
-                                     (BuildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
-        m_harness->writeDataFile(QStringLiteral("session/Quillset.xml"), (BuildHomeXml(home) + QStringLiteral("\r\n")).toUtf8());
+            m_harness->writeDataFile(QStringLiteral("session/") + makeSessionFileName(record.url) + QStringLiteral(".xml"),
+                                     (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+        m_harness->writeDataFile(QStringLiteral("session/Quillset.xml"), (buildHomeXml(home) + QStringLiteral("\r\n")).toUtf8());
     } else {
         QVERIFY(QDir().mkpath(m_harness->sessionDir()));
     }
-    frmBrowser &w = m_harness->start();
+    BrowserWindow &w = m_harness->start();
     const int rows = withFiles ? 2 : 0;
-    QCOMPARE(w.lvwPermanent.count(), rows);
-    QCOMPARE(w.glngNoOfPermanentSession, rows);
+    // Read before any event is handled: once the navigation of Go is under way, its text replaces the count.
+    QCOMPARE(w.statusText(), QString::number(rows) + QStringLiteral(" Permanent Record"));
+    QCOMPARE(permanentList().count(), rows);
     if (withFiles) {
         // Sorted by name once loaded; the home page is the settings file's.
-        QCOMPARE(w.lvwPermanent.ReadRecordItem(0).Session, QStringLiteral("a"));
-        QCOMPARE(w.lvwPermanent.ReadRecordItem(1).Session, QStringLiteral("b"));
-        QCOMPARE(w.txtUrl->text(), home);
+        QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("a"));
+        QCOMPARE(permanentList().readRecordItem(1).name, QStringLiteral("b"));
+        // The load selected the first record it read, in folder listing order; the sort kept it selected.
+        SessionFolder folder;
+        QVERIFY(folder.open(m_harness->sessionDir()).ok);
+        const SessionFolder::LoadResult listed = folder.load();
+        QCOMPARE(listed.records.size(), rows);
+        QVERIFY(permanentList().selectedRow() >= 0);
+        QCOMPARE(permanentList().readRecordItem(permanentList().selectedRow()), listed.records.first());
+        QCOMPARE(m_harness->addressBox()->text(), home);
         QVERIFY(m_harness->waitForDocument(home));
     } else {
-        QCOMPARE(w.txtUrl->text(), kMakerWebsite);
+        QCOMPARE(permanentList().selectedRow(), -1);
+        QCOMPARE(m_harness->addressBox()->text(), kMakerWebsite);
     }
-
-    // Go replaced the count in the status bar at once; a second load shows it again.
-    w.lvwPermanent.clearRecords();
-    w.LoadPermanentSession();
-    QCOMPARE(w.statusText(), QString::number(rows) + QStringLiteral(" Permanent Record"));
-    QCOMPARE(w.lvwPermanent.count(), rows);
-    QCOMPARE(w.lvwPermanent.selectedRow(), withFiles ? 0 : -1);
 }
 
 void tst_E2eSessions::moveKeepsTheRecordAcrossARestart()
 {
     const RecordSession record = form(QStringLiteral("Session1"), QStringLiteral("http://127.0.0.1:1/Login.asp?x=1"));
-    frmBrowser &w = window();
-    w.mnuHideRecord_Click();  // shown, so the auto-hide step has something to hide
+    QAction *hideRecord = m_harness->menuItem(QStringLiteral("hideRecordAction"));
+    QVERIFY(hideRecord->isChecked());
+    hideRecord->trigger();  // shown, so the auto-hide step has something to hide
+    QVERIFY(!hideRecord->isChecked());
     addTemporary(record);
-    w.cmdSave->click();
+    clickPanelButton(QStringLiteral("moveToPermanentButton"));
 
     QVERIFY(m_harness->messages.asked().isEmpty());
-    QCOMPARE(w.ListView1.count(), 0);
-    QCOMPARE(w.lvwPermanent.count(), 1);
-    QCOMPARE(w.lvwPermanent.keyOfRow(0), QStringLiteral("http://127.0.0.1:1/login.asp"));
-    QCOMPARE(w.lvwPermanent.ReadRecordItem(0), record);
-    QCOMPARE(w.glngNoOfPermanentSession, 1);
-    QVERIFY(w.mnuHideRecord->isChecked());
+    QCOMPARE(temporaryList().count(), 0);
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().keyOfRow(0), QStringLiteral("http://127.0.0.1:1/login.asp"));
+    QCOMPARE(permanentList().readRecordItem(0), record);
+    QVERIFY(hideRecord->isChecked());
     QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 1);
 
-    frmBrowser &again = m_harness->restart(m_server.url("/start.html").toString());
-    QCOMPARE(again.lvwPermanent.count(), 1);
-    QCOMPARE(again.lvwPermanent.ReadRecordItem(0), record);
-    QCOMPARE(again.lvwPermanent.selectedRow(), 0);
-    QCOMPARE(again.glngNoOfPermanentSession, 1);
+    m_harness->restart(m_server.url("/start.html").toString());
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().readRecordItem(0), record);
+    QCOMPARE(permanentList().selectedRow(), 0);
 }
 
 // A mend: the row that a move overwrites takes its file along, so it does not come back at the next start.
@@ -182,15 +229,13 @@ void tst_E2eSessions::moveReplacesTheRowOfTheSameKey()
 {
     movePermanent(form(QStringLiteral("first"), QStringLiteral("http://127.0.0.1:1/login.asp?x=1")));
     movePermanent(form(QStringLiteral("second"), QStringLiteral("http://127.0.0.1:1/login.asp?x=2")));
-    frmBrowser &w = window();
-    QCOMPARE(w.lvwPermanent.count(), 1);
-    QCOMPARE(w.lvwPermanent.ReadRecordItem(0).Session, QStringLiteral("second"));
-    QCOMPARE(w.glngNoOfPermanentSession, 1);
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("second"));
     QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 1);
 
-    frmBrowser &again = m_harness->restart(m_server.url("/start.html").toString());
-    QCOMPARE(again.lvwPermanent.count(), 1);
-    QCOMPARE(again.lvwPermanent.ReadRecordItem(0).Session, QStringLiteral("second"));
+    m_harness->restart(m_server.url("/start.html").toString());
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("second"));
 }
 
 void tst_E2eSessions::moveAfterAnEditedAddress_data()
@@ -207,42 +252,40 @@ void tst_E2eSessions::moveAfterAnEditedAddress()
     QFETCH(QString, type);
     const QString oldUrl = QStringLiteral("http://127.0.0.1:1/old.asp");
     const QString newUrl = QStringLiteral("http://127.0.0.1:1/New.asp?step=2");
-    frmBrowser &w = window();
     RecordSession permanent = form(QStringLiteral("edited"), oldUrl);
-    permanent.Type = type;
-    w.lvwPermanent.AddRecordItem(permanent);
-    w.glngNoOfPermanentSession = 1;
-    QVERIFY(w.SaveRecordFile(permanent));
+    permanent.type = type;
+    // The permanent record and its file, as a run before this one left them.
+    m_harness = std::make_unique<BrowserHarness>();
+    m_harness->writeDataFile(QStringLiteral("session/") + makeSessionFileName(permanent.url) + QStringLiteral(".xml"),
+                             (buildSessionXml(permanent) + QStringLiteral("\r\n")).toUtf8());
+    m_harness->start(m_server.url("/start.html").toString());
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().readRecordItem(0), permanent);
 
-    w.SSTab1->setCurrentIndex(0);
-    w.lvwPermanent.selectRow(0);
+    showTab(0);
+    permanentList().selectRow(0);
     bool edited = false;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
-        if (auto *edit = qobject_cast<frmEdit *>(&dialog)) {
-            edit->txtUrl->setText(newUrl);
-            edit->cmdOK->click();
-            edited = true;
-        } else if (auto *bookmark = qobject_cast<frmBookmark *>(&dialog)) {
-            bookmark->txtUrl->setText(newUrl);
-            bookmark->cmdOK->click();
+        if (qobject_cast<RecordEditDialog *>(&dialog) || qobject_cast<BookmarkDialog *>(&dialog)) {
+            findNamed<QLineEdit>(dialog, QStringLiteral("urlEdit"))->setText(newUrl);
+            QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("saveButton")), Qt::LeftButton);
             edited = true;
         }
     });
-    w.cmdEdit_Click();
+    clickPanelButton(QStringLiteral("editButton"));
     QVERIFY(edited);
-    QCOMPARE(w.lvwPermanent.ReadRecordItem(0).Url, newUrl);
+    QCOMPARE(permanentList().readRecordItem(0).url, newUrl);
     QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 1);
 
     movePermanent(form(QStringLiteral("moved"), newUrl));
-    QCOMPARE(w.ListView1.count(), 0);
-    QCOMPARE(w.lvwPermanent.count(), 1);
-    QCOMPARE(w.lvwPermanent.ReadRecordItem(0), form(QStringLiteral("moved"), newUrl));
-    QCOMPARE(w.glngNoOfPermanentSession, 1);
+    QCOMPARE(temporaryList().count(), 0);
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().readRecordItem(0), form(QStringLiteral("moved"), newUrl));
     QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 1);
 
-    frmBrowser &again = m_harness->restart(m_server.url("/start.html").toString());
-    QCOMPARE(again.lvwPermanent.count(), 1);
-    QCOMPARE(again.lvwPermanent.ReadRecordItem(0), form(QStringLiteral("moved"), newUrl));
+    m_harness->restart(m_server.url("/start.html").toString());
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(permanentList().readRecordItem(0), form(QStringLiteral("moved"), newUrl));
 }
 
 void tst_E2eSessions::replaceTheSecondOfTwoQueries_data()
@@ -261,34 +304,40 @@ void tst_E2eSessions::replaceTheSecondOfTwoQueries()
     const RecordSession second = form(QStringLiteral("second"), QStringLiteral("http://127.0.0.1:1/login.asp?x=2"));
     m_harness = std::make_unique<BrowserHarness>();
     for (const RecordSession &record : {first, second})
-        m_harness->writeDataFile(QStringLiteral("session/") + MakeSessionFileName(record.Url) + QStringLiteral(".xml"),
-                                 (BuildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
-    frmBrowser &w = m_harness->start(m_server.url("/start.html").toString());
-    QCOMPARE(w.lvwPermanent.count(), 2);
+        m_harness->writeDataFile(QStringLiteral("session/") + makeSessionFileName(record.url) + QStringLiteral(".xml"),
+                                 (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+    BrowserWindow &w = m_harness->start(m_server.url("/start.html").toString());
+    QCOMPARE(permanentList().count(), 2);
     // Which file is loaded first, and so keyed by its stripped address, is the folder listing's business.
-    const bool firstByAddress = w.lvwPermanent.rowOfKey(first.Url) >= 0;
+    const bool firstByAddress = permanentList().rowOfKey(first.url) >= 0;
     const RecordSession &target = firstByAddress ? first : second;
     const RecordSession &untouched = firstByAddress ? second : first;
-    const int row = w.lvwPermanent.rowOfKey(target.Url);
+    const int row = permanentList().rowOfKey(target.url);
 
     if (bookmark) {
-        BrowserHarness::onNextModal([](QDialog &dialog) { static_cast<frmBookmark &>(dialog).cmdCancel->click(); });
-        w.strLastUrl = target.Url;
-        w.cmdBookmark_Click();
+        // The page to bookmark: a load that fails (nothing serves port 1) completes at its address.
+        m_harness->go(target.url);
+        QVERIFY(m_harness->waitForDocument(target.url));
+        QCOMPARE(w.lastCompletedUrl(), target.url);
+        BrowserHarness::onNextModal([](QDialog &dialog) {
+            QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("cancelButton")), Qt::LeftButton);
+        });
+        QPushButton *bookmarkButton = m_harness->button(QStringLiteral("bookmarkButton"));
+        QVERIFY(bookmarkButton->isEnabled());
+        QTest::mouseClick(bookmarkButton, Qt::LeftButton);
     } else {
-        movePermanent(form(QStringLiteral("moved"), target.Url));
+        movePermanent(form(QStringLiteral("moved"), target.url));
     }
-    const RecordSession replaced = w.lvwPermanent.ReadRecordItem(row);
-    QCOMPARE(replaced.Type, bookmark ? QStringLiteral("Bookmark") : QStringLiteral("Form"));
-    QCOMPARE(replaced.Url, target.Url);
-    QCOMPARE(w.lvwPermanent.count(), 2);
-    QCOMPARE(w.glngNoOfPermanentSession, 2);
+    const RecordSession replaced = permanentList().readRecordItem(row);
+    QCOMPARE(replaced.type, bookmark ? QStringLiteral("Bookmark") : QStringLiteral("Form"));
+    QCOMPARE(replaced.url, target.url);
+    QCOMPARE(permanentList().count(), 2);
     QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 2);
 
-    frmBrowser &again = m_harness->restart(m_server.url("/start.html").toString());
+    m_harness->restart(m_server.url("/start.html").toString());
     QList<RecordSession> loaded;
-    for (int i = 0; i < again.lvwPermanent.count(); ++i)
-        loaded << again.lvwPermanent.ReadRecordItem(i);
+    for (int i = 0; i < permanentList().count(); ++i)
+        loaded << permanentList().readRecordItem(i);
     QCOMPARE(loaded.size(), 2);
     QVERIFY(loaded.contains(untouched));
     QVERIFY(loaded.contains(replaced));
@@ -307,12 +356,8 @@ void tst_E2eSessions::commandsNeedASelectedRow()
 {
     QFETCH(int, tab);
     QFETCH(bool, deleting);
-    frmBrowser &w = window();
-    w.SSTab1->setCurrentIndex(tab);
-    if (deleting)
-        w.cmdDelete_Click();
-    else
-        w.cmdSave_Click();
+    showTab(tab);
+    clickPanelButton(deleting ? QStringLiteral("deleteButton") : QStringLiteral("moveToPermanentButton"));
     QCOMPARE(m_harness->messages.asked().size(), 1);
     const ScriptedMessages::Asked &told = m_harness->messages.asked().first();
     QCOMPARE(told.text, QStringLiteral("Please select a record session from the list first!"));
@@ -334,13 +379,13 @@ void tst_E2eSessions::deletePermanentAsks()
     QFETCH(int, answer);
     QFETCH(bool, deleted);
     movePermanent(form(QStringLiteral("My login"), QStringLiteral("http://127.0.0.1:1/login.asp")));
-    frmBrowser &w = window();
-    const QString file = w.sessionFolder.filePathFor(QStringLiteral("http://127.0.0.1:1/login.asp"));
+    BrowserWindow &w = window();
+    const QString file = sessionFilePath(QStringLiteral("http://127.0.0.1:1/login.asp"));
     QVERIFY(QFile::exists(file));
-    w.lvwPermanent.selectRow(0);
+    permanentList().selectRow(0);
 
     m_harness->messages.script({MessageSeam::Answer(answer)});
-    w.cmdDelete->click();
+    clickPanelButton(QStringLiteral("deleteButton"));
     QCOMPARE(m_harness->messages.asked().size(), 1);
     const ScriptedMessages::Asked &q = m_harness->messages.asked().first();
     QCOMPARE(q.text, QStringLiteral("Are you sure to delete this permanent record session?"));
@@ -348,8 +393,7 @@ void tst_E2eSessions::deletePermanentAsks()
     QCOMPARE(q.buttons, MessageSeam::Buttons::YesNo);
 
     QCOMPARE(QFile::exists(file), !deleted);
-    QCOMPARE(w.lvwPermanent.count(), deleted ? 0 : 1);
-    QCOMPARE(w.glngNoOfPermanentSession, deleted ? 0 : 1);
+    QCOMPARE(permanentList().count(), deleted ? 0 : 1);
     QCOMPARE(w.statusText(), deleted ? QStringLiteral("Record session is deleted!") : QStringLiteral("Delete action is aborted!"));
 }
 
@@ -357,13 +401,11 @@ void tst_E2eSessions::deleteTemporaryAsksNothing()
 {
     movePermanent(form(QStringLiteral("kept"), QStringLiteral("http://127.0.0.1:1/kept.asp")));
     addTemporary(form(QStringLiteral("Session2"), QStringLiteral("http://127.0.0.1:1/login.asp")));
-    frmBrowser &w = window();
-    w.cmdDelete->click();
+    clickPanelButton(QStringLiteral("deleteButton"));
     QVERIFY(m_harness->messages.asked().isEmpty());
-    QCOMPARE(w.ListView1.count(), 0);
-    QCOMPARE(w.lvwPermanent.count(), 1);
-    QCOMPARE(w.glngNoOfPermanentSession, 1);
-    QCOMPARE(w.statusText(), QStringLiteral("Record session is deleted!"));
+    QCOMPARE(temporaryList().count(), 0);
+    QCOMPARE(permanentList().count(), 1);
+    QCOMPARE(window().statusText(), QStringLiteral("Record session is deleted!"));
 }
 
 void tst_E2eSessions::homePageOkIsUsedAtTheNextStart_data()
@@ -379,35 +421,39 @@ void tst_E2eSessions::homePageOkIsUsedAtTheNextStart()
     const QString home = empty ? QString() : m_server.url("/home.html").toString();
     answerHomeDialog(home, true);
     QCOMPARE(window().statusText(), QStringLiteral("Setting is updated"));
-    QVERIFY(QFile::exists(window().sessionFolder.settingsFilePath()));
+    QVERIFY(QFile::exists(settingsFilePath()));
     // Saving navigates nowhere.
-    QCOMPARE(window().txtUrl->text(), m_server.url("/start.html").toString());
+    QCOMPARE(m_harness->addressBox()->text(), m_server.url("/start.html").toString());
 
     QString content;
-    QVERIFY(ReadTextFile(window().sessionFolder.settingsFilePath(), content));
-    QCOMPARE(GetTagValue(content, QStringLiteral("Home")), home);
+    QVERIFY(readTextFile(settingsFilePath(), content));
+    QCOMPARE(getTagValue(content, QStringLiteral("Home")), home);
 
-    frmBrowser &again = m_harness->restart();
-    QCOMPARE(again.txtUrl->text(), home);
+    m_harness->restart();
+    QCOMPARE(m_harness->addressBox()->text(), home);
     if (!empty)
         QVERIFY(m_harness->waitForDocument(home));
-    QCOMPARE(again.lvwPermanent.count(), 0);  // the settings file is no record
+    QCOMPARE(permanentList().count(), 0);  // the settings file is no record
 }
 
 void tst_E2eSessions::homePageCancelKeepsTheTypedText()
 {
-    window().setStatusText(QStringLiteral("something"));
+    // Something in the status bar, which no later page load clears.
+    QVERIFY(m_harness->waitForDocument(m_server.url("/start.html")));
+    addTemporary(form(QStringLiteral("Session1"), QStringLiteral("http://127.0.0.1:1/login.asp")));
+    clickPanelButton(QStringLiteral("deleteButton"));
+    QCOMPARE(window().statusText(), QStringLiteral("Record session is deleted!"));
+
     answerHomeDialog(QStringLiteral("http://typed.example/"), false);
     QCOMPARE(window().statusText(), QString());
-    QVERIFY(!QFile::exists(window().sessionFolder.settingsFilePath()));
+    QVERIFY(!QFile::exists(settingsFilePath()));
 
     QString offered;
     BrowserHarness::onNextModal([&offered](QDialog &dialog) {
-        auto &home = static_cast<frmHome &>(dialog);
-        offered = home.txtHome->text();
-        home.cmdCancel->click();
+        offered = findNamed<QLineEdit>(dialog, QStringLiteral("homePageEdit"))->text();
+        QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("cancelButton")), Qt::LeftButton);
     });
-    window().mnuHome->trigger();
+    m_harness->menuItem(QStringLiteral("homePageAction"))->trigger();
     QCOMPARE(offered, QStringLiteral("http://typed.example/"));
 }
 
@@ -422,9 +468,8 @@ void tst_E2eSessions::sessionFileThatCannotBeWritten_data()
 void tst_E2eSessions::sessionFileThatCannotBeWritten()
 {
     QFETCH(bool, readOnlyFolder);
-    frmBrowser &w = window();
     const RecordSession record = form(QStringLiteral("Session1"), QStringLiteral("http://127.0.0.1:1/login.asp"));
-    const QString file = w.sessionFolder.filePathFor(record.Url);
+    const QString file = sessionFilePath(record.url);
     QFile folder(m_harness->sessionDir());
     const QFileDevice::Permissions permissions = folder.permissions();
     const auto restore = qScopeGuard([&] { folder.setPermissions(permissions); });
@@ -439,22 +484,21 @@ void tst_E2eSessions::sessionFileThatCannotBeWritten()
         QVERIFY(QDir().mkpath(file));
     }
     addTemporary(record);
-    w.cmdSave->click();
+    clickPanelButton(QStringLiteral("moveToPermanentButton"));
 
     QCOMPARE(m_harness->messages.asked().size(), 1);
     const ScriptedMessages::Asked &told = m_harness->messages.asked().first();
     QCOMPARE(told.title, QStringLiteral("Quillset"));
     QCOMPARE(told.icon, MessageSeam::Icon::Exclamation);
     QVERIFY2(told.text.contains(QDir::toNativeSeparators(file)), qPrintable(told.text));
-    QCOMPARE(w.ListView1.count(), 1);
-    QCOMPARE(w.ListView1.ReadRecordItem(0), record);
-    QCOMPARE(w.lvwPermanent.count(), 0);
-    QCOMPARE(w.glngNoOfPermanentSession, 0);
+    QCOMPARE(temporaryList().count(), 1);
+    QCOMPARE(temporaryList().readRecordItem(0), record);
+    QCOMPARE(permanentList().count(), 0);
 }
 
 void tst_E2eSessions::settingsFileThatCannotBeWritten()
 {
-    QVERIFY(QDir().mkpath(window().sessionFolder.settingsFilePath()));
+    QVERIFY(QDir().mkpath(settingsFilePath()));
     answerHomeDialog(m_server.url("/home.html").toString(), true);
     QCOMPARE(m_harness->messages.asked().size(), 1);
     QCOMPARE(m_harness->messages.asked().first().icon, MessageSeam::Icon::Exclamation);
@@ -466,35 +510,33 @@ void tst_E2eSessions::fileThatCannotBeDeleted()
 {
     const QString url = QStringLiteral("http://127.0.0.1:1/login.asp");
     movePermanent(form(QStringLiteral("stuck"), url));
-    frmBrowser &w = window();
-    const QString file = w.sessionFolder.filePathFor(url);
+    const QString file = sessionFilePath(url);
     // Something that exists where the file is and that no file removal takes away.
     QVERIFY(QFile::remove(file));
     QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
-    w.lvwPermanent.selectRow(0);
+    permanentList().selectRow(0);
 
     m_harness->messages.script({MessageSeam::Answer::Yes});
-    w.cmdDelete->click();
+    clickPanelButton(QStringLiteral("deleteButton"));
     QCOMPARE(m_harness->messages.asked().size(), 2);
     const ScriptedMessages::Asked &told = m_harness->messages.asked().last();
     QCOMPARE(told.icon, MessageSeam::Icon::Exclamation);
     QVERIFY(told.text.contains(QDir::toNativeSeparators(file)));
-    QCOMPARE(w.lvwPermanent.count(), 1);
-    QCOMPARE(w.glngNoOfPermanentSession, 1);
-    QVERIFY(w.statusText() != QStringLiteral("Record session is deleted!"));
+    QCOMPARE(permanentList().count(), 1);
+    QVERIFY(window().statusText() != QStringLiteral("Record session is deleted!"));
 }
 
 void tst_E2eSessions::sessionFolderThatCannotBeMade()
 {
     m_harness = std::make_unique<BrowserHarness>();
     m_harness->writeDataFile(QStringLiteral("session"), "a file, not a folder");
-    frmBrowser &w = m_harness->start(m_server.url("/start.html").toString());
+    m_harness->start(m_server.url("/start.html").toString());
     QCOMPARE(m_harness->messages.asked().size(), 1);
     QCOMPARE(m_harness->messages.asked().first().icon, MessageSeam::Icon::Exclamation);
     QVERIFY(m_harness->messages.asked().first().text.contains(QDir::toNativeSeparators(m_harness->sessionDir())));
     // The program runs on.
     QVERIFY(m_harness->waitForDocument(m_server.url("/start.html")));
-    QCOMPARE(w.lvwPermanent.count(), 0);
+    QCOMPARE(permanentList().count(), 0);
 }
 
 QUILLSET_E2E_MAIN(tst_E2eSessions)

@@ -14,8 +14,8 @@ dom::Document documentOfInputs(const QStringList &inputs)
     for (const QString &input : inputs) {
         const QStringList parts = input.split(u'|');
         dom::Element element;
-        element.Type = parts.value(0);
-        element.Name = parts.value(1);
+        element.type = parts.value(0);
+        element.name = parts.value(1);
         element.src = parts.value(2);
         document.inputs.append(int(document.elements.size()));
         document.elements.append(element);
@@ -28,11 +28,11 @@ dom::Document documentOfInputs(const QStringList &inputs)
 class TestAutoClick : public QObject {
     Q_OBJECT
 private slots:
-    void clickImageInput_data();
-    void clickImageInput();
+    void clicksImageAfterRecordedText_data();
+    void clicksImageAfterRecordedText();
 };
 
-void TestAutoClick::clickImageInput_data()
+void TestAutoClick::clicksImageAfterRecordedText_data()
 {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("names");
@@ -57,7 +57,7 @@ void TestAutoClick::clickImageInput_data()
     QTest::newRow("no inputs") << QStringList{} << QStringList{"user"} << -1;
 }
 
-void TestAutoClick::clickImageInput()
+void TestAutoClick::clicksImageAfterRecordedText()
 {
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, names);
@@ -66,9 +66,9 @@ void TestAutoClick::clickImageInput()
     bool recordFlag = false;
     QStringList statusTexts;
     WalkContext context{fields, recordFlag};
-    context.setStatusText = [&statusTexts](const QString &text) { statusTexts.append(text); };
+    context.showStatus = [&statusTexts](const QString &text) { statusTexts.append(text); };
 
-    ClickImageInput(documentOfInputs(inputs), names, context);
+    clickImageInput(documentOfInputs(inputs), names, context);
 
     if (clicked < 0) {
         QVERIFY(context.edits.isEmpty());

@@ -7,13 +7,13 @@
 class TestFormTags : public QObject {
     Q_OBJECT
 private slots:
-    void getActionFromTag_data();
-    void getActionFromTag();
-    void getActionById_data();
-    void getActionById();
+    void actionFromTag_data();
+    void actionFromTag();
+    void actionById_data();
+    void actionById();
 };
 
-void TestFormTags::getActionFromTag_data()
+void TestFormTags::actionFromTag_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("action");
@@ -31,14 +31,14 @@ void TestFormTags::getActionFromTag_data()
     QTest::newRow("neither space nor >") << "<form action=x.asp" << "";
 }
 
-void TestFormTags::getActionFromTag()
+void TestFormTags::actionFromTag()
 {
     QFETCH(QString, tag);
     QFETCH(QString, action);
-    QCOMPARE(GetActionFromTag(tag), action);
+    QCOMPARE(getActionFromTag(tag), action);
 }
 
-void TestFormTags::getActionById_data()
+void TestFormTags::actionById_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("id");
@@ -62,14 +62,14 @@ void TestFormTags::getActionById_data()
         << R"(<form id="a" action="/a.asp"><form id="b")" << "a" << "/a.asp" << false;
 }
 
-void TestFormTags::getActionById()
+void TestFormTags::actionById()
 {
     QFETCH(QString, html);
     QFETCH(QString, id);
     QFETCH(QString, action);
     QFETCH(bool, unclosed);
     bool unclosedTag = false;
-    QCOMPARE(GetActionById(html, id, &unclosedTag), action);
+    QCOMPARE(getActionById(html, id, &unclosedTag), action);
     QCOMPARE(unclosedTag, unclosed);
 }
 

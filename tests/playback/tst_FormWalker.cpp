@@ -18,11 +18,11 @@ struct Walk {
     explicit Walk(bool autoClick = false)
     {
         context.autoClick = autoClick;
-        context.setStatusText = [this](const QString &text) { statusTexts.append(text); };
+        context.showStatus = [this](const QString &text) { statusTexts.append(text); };
     }
     bool forms(const QString &mode, const dom::Window &window, QString address, QString &postData)
     {
-        return WalkForms(mode, *window.document, address, postData, context);
+        return walkForms(mode, *window.document, address, postData, context);
     }
 };
 
@@ -269,7 +269,7 @@ void TestFormWalker::noMatchingForm()
     QCOMPARE(postData, QStringLiteral("user=bob"));
     QVERIFY(walk.context.edits.isEmpty());
     QCOMPARE(walk.recordFlag, true);
-    QCOMPARE(walk.fields.strFieldName, QStringList{"user"});
+    QCOMPARE(walk.fields.names(), QStringList{"user"});
 }
 
 void TestFormWalker::fieldLimitWarning()
@@ -309,7 +309,7 @@ void TestFormWalker::frames()
     Walk walk(true);
     QString address = kLogin;
     QString postData = QStringLiteral("user=ann");
-    WalkFrames(page, QStringLiteral("WRITE"), address, postData, walk.context);
+    walkFrames(page, QStringLiteral("WRITE"), address, postData, walk.context);
     // The second frame's form is filled and submitted; the top document's own form is not walked.
     QCOMPARE(describe(walk.context.edits), QStringList({"[1] 0 value \"ann\"", "[1] 1 click"}));
     QCOMPARE(walk.recordFlag, false);
@@ -321,7 +321,7 @@ void TestFormWalker::unreachableWindow()
     Walk walk(true);
     QString address = kLogin;
     QString postData = QStringLiteral("user=ann");
-    WalkFrames(dom::Window{kLogin, {}, nullptr}, QStringLiteral("WRITE"), address, postData, walk.context);
+    walkFrames(dom::Window{kLogin, {}, nullptr}, QStringLiteral("WRITE"), address, postData, walk.context);
     QVERIFY(walk.context.edits.isEmpty());
     QCOMPARE(walk.recordFlag, true);
 }

@@ -28,13 +28,13 @@ void TestPlaybackTrigger::candidateRows()
     QFETCH(QList<int>, rows);
     RecordList permanent;
     const QString login = QStringLiteral("http://127.0.0.1/login.asp");
-    permanent.AddRecordItem({"Form", "first", login, login, "user=a", "", ""});
-    permanent.AddRecordItem({"Bookmark", "mark", login, "", "", "", ""});
-    permanent.AddRecordItem({"Form", "second", "HTTP://127.0.0.1/LOGIN.ASP", login, "user=b", "", ""});
-    permanent.AddRecordItem({"form", "lower-case type", login, login, "user=c", "", ""});
-    permanent.AddRecordItem({"Form", "query", "http://127.0.0.1/find.asp?q=1", "", "q=1", "", ""});
+    permanent.addRecordItem({"Form", "first", login, login, "user=a", "", ""});
+    permanent.addRecordItem({"Bookmark", "mark", login, "", "", "", ""});
+    permanent.addRecordItem({"Form", "second", "HTTP://127.0.0.1/LOGIN.ASP", login, "user=b", "", ""});
+    permanent.addRecordItem({"form", "lower-case type", login, login, "user=c", "", ""});
+    permanent.addRecordItem({"Form", "query", "http://127.0.0.1/find.asp?q=1", "", "q=1", "", ""});
     QCOMPARE(permanent.count(), 5);
-    QCOMPARE(PlaybackCandidateRows(permanent, url), rows);
+    QCOMPARE(playbackCandidateRows(permanent, url), rows);
 }
 
 int runPlaybackTriggerTests(int argc, char **argv)

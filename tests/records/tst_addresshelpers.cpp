@@ -27,7 +27,7 @@ void tst_AddressHelpers::lastPart()
 {
     QFETCH(QString, text);
     QFETCH(QString, part);
-    QCOMPARE(GetLastPart(text), part);
+    QCOMPARE(getLastPart(text), part);
 }
 
 void tst_AddressHelpers::pageName_data()
@@ -48,7 +48,7 @@ void tst_AddressHelpers::pageName()
 {
     QFETCH(QString, address);
     QFETCH(QString, page);
-    QCOMPARE(GetPageName(address), page);
+    QCOMPARE(getPageName(address), page);
 }
 
 void tst_AddressHelpers::sameAddress_data()
@@ -72,8 +72,8 @@ void tst_AddressHelpers::sameAddress()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, same);
-    QCOMPARE(IsSameAddress(first, second), same);
-    QCOMPARE(IsSameAddress(second, first), same);
+    QCOMPARE(isSameAddress(first, second), same);
+    QCOMPARE(isSameAddress(second, first), same);
 }
 
 QTEST_GUILESS_MAIN(tst_AddressHelpers)

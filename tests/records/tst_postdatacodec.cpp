@@ -47,10 +47,10 @@ void tst_PostDataCodec::split()
     QFETCH(QStringList, names);
     QFETCH(QStringList, values);
     FieldList list;
-    list.SplitPostData(QStringLiteral("old=1&older=2"));
-    QVERIFY(list.SplitPostData(text));
-    QCOMPARE(list.strFieldName, names);
-    QCOMPARE(list.strFieldValue, values);
+    list.splitPostData(QStringLiteral("old=1&older=2"));
+    QVERIFY(list.splitPostData(text));
+    QCOMPARE(list.names(), names);
+    QCOMPARE(list.values(), values);
 }
 
 namespace {
@@ -82,41 +82,41 @@ void tst_PostDataCodec::fieldLimit()
     QFETCH(QString, text);
     QFETCH(bool, complete);
     FieldList list;
-    QCOMPARE(list.SplitPostData(text), complete);
+    QCOMPARE(list.splitPostData(text), complete);
     QCOMPARE(list.count(), FieldList::kMaxFields);
-    QCOMPARE(list.strFieldValue.size(), FieldList::kMaxFields);
-    QCOMPARE(list.strFieldName.first(), QStringLiteral("f1"));
-    QCOMPARE(list.strFieldName.last(), QStringLiteral("f60"));
+    QCOMPARE(list.values().size(), FieldList::kMaxFields);
+    QCOMPARE(list.names().first(), QStringLiteral("f1"));
+    QCOMPARE(list.names().last(), QStringLiteral("f60"));
 }
 
 void tst_PostDataCodec::lookUpsOfRepeatedName()
 {
     FieldList list;
-    list.SplitPostData(QStringLiteral("c=1&d=9&c=2"));
+    list.splitPostData(QStringLiteral("c=1&d=9&c=2"));
 
     bool found = false;
-    QCOMPARE(list.GetFieldValue(QStringLiteral("c"), found), QStringLiteral("1"));
+    QCOMPARE(list.getFieldValue(QStringLiteral("c"), found), QStringLiteral("1"));
     QVERIFY(found);
-    QCOMPARE(list.GetFieldValue(QStringLiteral("missing"), found), QString());
+    QCOMPARE(list.getFieldValue(QStringLiteral("missing"), found), QString());
     QVERIFY(!found);
 
     QStringList values;
-    QVERIFY(list.GetFieldValues(QStringLiteral("c"), values));
+    QVERIFY(list.getFieldValues(QStringLiteral("c"), values));
     QCOMPARE(values, (QStringList{"1", "2"}));
     QStringList none;
-    QVERIFY(!list.GetFieldValues(QStringLiteral("missing"), none));
+    QVERIFY(!list.getFieldValues(QStringLiteral("missing"), none));
 
-    QVERIFY(!list.SetFieldValue(QStringLiteral("c"), QStringLiteral("x"), 3));
-    QCOMPARE(list.strFieldValue, (QStringList{"1", "9", "2"}));
-    QVERIFY(list.SetFieldValue(QStringLiteral("c"), QStringLiteral("x"), 2));
-    QCOMPARE(list.strFieldValue, (QStringList{"1", "9", "x"}));
-    QVERIFY(list.SetFieldValue(QStringLiteral("c"), QStringLiteral("y"), 0));
-    QCOMPARE(list.strFieldValue, (QStringList{"y", "9", "x"}));
+    QVERIFY(!list.setFieldValue(QStringLiteral("c"), QStringLiteral("x"), 3));
+    QCOMPARE(list.values(), (QStringList{"1", "9", "2"}));
+    QVERIFY(list.setFieldValue(QStringLiteral("c"), QStringLiteral("x"), 2));
+    QCOMPARE(list.values(), (QStringList{"1", "9", "x"}));
+    QVERIFY(list.setFieldValue(QStringLiteral("c"), QStringLiteral("y"), 0));
+    QCOMPARE(list.values(), (QStringList{"y", "9", "x"}));
 
     FieldList empty;
-    QCOMPARE(empty.GetFieldValue(QStringLiteral("c"), found), QString());
+    QCOMPARE(empty.getFieldValue(QStringLiteral("c"), found), QString());
     QVERIFY(!found);
-    QVERIFY(!empty.SetFieldValue(QStringLiteral("c"), QStringLiteral("x"), 0));
+    QVERIFY(!empty.setFieldValue(QStringLiteral("c"), QStringLiteral("x"), 0));
 }
 
 void tst_PostDataCodec::namesMatchDecodedAndLowerCased_data()
@@ -133,31 +133,31 @@ void tst_PostDataCodec::namesMatchDecodedAndLowerCased()
     QFETCH(QString, name);
     QFETCH(bool, found);
     FieldList list;
-    list.SplitPostData(QStringLiteral("First%20Name=Ann"));
+    list.splitPostData(QStringLiteral("First%20Name=Ann"));
     bool isFound = !found;
-    list.GetFieldValue(name, isFound);
+    list.getFieldValue(name, isFound);
     QCOMPARE(isFound, found);
 }
 
 void tst_PostDataCodec::valuesStoredEncodedReturnedDecoded()
 {
     FieldList list;
-    list.SplitPostData(QStringLiteral("q=old&p=1"));
-    QVERIFY(list.SetFieldValue(QStringLiteral("q"), QStringLiteral("a b"), 0));
-    QCOMPARE(list.strFieldValue.first(), QStringLiteral("a%20b"));
+    list.splitPostData(QStringLiteral("q=old&p=1"));
+    QVERIFY(list.setFieldValue(QStringLiteral("q"), QStringLiteral("a b"), 0));
+    QCOMPARE(list.values().first(), QStringLiteral("a%20b"));
     bool found = false;
-    QCOMPARE(list.GetFieldValue(QStringLiteral("q"), found), QStringLiteral("a b"));
-    QCOMPARE(list.strFieldName, (QStringList{"q", "p"}));
+    QCOMPARE(list.getFieldValue(QStringLiteral("q"), found), QStringLiteral("a b"));
+    QCOMPARE(list.names(), (QStringList{"q", "p"}));
 }
 
 void tst_PostDataCodec::join()
 {
-    QCOMPARE(JoinPostData({"a", "b"}, {"1", "x%20y"}), QStringLiteral("a=1&b=x%20y"));
-    QCOMPARE(JoinPostData({}, {}), QString());
+    QCOMPARE(joinPostData({"a", "b"}, {"1", "x%20y"}), QStringLiteral("a=1&b=x%20y"));
+    QCOMPARE(joinPostData({}, {}), QString());
     FieldList list;
     const QString text = QStringLiteral("=x&a=&b=1=2&c=%2B");
-    list.SplitPostData(text);
-    QCOMPARE(JoinPostData(list.strFieldName, list.strFieldValue), text);
+    list.splitPostData(text);
+    QCOMPARE(joinPostData(list.names(), list.values()), text);
 }
 
 void tst_PostDataCodec::decode_data()
@@ -194,7 +194,7 @@ void tst_PostDataCodec::decode()
 {
     QFETCH(QString, text);
     QFETCH(QString, decoded);
-    QCOMPARE(DecodeUrlText(text), decoded);
+    QCOMPARE(decodeUrlText(text), decoded);
 }
 
 void tst_PostDataCodec::encode_data()
@@ -218,7 +218,7 @@ void tst_PostDataCodec::encode()
 {
     QFETCH(QString, text);
     QFETCH(QString, encoded);
-    QCOMPARE(EncodeUrlText(text), encoded);
+    QCOMPARE(encodeUrlText(text), encoded);
 }
 
 void tst_PostDataCodec::roundTrip_data()
@@ -233,7 +233,7 @@ void tst_PostDataCodec::roundTrip_data()
 void tst_PostDataCodec::roundTrip()
 {
     QFETCH(QString, text);
-    QCOMPARE(DecodeUrlText(EncodeUrlText(text)), text);
+    QCOMPARE(decodeUrlText(encodeUrlText(text)), text);
 }
 
 void tst_PostDataCodec::hexDigitValue_data()
@@ -254,7 +254,7 @@ void tst_PostDataCodec::hexDigitValue()
 {
     QFETCH(QChar, digit);
     QFETCH(int, value);
-    QCOMPARE(GetHexDigitValue(digit), value);
+    QCOMPARE(getHexDigitValue(digit), value);
 }
 
 QTEST_GUILESS_MAIN(tst_PostDataCodec)

@@ -14,7 +14,7 @@ QStringList names(const RecordList &list)
 {
     QStringList out;
     for (int row = 0; row < list.count(); ++row)
-        out << list.ReadRecordItem(row).Session;
+        out << list.readRecordItem(row).name;
     return out;
 }
 
@@ -23,8 +23,8 @@ QStringList names(const RecordList &list)
 class tst_RecordList : public QObject {
     Q_OBJECT
 private slots:
-    void stripQuery_data();
-    void stripQuery();
+    void strippedKey_data();
+    void strippedKey();
     void addKeysFallBackToUrl();
     void bulkAddKeysLikeSingleAdds();
     void setRecordAddsNamedRows();
@@ -41,7 +41,7 @@ private slots:
     void sortKeepsSelectedRecord();
 };
 
-void tst_RecordList::stripQuery_data()
+void tst_RecordList::strippedKey_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("key");
@@ -51,25 +51,25 @@ void tst_RecordList::stripQuery_data()
     QTest::newRow("no query") << "HTTP://Host/A" << "http://host/a";
 }
 
-void tst_RecordList::stripQuery()
+void tst_RecordList::strippedKey()
 {
     QFETCH(QString, address);
     QFETCH(QString, key);
-    QCOMPARE(StripQuery(address), key);
+    QCOMPARE(stripQuery(address), key);
 }
 
 void tst_RecordList::addKeysFallBackToUrl()
 {
     RecordList list;
-    list.AddRecordItem(form("one", "http://Host/login.asp?x=1"));
-    list.AddRecordItem(form("two", "http://host/LOGIN.asp?x=2"));
-    list.AddRecordItem(form("three", "http://host/LOGIN.asp?x=2"));
+    list.addRecordItem(form("one", "http://Host/login.asp?x=1"));
+    list.addRecordItem(form("two", "http://host/LOGIN.asp?x=2"));
+    list.addRecordItem(form("three", "http://host/LOGIN.asp?x=2"));
     QCOMPARE(list.keyOfRow(0), QStringLiteral("http://host/login.asp"));
     QCOMPARE(list.keyOfRow(1), QStringLiteral("http://host/LOGIN.asp?x=2"));
     // A third row of the very same address still gets a key of its own.
     QVERIFY(list.keyOfRow(2) != list.keyOfRow(1));
     QCOMPARE(list.rowOfKey(list.keyOfRow(2)), 2);
-    QCOMPARE(list.ReadRecordItem(1), form("two", "http://host/LOGIN.asp?x=2"));
+    QCOMPARE(list.readRecordItem(1), form("two", "http://host/LOGIN.asp?x=2"));
 }
 
 void tst_RecordList::bulkAddKeysLikeSingleAdds()
@@ -78,11 +78,11 @@ void tst_RecordList::bulkAddKeysLikeSingleAdds()
                                        form("d", "http://H/P?2")};
     RecordList one, bulk;
     for (const RecordSession &r : records)
-        one.AddRecordItem(r);
-    bulk.AddRecordItem(form("first", "http://h/q"));
-    bulk.AddRecordItems(records);
+        one.addRecordItem(r);
+    bulk.addRecordItem(form("first", "http://h/q"));
+    bulk.addRecordItems(records);
     for (int i = 0; i < records.size(); ++i) {
-        QCOMPARE(bulk.ReadRecordItem(i + 1), records.at(i));
+        QCOMPARE(bulk.readRecordItem(i + 1), records.at(i));
         QCOMPARE(bulk.rowOfKey(bulk.keyOfRow(i + 1)), i + 1);
     }
     QCOMPARE(bulk.keyOfRow(3), QStringLiteral("http://h/Q"));  // "http://h/q" is the first row's
@@ -93,22 +93,19 @@ void tst_RecordList::bulkAddKeysLikeSingleAdds()
 void tst_RecordList::setRecordAddsNamedRows()
 {
     RecordList list;
-    list.AddRecordItem(form("Session1", "http://h/loaded"));
-    qint32 bookmarkId = 0;
-    qint32 permanentCount = 1;
+    list.addRecordItem(form("Session1", "http://h/loaded"));
 
     RecordSession first{"Bookmark", kSysgenName, "http://h/A?x", "http://h/A?x", {}, {}, {}};
-    SetRecord(list, StripQuery(first.Url), first, bookmarkId, permanentCount);
+    list.setRecord(stripQuery(first.url), first);
     RecordSession second{"Bookmark", kSysgenName, "http://h/b", "http://h/b", {}, {}, {}};
-    SetRecord(list, StripQuery(second.Url), second, bookmarkId, permanentCount);
+    list.setRecord(stripQuery(second.url), second);
     RecordSession named = form("Mine", "http://h/c");
-    SetRecord(list, StripQuery(named.Url), named, bookmarkId, permanentCount);
+    list.setRecord(stripQuery(named.url), named);
 
-    QCOMPARE(first.Session, QStringLiteral("Session1"));
-    QCOMPARE(second.Session, QStringLiteral("Session2"));
-    QCOMPARE(named.Session, QStringLiteral("Mine"));
-    QCOMPARE(bookmarkId, 2);
-    QCOMPARE(permanentCount, 4);
+    QCOMPARE(first.name, QStringLiteral("Session1"));
+    QCOMPARE(second.name, QStringLiteral("Session2"));
+    QCOMPARE(named.name, QStringLiteral("Mine"));
+    QCOMPARE(list.count(), 4);
     QCOMPARE(names(list), (QStringList{"Session1", "Session1", "Session2", "Mine"}));
     QCOMPARE(list.rowOfKey("http://h/a"), 1);
 }
@@ -116,37 +113,36 @@ void tst_RecordList::setRecordAddsNamedRows()
 void tst_RecordList::setRecordOverwritesInPlace()
 {
     RecordList list;
-    list.AddRecordItem(form("Kept name", "http://h/login.asp"));
-    list.AddRecordItem(form("other", "http://h/other"));
-    qint32 bookmarkId = 0;
-    qint32 permanentCount = 2;
-
+    list.addRecordItem(form("Kept name", "http://h/login.asp"));
+    list.addRecordItem(form("other", "http://h/other"));
     RecordSession moved = form("Session1", "http://H/Login.asp?x=1");
-    SetRecord(list, StripQuery(moved.Url), moved, bookmarkId, permanentCount);
+    list.setRecord(stripQuery(moved.url), moved);
     QCOMPARE(list.count(), 2);
-    QCOMPARE(list.ReadRecordItem(0), moved);
+    QCOMPARE(list.readRecordItem(0), moved);
 
     RecordSession bookmark{"Bookmark", kSysgenName, "http://h/LOGIN.asp", "http://h/LOGIN.asp", {}, {}, {}};
-    SetRecord(list, StripQuery(bookmark.Url), bookmark, bookmarkId, permanentCount);
-    QCOMPARE(bookmark.Session, QStringLiteral("Session1"));  // the row's own name comes back
-    QCOMPARE(list.ReadRecordItem(0), bookmark);
+    list.setRecord(stripQuery(bookmark.url), bookmark);
+    QCOMPARE(bookmark.name, QStringLiteral("Session1"));  // the row's own name comes back
+    QCOMPARE(list.readRecordItem(0), bookmark);
     QCOMPARE(list.count(), 2);
-    QCOMPARE(permanentCount, 2);
-    QCOMPARE(bookmarkId, 0);
+    // No name was generated: the next unnamed row is the run's first.
+    RecordSession unnamed{"Bookmark", kSysgenName, "http://h/new", "http://h/new", {}, {}, {}};
+    list.setRecord(stripQuery(unnamed.url), unnamed);
+    QCOMPARE(unnamed.name, QStringLiteral("Session1"));
 }
 
 void tst_RecordList::writeKeepsOwnNameForSysgen()
 {
     RecordList list;
-    list.AddRecordItem(form("Own", "http://h/a"));
+    list.addRecordItem(form("Own", "http://h/a"));
     RecordSession update = form(kSysgenName, "http://h/changed");
-    list.WriteRecordItem(0, update);
-    QCOMPARE(update.Session, QStringLiteral("Own"));
-    QCOMPARE(list.ReadRecordItem(0), form("Own", "http://h/changed"));
+    list.writeRecordItem(0, update);
+    QCOMPARE(update.name, QStringLiteral("Own"));
+    QCOMPARE(list.readRecordItem(0), form("Own", "http://h/changed"));
 
     RecordSession renamed = form("*SYSGEN*", "http://h/changed");  // the marker is case-sensitive
-    list.WriteRecordItem(0, renamed);
-    QCOMPARE(list.ReadRecordItem(0).Session, QStringLiteral("*SYSGEN*"));
+    list.writeRecordItem(0, renamed);
+    QCOMPARE(list.readRecordItem(0).name, QStringLiteral("*SYSGEN*"));
 }
 
 void tst_RecordList::editedAddressMovesTheKey_data()
@@ -170,11 +166,11 @@ void tst_RecordList::editedAddressMovesTheKey()
     QFETCH(QString, key);
     QFETCH(QStringList, afterMove);
     RecordList list;
-    list.AddRecordItem(form("edited", "http://h/a"));
-    list.AddRecordItem(form("other", "http://h/b?1"));
+    list.addRecordItem(form("edited", "http://h/a"));
+    list.addRecordItem(form("other", "http://h/b?1"));
     RecordSession edited = form("edited", newUrl);
     list.selectRow(0);
-    QVERIFY(list.UpdateSelectedRecord(edited));
+    QVERIFY(list.updateSelectedRecord(edited));
 
     QCOMPARE(list.keyOfRow(0), key);
     QCOMPARE(list.rowOfKey(key), 0);
@@ -184,20 +180,18 @@ void tst_RecordList::editedAddressMovesTheKey()
     QCOMPARE(list.selectedRow(), 0);
 
     // A record of the edited address, moved in by its key, replaces a row and adds none.
-    qint32 bookmarkId = 0;
-    qint32 permanentCount = 2;
     RecordSession moved = form("moved", newUrl);
-    SetRecord(list, StripQuery(moved.Url), moved, bookmarkId, permanentCount);
-    QCOMPARE(permanentCount, 2);
+    list.setRecord(stripQuery(moved.url), moved);
+    QCOMPARE(list.count(), 2);
     QCOMPARE(names(list), afterMove);
 }
 
 void tst_RecordList::temporaryKeyStaysWhenAddressChanges()
 {
     RecordList temporary;
-    temporary.AddRecordItemWithKey("K1", form("Session1", "http://h/x"));
+    temporary.addRecordItemWithKey("K1", form("Session1", "http://h/x"));
     RecordSession edited = form("Session1", "http://h/y");
-    temporary.WriteRecordItem(0, edited);
+    temporary.writeRecordItem(0, edited);
     QCOMPARE(temporary.keyOfRow(0), QStringLiteral("K1"));
     QCOMPARE(temporary.rowOfKey("K1"), 0);
     QCOMPARE(temporary.rowOfKey("http://h/y"), -1);
@@ -220,30 +214,30 @@ void tst_RecordList::keyReplacedByAnAddress()
     QFETCH(QString, url);
     QFETCH(QString, key);
     RecordList list;
-    list.AddRecordItem(form("first", "http://h/a?1"));
-    list.AddRecordItem(form("second", "http://h/A?2"));
-    list.AddRecordItem(form("third", "http://h/a"));
+    list.addRecordItem(form("first", "http://h/a?1"));
+    list.addRecordItem(form("second", "http://h/A?2"));
+    list.addRecordItem(form("third", "http://h/a"));
     QCOMPARE(list.keyReplacedBy(url), key);
 }
 
 void tst_RecordList::selection()
 {
     RecordList list;
-    list.AddRecordItem(form("a", "http://h/a"));
-    list.AddRecordItem(form("b", "http://h/b"));
+    list.addRecordItem(form("a", "http://h/a"));
+    list.addRecordItem(form("b", "http://h/b"));
 
     RecordSession out = form("untouched", "x");
-    QVERIFY(!list.ReadSelectedRecord(out));
+    QVERIFY(!list.readSelectedRecord(out));
     QCOMPARE(out, form("untouched", "x"));
     RecordSession update = form("new", "http://h/new");
-    QVERIFY(!list.UpdateSelectedRecord(update));
+    QVERIFY(!list.updateSelectedRecord(update));
     QCOMPARE(names(list), (QStringList{"a", "b"}));
 
     list.selectRow(1);
     QCOMPARE(list.selectedRow(), 1);
-    QVERIFY(list.ReadSelectedRecord(out));
+    QVERIFY(list.readSelectedRecord(out));
     QCOMPARE(out, form("b", "http://h/b"));
-    QVERIFY(list.UpdateSelectedRecord(update));
+    QVERIFY(list.updateSelectedRecord(update));
     QCOMPARE(names(list), (QStringList{"a", "new"}));
 
     list.selectRow(0);
@@ -256,7 +250,7 @@ void tst_RecordList::removeByKeyKeepsLookUps()
 {
     RecordList list;
     for (const char *page : {"a", "b", "c", "d"})
-        list.AddRecordItem(form(page, QStringLiteral("http://h/") + page));
+        list.addRecordItem(form(page, QStringLiteral("http://h/") + page));
     QVERIFY(list.removeByKey("http://h/b"));
     QVERIFY(!list.removeByKey("http://h/b"));
     QCOMPARE(names(list), (QStringList{"a", "c", "d"}));
@@ -266,8 +260,8 @@ void tst_RecordList::removeByKeyKeepsLookUps()
     QCOMPARE(list.rowOfKey("http://h/b"), -1);
 
     RecordList temporary;
-    temporary.AddRecordItemWithKey("K1", form("Session1", "http://h/x"));
-    temporary.AddRecordItemWithKey("K2", form("Session2", "http://h/x"));
+    temporary.addRecordItemWithKey("K1", form("Session1", "http://h/x"));
+    temporary.addRecordItemWithKey("K2", form("Session2", "http://h/x"));
     QVERIFY(temporary.removeByKey("K1"));
     QCOMPARE(temporary.rowOfKey("K2"), 0);
 }
@@ -275,20 +269,20 @@ void tst_RecordList::removeByKeyKeepsLookUps()
 void tst_RecordList::sortFlipsOnEveryCall()
 {
     RecordList list;
-    list.AddRecordItem(form("b", "http://h/3"));
-    list.AddRecordItem(form("C", "http://h/1"));
-    list.AddRecordItem(form("a", "http://h/2"));
+    list.addRecordItem(form("b", "http://h/3"));
+    list.addRecordItem(form("C", "http://h/1"));
+    list.addRecordItem(form("a", "http://h/2"));
 
-    list.SortPermanentList(0);
+    list.sortByColumn(0);
     QCOMPARE(names(list), (QStringList{"a", "b", "C"}));
     QCOMPARE(list.sortOrder(), Qt::AscendingOrder);
-    list.SortPermanentList(0);
+    list.sortByColumn(0);
     QCOMPARE(names(list), (QStringList{"C", "b", "a"}));
     // Another column goes on alternating: ascending now, by address.
-    list.SortPermanentList(2);
+    list.sortByColumn(2);
     QCOMPARE(names(list), (QStringList{"C", "a", "b"}));
     QCOMPARE(list.sortColumn(), 2);
-    list.SortPermanentList(2);
+    list.sortByColumn(2);
     QCOMPARE(names(list), (QStringList{"b", "a", "C"}));
     QCOMPARE(list.rowOfKey("http://h/3"), 0);
     QCOMPARE(list.rowOfKey("http://h/1"), 2);
@@ -297,14 +291,14 @@ void tst_RecordList::sortFlipsOnEveryCall()
 void tst_RecordList::sortKeepsSelectedRecord()
 {
     RecordList list;
-    list.AddRecordItem(form("z", "http://h/z"));
-    list.AddRecordItem(form("m", "http://h/m"));
-    list.AddRecordItem(form("a", "http://h/a"));
+    list.addRecordItem(form("z", "http://h/z"));
+    list.addRecordItem(form("m", "http://h/m"));
+    list.addRecordItem(form("a", "http://h/a"));
     list.selectRow(0);
-    list.SortPermanentList(0);
+    list.sortByColumn(0);
     RecordSession selected;
-    QVERIFY(list.ReadSelectedRecord(selected));
-    QCOMPARE(selected.Session, QStringLiteral("z"));
+    QVERIFY(list.readSelectedRecord(selected));
+    QCOMPARE(selected.name, QStringLiteral("z"));
     QCOMPARE(list.selectedRow(), 2);
 }
 

@@ -21,7 +21,7 @@ private slots:
 
 private:
     QString path() const { return QDir(m_dir->path()).filePath(kProxyDatabaseName); }
-    QString next(QString &error) const { return GetProxyFromDatabase(m_dir->path(), kProxyDatabaseName, error); }
+    QString next(QString &error) const { return getProxyFromDatabase(m_dir->path(), kProxyDatabaseName, error); }
     QStringList usedMarks() const;
     std::unique_ptr<QTemporaryDir> m_dir;
 };

@@ -15,8 +15,8 @@ private slots:
 
 void tst_Layout::designSizeWithPanelShown()
 {
-    const WindowLayout figures = ComputeWindowLayout(13170, 10680, kPanelShown);
-    QCOMPARE(figures.txtUrlWidth, 12035);
+    const WindowLayout figures = computeWindowLayout(13170, 10680, kPanelShown);
+    QCOMPARE(figures.addressWidth, 12035);
     QCOMPARE(figures.browserWidth, 12770);
     QCOMPARE(figures.browserHeight, 5135);
     QCOMPARE(figures.tabTop, 6535);
@@ -25,14 +25,14 @@ void tst_Layout::designSizeWithPanelShown()
     QCOMPARE(figures.buttonTops, (std::array<int, 4>{6535, 7130, 7725, 8320}));
     QCOMPARE(figures.buttonLeft, 11195);
     QVERIFY(figures.focusAddress);
-    QCOMPARE(figures.statusPanel1Width, 11070);
-    QCOMPARE(figures.statusPanel2Width, 2100);
+    QCOMPARE(figures.statusWidth, 11070);
+    QCOMPARE(figures.popupStatusWidth, 2100);
 }
 
 void tst_Layout::hidingThePanelGivesItsSpaceToTheBrowser()
 {
-    const WindowLayout shown = ComputeWindowLayout(13170, 10680, kPanelShown);
-    const WindowLayout hidden = ComputeWindowLayout(13170, 10680, kPanelHidden);
+    const WindowLayout shown = computeWindowLayout(13170, 10680, kPanelShown);
+    const WindowLayout hidden = computeWindowLayout(13170, 10680, kPanelHidden);
     QCOMPARE(*hidden.browserHeight - *shown.browserHeight, 3194);
     QCOMPARE(*hidden.tabTop - *shown.tabTop, 3194);
     QCOMPARE(hidden.tabWidth, shown.tabWidth);
@@ -62,17 +62,17 @@ void tst_Layout::negativeLengthStopsTheLayout()
     QFETCH(bool, panelShown);
     QFETCH(int, figuresSet);
 
-    const WindowLayout f = ComputeWindowLayout(width, height, panelShown ? kPanelShown : kPanelHidden);
-    const bool steps[] = {f.txtUrlWidth.has_value(), f.browserWidth.has_value(),
+    const WindowLayout f = computeWindowLayout(width, height, panelShown ? kPanelShown : kPanelHidden);
+    const bool steps[] = {f.addressWidth.has_value(), f.browserWidth.has_value(),
                           f.browserHeight.has_value() && f.tabTop.has_value(), f.tabWidth.has_value(),
                           f.listWidth.has_value(),
                           f.buttonTops.has_value() && f.buttonLeft.has_value() && f.focusAddress};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(steps[i], i < figuresSet);
     if (figuresSet == 6)
-        QVERIFY(f.statusPanel1Width.has_value());
+        QVERIFY(f.statusWidth.has_value());
     else
-        QVERIFY(!f.statusPanel1Width.has_value());
+        QVERIFY(!f.statusWidth.has_value());
 }
 
 QTEST_APPLESS_MAIN(tst_Layout)

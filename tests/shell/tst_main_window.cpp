@@ -1,8 +1,10 @@
 #include "BrowserHarness.h"
 #include "dialogs/Twips.h"
 #include "settings/Website.h"
-#include "settings/frmHome.h"
-#include "shell/frmAbout.h"
+#include "settings/HomePageDialog.h"
+#include "shell/AboutDialog.h"
+#include "shell/RecordPanel.h"
+#include "shell/Recorder.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -43,9 +45,22 @@ private slots:
     void homePageDialogFits();
 
 private:
-    frmBrowser &window() { return m_harness->browser(); }
+    BrowserWindow &window() { return m_harness->browser(); }
+    QPushButton *button(const QString &objectName) { return m_harness->button(objectName); }
+    QAction *menuItem(const QString &objectName) { return m_harness->menuItem(objectName); }
+    QTabWidget *recordTabs() { return findNamed<QTabWidget>(window(), QStringLiteral("recordTabs")); }
     std::unique_ptr<BrowserHarness> m_harness;
 };
+
+namespace {
+
+// A widget's rectangle in the window's client area, wherever it stands in the widget tree.
+QRect geometryInClient(const QMainWindow &window, const QWidget &widget)
+{
+    return QRect(widget.mapTo(window.centralWidget(), QPoint(0, 0)), widget.size());
+}
+
+} // namespace
 
 void tst_MainWindow::init()
 {
@@ -60,20 +75,21 @@ void tst_MainWindow::cleanup()
 
 void tst_MainWindow::freshStart()
 {
-    frmBrowser &w = window();
+    BrowserWindow &w = window();
     QCOMPARE(w.windowTitle(), QStringLiteral("Quillset v1.1"));
     QVERIFY(QFileInfo(m_harness->sessionDir()).isDir());
-    QCOMPARE(w.txtUrl->text(), kMakerWebsite);
+    QCOMPARE(m_harness->addressBox()->text(), kMakerWebsite);
     QVERIFY(m_harness->waitForDocument(kMakerWebsite));
     QCOMPARE(w.statusText(), QString());
-    QVERIFY(w.cmdBookmark->isEnabled());
-    QCOMPARE(w.gstrCurMode, QStringLiteral("Playback"));
-    QVERIFY(w.bRecordFlag);
+    QVERIFY(button("bookmarkButton")->isEnabled());
+    QVERIFY(w.player().isActive());
+    QVERIFY(w.recorder().isArmed());
 
     const QStringList headings{"Record Name", "Record Type", "Destination Address", "Form Action / Originating Address",
                                "Post Data", "Header", "Target Frame"};
     const QList<int> widths{3500, 1200, 3500, 3500, 5000, 1000, 1000};
-    for (QTreeView *view : {w.lvwPermanentView, w.ListView1View}) {
+    for (QTreeView *view : {findNamed<QTreeView>(w, QStringLiteral("permanentList")),
+                            findNamed<QTreeView>(w, QStringLiteral("temporaryList"))}) {
         QCOMPARE(view->model()->rowCount(), 0);
         QCOMPARE(view->model()->columnCount(), 7);
         for (int c = 0; c < 7; ++c) {
@@ -82,24 +98,24 @@ void tst_MainWindow::freshStart()
         }
     }
     QCOMPARE(w.statusText(), QString());  // "0 Permanent Record" was replaced by the navigation
-    QCOMPARE(w.SSTab1->tabText(0), QStringLiteral(" Permanent Record"));
-    QCOMPARE(w.SSTab1->tabText(1), QStringLiteral(" Temporary Record"));
-    QCOMPARE(w.SSTab1->currentIndex(), 0);
-    QVERIFY(!w.cmdSave->isEnabled());
-    QVERIFY(w.cmdFill->isEnabled());
+    QCOMPARE(recordTabs()->tabText(0), QStringLiteral(" Permanent Record"));
+    QCOMPARE(recordTabs()->tabText(1), QStringLiteral(" Temporary Record"));
+    QCOMPARE(recordTabs()->currentIndex(), 0);
+    QVERIFY(!button("moveToPermanentButton")->isEnabled());
+    QVERIFY(button("goToButton")->isEnabled());
 
     QStringList menus;
     for (QAction *menu : w.menuBar()->actions())
         menus << menu->text();
     QCOMPARE(menus, (QStringList{"File", "View", "Playback", "Record", "Popup", "Help"}));
     QStringList buttons;
-    for (QPushButton *b : {w.cmdBack, w.cmdPlayback, w.cmdHideRecord, w.cmdRecord, w.cmdAutoHide, w.cmdPrompt,
-                           w.cmdAutoClick, w.cmdBookmark})
-        buttons << b->text();
+    for (const char *name : {"backButton", "goButton", "hideRecordButton", "autoRecordButton", "autoHideButton",
+                             "promptButton", "autoClickButton", "bookmarkButton"})
+        buttons << button(QLatin1String(name))->text();
     // Go hid the panel at start, Auto Hide being on.
     QCOMPARE(buttons, (QStringList{"Back", "Go", "Show Record", "Auto Record Off", "Auto Hide is On",
                                    "Prompt User is On", "Auto Click is On", "Bookmark"}));
-    QVERIFY(!w.cmdBack->isEnabled());
+    QVERIFY(!button("backButton")->isEnabled());
 }
 
 void tst_MainWindow::menuItems_data()
@@ -127,7 +143,7 @@ void tst_MainWindow::menuItems()
     m_harness.reset();  // one window, and one web profile, at a time
     ScriptedMessages messages;
     QTemporaryDir data;
-    frmBrowser fresh({data.path(), {}}, messages);
+    BrowserWindow fresh({data.path(), {}}, messages);
     QMenu *found = nullptr;
     for (QAction *top : fresh.menuBar()->actions())
         if (top->text() == menu)
@@ -148,38 +164,36 @@ void tst_MainWindow::menuItems()
 void tst_MainWindow::toggleModes_data()
 {
     QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("modeButton");
     QTest::addColumn<bool>("initiallyChecked");
     QTest::addColumn<QString>("onCaption");
     QTest::addColumn<QString>("offCaption");
 
-    QTest::newRow("auto record") << "mnuAutoRecord" << false << "Auto Record On" << "Auto Record Off";
-    QTest::newRow("auto hide") << "mnuAutoHide" << true << "Auto Hide is On" << "Auto Hide is Off";
-    QTest::newRow("prompt") << "mnuPromptFill" << true << "Prompt User is On" << "Prompt User is Off";
+    QTest::newRow("auto record") << "autoRecordAction" << "autoRecordButton" << false << "Auto Record On" << "Auto Record Off";
+    QTest::newRow("auto hide") << "autoHideAction" << "autoHideButton" << true << "Auto Hide is On" << "Auto Hide is Off";
+    QTest::newRow("prompt") << "promptAction" << "promptButton" << true << "Prompt User is On" << "Prompt User is Off";
 }
 
 void tst_MainWindow::toggleModes()
 {
     QFETCH(QString, item);
+    QFETCH(QString, modeButton);
     QFETCH(bool, initiallyChecked);
     QFETCH(QString, onCaption);
     QFETCH(QString, offCaption);
 
-    frmBrowser &w = window();
-    const QMap<QString, std::pair<QAction *, QPushButton *>> modes{
-        {"mnuAutoRecord", {w.mnuAutoRecord, w.cmdRecord}},
-        {"mnuAutoHide", {w.mnuAutoHide, w.cmdAutoHide}},
-        {"mnuPromptFill", {w.mnuPromptFill, w.cmdPrompt}}};
-    auto [action, button] = modes.value(item);
+    QAction *action = menuItem(item);
+    QPushButton *clicked = button(modeButton);
     const auto captionFor = [&](bool on) { return on ? onCaption : offCaption; };
 
     QCOMPARE(action->isChecked(), initiallyChecked);
-    QCOMPARE(button->text(), captionFor(initiallyChecked));
+    QCOMPARE(clicked->text(), captionFor(initiallyChecked));
     action->trigger();  // the menu item
     QCOMPARE(action->isChecked(), !initiallyChecked);
-    QCOMPARE(button->text(), captionFor(!initiallyChecked));
-    button->click();  // the button calls the same handler
+    QCOMPARE(clicked->text(), captionFor(!initiallyChecked));
+    QTest::mouseClick(clicked, Qt::LeftButton);  // the button runs the same command
     QCOMPARE(action->isChecked(), initiallyChecked);
-    QCOMPARE(button->text(), captionFor(initiallyChecked));
+    QCOMPARE(clicked->text(), captionFor(initiallyChecked));
 }
 
 void tst_MainWindow::fillModeTransitions_data()
@@ -188,7 +202,7 @@ void tst_MainWindow::fillModeTransitions_data()
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<QString>("to");
 
-    // Modes: auto (auto click), manual (manual click), none (no fill). "button" is cmdAutoClick.
+    // Modes: auto (auto click), manual (manual click), none (no fill). "button" is the Auto Click button.
     const QList<std::array<const char *, 4>> table{
         {"auto", "auto", "manual", "button"}, {"auto", "manual", "manual", ""}, {"auto", "none", "none", ""},
         {"manual", "auto", "auto", "button"}, {"manual", "manual", "auto", ""}, {"manual", "none", "none", ""},
@@ -206,69 +220,75 @@ void tst_MainWindow::fillModeTransitions()
     QFETCH(QString, clicked);
     QFETCH(QString, to);
 
-    frmBrowser &w = window();
-    const QMap<QString, QAction *> items{{"auto", w.mnuAutoClick}, {"manual", w.mnuManualClick}, {"none", w.mnuNoFill}};
+    const QMap<QString, QAction *> items{{"auto", menuItem("autoClickAction")},
+                                         {"manual", menuItem("manualClickAction")},
+                                         {"none", menuItem("noFillAction")}};
     if (from == "manual")
-        w.mnuManualClick->trigger();
+        items.value("manual")->trigger();
     else if (from == "none")
-        w.mnuNoFill->trigger();
+        items.value("none")->trigger();
     QVERIFY(items.value(from)->isChecked());
 
+    QPushButton *autoClick = button("autoClickButton");
     if (clicked == "button")
-        w.cmdAutoClick->click();
+        QTest::mouseClick(autoClick, Qt::LeftButton);
     else
         items.value(clicked)->trigger();
 
     for (auto it = items.cbegin(); it != items.cend(); ++it)
         QCOMPARE(it.value()->isChecked(), it.key() == to);
-    QCOMPARE(w.cmdAutoClick->text(), to == "auto" ? QStringLiteral("Auto Click is On") : QStringLiteral("Auto Click is Off"));
+    QCOMPARE(autoClick->text(), to == "auto" ? QStringLiteral("Auto Click is On") : QStringLiteral("Auto Click is Off"));
 }
 
 void tst_MainWindow::tabSwitchEnablesOneCommand()
 {
-    frmBrowser &w = window();
+    RecordPanel &panel = window().recordPanel();
     for (int round = 0; round < 2; ++round) {
-        w.SSTab1->setCurrentIndex(1);
-        QCOMPARE(w.glngCurTab, 1);
-        QCOMPARE(&w.GetCurrentRecordList(), &w.ListView1);
-        QVERIFY(w.cmdSave->isEnabled());
-        QVERIFY(!w.cmdFill->isEnabled());
-        w.SSTab1->setCurrentIndex(0);
-        QCOMPARE(w.glngCurTab, 0);
-        QCOMPARE(&w.GetCurrentRecordList(), &w.lvwPermanent);
-        QVERIFY(!w.cmdSave->isEnabled());
-        QVERIFY(w.cmdFill->isEnabled());
+        recordTabs()->setCurrentIndex(1);
+        QVERIFY(!panel.isPermanentTabCurrent());
+        QCOMPARE(&panel.currentList(), &panel.temporaryList());
+        QVERIFY(button("moveToPermanentButton")->isEnabled());
+        QVERIFY(!button("goToButton")->isEnabled());
+        recordTabs()->setCurrentIndex(0);
+        QVERIFY(panel.isPermanentTabCurrent());
+        QCOMPARE(&panel.currentList(), &panel.permanentList());
+        QVERIFY(!button("moveToPermanentButton")->isEnabled());
+        QVERIFY(button("goToButton")->isEnabled());
     }
 }
 
 void tst_MainWindow::hideAndShowRecordPanel()
 {
-    frmBrowser &w = window();
-    const QList<QPushButton *> panelButtons{w.cmdEdit, w.cmdDelete, w.cmdSave, w.cmdFill};
-    QVERIFY(w.mnuHideRecord->isChecked());
-    const int hiddenHeight = w.wbMyBrowser->height();
+    BrowserWindow &w = window();
+    const QList<QPushButton *> panelButtons{button("editButton"), button("deleteButton"),
+                                            button("moveToPermanentButton"), button("goToButton")};
+    QAction *hideRecord = menuItem("hideRecordAction");
+    QPushButton *hideRecordButton = button("hideRecordButton");
+    QTabWidget *tabs = recordTabs();
+    QVERIFY(hideRecord->isChecked());
+    const int hiddenHeight = w.webView().height();
 
-    w.cmdHideRecord->click();
-    QVERIFY(!w.mnuHideRecord->isChecked());
-    QCOMPARE(w.cmdHideRecord->text(), QStringLiteral("Hide Record"));
-    QVERIFY(w.SSTab1->isVisible());
+    QTest::mouseClick(hideRecordButton, Qt::LeftButton);
+    QVERIFY(!hideRecord->isChecked());
+    QCOMPARE(hideRecordButton->text(), QStringLiteral("Hide Record"));
+    QVERIFY(tabs->isVisible());
     for (QPushButton *b : panelButtons)
         QVERIFY(b->isVisible());
-    const int shownHeight = w.wbMyBrowser->height();
+    const int shownHeight = w.webView().height();
     QVERIFY(qAbs(hiddenHeight - shownHeight - twipsToPixels(3194, w)) <= 1);
     // Nothing of the panel overlaps the browser, and the panel stays inside the window.
-    QVERIFY(w.SSTab1->geometry().top() > w.wbMyBrowser->geometry().bottom());
-    QVERIFY(w.centralWidget()->rect().contains(w.SSTab1->geometry()));
-    QVERIFY(w.centralWidget()->rect().contains(w.cmdFill->geometry()));
-    QVERIFY(!w.cmdSave->isEnabled());  // hiding and showing leave enabled states alone
+    QVERIFY(geometryInClient(w, *tabs).top() > w.webView().geometry().bottom());
+    QVERIFY(w.centralWidget()->rect().contains(geometryInClient(w, *tabs)));
+    QVERIFY(w.centralWidget()->rect().contains(geometryInClient(w, *button("goToButton"))));
+    QVERIFY(!button("moveToPermanentButton")->isEnabled());  // hiding and showing leave enabled states alone
 
-    w.mnuHideRecord->trigger();
-    QVERIFY(w.mnuHideRecord->isChecked());
-    QCOMPARE(w.cmdHideRecord->text(), QStringLiteral("Show Record"));
-    QVERIFY(!w.SSTab1->isVisible());
+    hideRecord->trigger();
+    QVERIFY(hideRecord->isChecked());
+    QCOMPARE(hideRecordButton->text(), QStringLiteral("Show Record"));
+    QVERIFY(!tabs->isVisible());
     for (QPushButton *b : panelButtons)
         QVERIFY(!b->isVisible());
-    QCOMPARE(w.wbMyBrowser->height(), hiddenHeight);
+    QCOMPARE(w.webView().height(), hiddenHeight);
 }
 
 void tst_MainWindow::autoHideStep_data()
@@ -293,20 +313,19 @@ void tst_MainWindow::autoHideStep()
     QFETCH(bool, autoHide);
     QFETCH(bool, shownAfterGo);
 
-    frmBrowser &w = window();
     if (panelShown)
-        w.mnuHideRecord_Click();
+        menuItem("hideRecordAction")->trigger();
     if (!autoHide)
-        w.mnuAutoHide_Click();
+        menuItem("autoHideAction")->trigger();
     if (command == QLatin1String("Go"))
-        w.cmdPlayback->click();
+        QTest::mouseClick(button("goButton"), Qt::LeftButton);
     else if (command == QLatin1String("Back"))
-        w.cmdBack_Click();  // the button is disabled with nothing to go back to; the step runs all the same
+        window().goBack();  // the button is disabled with nothing to go back to; the step runs all the same
     else
-        w.mnuWebsite->trigger();
-    QCOMPARE(!w.mnuHideRecord->isChecked(), shownAfterGo);
-    QCOMPARE(w.SSTab1->isVisible(), shownAfterGo);
-    QCOMPARE(w.cmdHideRecord->text(), shownAfterGo ? QStringLiteral("Hide Record") : QStringLiteral("Show Record"));
+        menuItem("websiteAction")->trigger();
+    QCOMPARE(!menuItem("hideRecordAction")->isChecked(), shownAfterGo);
+    QCOMPARE(recordTabs()->isVisible(), shownAfterGo);
+    QCOMPARE(button("hideRecordButton")->text(), shownAfterGo ? QStringLiteral("Hide Record") : QStringLiteral("Show Record"));
 }
 
 void tst_MainWindow::goToWebsiteLeavesAddressAndRecording_data()
@@ -319,37 +338,46 @@ void tst_MainWindow::goToWebsiteLeavesAddressAndRecording_data()
 void tst_MainWindow::goToWebsiteLeavesAddressAndRecording()
 {
     QFETCH(bool, armed);
-    frmBrowser &w = window();
+    Recorder &recorder = window().recorder();
     QVERIFY(m_harness->waitForDocument(kMakerWebsite));
     const QString typed = QStringLiteral("http://127.0.0.1:9/typed.html");
-    w.txtUrl->setText(typed);
-    w.bRecordFlag = armed;
-    w.mnuWebsite->trigger();
+    QLineEdit *address = m_harness->addressBox();
+    address->selectAll();
+    QTest::keyClick(address, Qt::Key_Delete);
+    QTest::keyClicks(address, typed);
+    if (armed)
+        recorder.rearm();
+    else
+        recorder.disarm();
+    menuItem("websiteAction")->trigger();
     QVERIFY(m_harness->waitForDocument(kMakerWebsite));
-    QCOMPARE(w.txtUrl->text(), typed);
-    QCOMPARE(w.bRecordFlag, armed);
+    QCOMPARE(address->text(), typed);
+    QCOMPARE(recorder.isArmed(), armed);
 }
 
 void tst_MainWindow::resizeFocusesTheAddressBox()
 {
-    frmBrowser &w = window();
-    w.cmdPlayback->setFocus();
-    QCOMPARE(w.focusWidget(), w.cmdPlayback);
+    BrowserWindow &w = window();
+    QPushButton *go = button("goButton");
+    go->setFocus();
+    QCOMPARE(w.focusWidget(), go);
     w.resize(w.width() + 30, w.height() + 30);
-    QTRY_COMPARE(w.focusWidget(), w.txtUrl);
+    QTRY_COMPARE(w.focusWidget(), m_harness->addressBox());
 }
 
 void tst_MainWindow::smallWindowKeepsLastGoodLayout()
 {
-    frmBrowser &w = window();
-    w.mnuHideRecord_Click();
-    const QRect tab = w.SSTab1->geometry();
-    const int urlWidth = w.txtUrl->width();
+    BrowserWindow &w = window();
+    menuItem("hideRecordAction")->trigger();
+    QTabWidget *tabs = recordTabs();
+    QLineEdit *address = m_harness->addressBox();
+    const QRect tab = geometryInClient(w, *tabs);
+    const int addressWidth = address->width();
     // Too low for the browser: the address box and the browser's width still follow, the rest stays.
     w.resize(w.width() + 20, twipsToPixels(4000, w));
-    QTRY_COMPARE(w.txtUrl->width(), urlWidth + 20);
-    QCOMPARE(w.SSTab1->geometry().top(), tab.top());
-    QCOMPARE(w.SSTab1->width(), tab.width());
+    QTRY_COMPARE(address->width(), addressWidth + 20);
+    QCOMPARE(geometryInClient(w, *tabs).top(), tab.top());
+    QCOMPARE(tabs->width(), tab.width());
 }
 
 void tst_MainWindow::exitQuestion_data()
@@ -378,16 +406,17 @@ void tst_MainWindow::exitQuestion()
     QFETCH(bool, asked);
     QFETCH(bool, ends);
 
-    frmBrowser &w = window();
+    BrowserWindow &w = window();
+    RecordList &temporary = w.recordPanel().temporaryList();
     for (int i = 1; i <= temporaryRecords; ++i)
-        w.ListView1.AddRecordItemWithKey("K" + QString::number(i), {"Form", "Session" + QString::number(i),
-                                                                   "http://127.0.0.1/a", "http://127.0.0.1/b", "x=1", "", ""});
+        temporary.addRecordItemWithKey("K" + QString::number(i), {"Form", "Session" + QString::number(i),
+                                                                 "http://127.0.0.1/a", "http://127.0.0.1/b", "x=1", "", ""});
     m_harness->messages.clear();
     m_harness->messages.script({MessageSeam::Answer(answer)});
     if (closeBox)
         w.close();
     else
-        w.mnuExit->trigger();
+        menuItem("exitAction")->trigger();
 
     if (asked) {
         QCOMPARE(m_harness->messages.asked().size(), 1);
@@ -400,21 +429,24 @@ void tst_MainWindow::exitQuestion()
         QVERIFY(m_harness->messages.asked().isEmpty());
     }
     QCOMPARE(w.isVisible(), !ends);
-    QCOMPARE(w.ListView1.count(), temporaryRecords);
+    QCOMPARE(temporary.count(), temporaryRecords);
 }
 
 void tst_MainWindow::aboutBox()
 {
     QString title, text;
     bool hadOk = false;
+    bool isAbout = false;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
-        auto &about = static_cast<frmAbout &>(dialog);
-        title = about.windowTitle();
-        text = about.lblVersion->text();
-        hadOk = about.cmdOK->text() == QLatin1String("OK") && !about.picture->pixmap().isNull();
-        about.cmdOK->click();
+        isAbout = qobject_cast<AboutDialog *>(&dialog) != nullptr;
+        title = dialog.windowTitle();
+        text = findNamed<QLabel>(dialog, QStringLiteral("versionLabel"))->text();
+        auto *ok = findNamed<QPushButton>(dialog, QStringLiteral("okButton"));
+        hadOk = ok->text() == QLatin1String("OK") && !findNamed<QLabel>(dialog, QStringLiteral("picture"))->pixmap().isNull();
+        QTest::mouseClick(ok, Qt::LeftButton);
     });
-    window().mnuAbout->trigger();
+    menuItem("aboutAction")->trigger();
+    QVERIFY(isAbout);
     QCOMPARE(title, QStringLiteral("About Quillset"));
     QCOMPARE(text, QStringLiteral("              version 1.1"));
     QVERIFY(hadOk);
@@ -423,14 +455,20 @@ void tst_MainWindow::aboutBox()
 // The caption is whole and keeps a gap before the address box; nothing stands over anything else.
 void tst_MainWindow::homePageDialogFits()
 {
-    frmHome dialog;
+    HomePageDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Default Home Page Setup"));
-    QCOMPARE(dialog.Label1->text(), QStringLiteral("Default home page:"));
-    const int captionEnd = dialog.Label1->x() + dialog.Label1->fontMetrics().horizontalAdvance(dialog.Label1->text());
-    QVERIFY2(captionEnd + 4 <= dialog.txtHome->x(), qPrintable(QString::number(captionEnd)));
-    const QList<QWidget *> controls{dialog.Label1, dialog.txtHome, dialog.cmdOK, dialog.cmdCancel};
+    auto *address = findNamed<QLineEdit>(dialog, QStringLiteral("homePageEdit"));
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 1);
+    QLabel *caption = labels.first();
+    QCOMPARE(caption->buddy(), address);
+    QCOMPARE(caption->text(), QStringLiteral("Default home page:"));
+    const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    QVERIFY2(captionEnd + 4 <= address->x(), qPrintable(QString::number(captionEnd)));
+    const QList<QWidget *> controls{caption, address, findNamed<QPushButton>(dialog, QStringLiteral("okButton")),
+                                    findNamed<QPushButton>(dialog, QStringLiteral("cancelButton"))};
     for (int i = 0; i < controls.size(); ++i) {
         QVERIFY(dialog.rect().contains(controls[i]->geometry()));
         for (int j = i + 1; j < controls.size(); ++j)

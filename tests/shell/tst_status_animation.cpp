@@ -29,7 +29,7 @@ void tst_StatusAnimation::tick()
 {
     QFETCH(QString, text);
     QFETCH(QString, next);
-    QCOMPARE(AnimateStatusText(text), next);
+    QCOMPARE(animateStatusText(text), next);
 }
 
 void tst_StatusAnimation::slowPageCyclesItsDots()
@@ -38,7 +38,7 @@ void tst_StatusAnimation::slowPageCyclesItsDots()
     QString text = body + QStringLiteral("...");
     QList<int> dots;
     for (int tick = 0; tick < 13; ++tick) {
-        text = AnimateStatusText(text);
+        text = animateStatusText(text);
         QVERIFY(text.startsWith(body));
         dots << int(text.size() - body.size());
     }

@@ -58,15 +58,15 @@ void tst_SessionFile::sessionFileIsByteExact()
 {
     const QByteArray expected = fixture(QStringLiteral("form_record.xml"));
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(BuildSessionXml(kFixtureRecord).toUtf8() + "\r\n", expected);
+    QCOMPARE(buildSessionXml(kFixtureRecord).toUtf8() + "\r\n", expected);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("record.xml"));
-    QVERIFY(WriteTextFile(path, BuildSessionXml(kFixtureRecord)).ok);
+    QVERIFY(writeTextFile(path, buildSessionXml(kFixtureRecord)).ok);
     QCOMPARE(bytesOf(path), expected);
 
     RecordSession read;
-    ParseSessionXml(QString::fromUtf8(expected), read);
+    parseSessionXml(QString::fromUtf8(expected), read);
     QCOMPARE(read, kFixtureRecord);
 }
 
@@ -76,9 +76,9 @@ void tst_SessionFile::settingsFileIsByteExact()
     QVERIFY(!expected.isEmpty());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Quillset.xml"));
-    QVERIFY(WriteTextFile(path, BuildHomeXml(QStringLiteral("http://example.com/start"))).ok);
+    QVERIFY(writeTextFile(path, buildHomeXml(QStringLiteral("http://example.com/start"))).ok);
     QCOMPARE(bytesOf(path), expected);
-    QCOMPARE(GetTagValue(QString::fromUtf8(expected), QStringLiteral("Home")), QStringLiteral("http://example.com/start"));
+    QCOMPARE(getTagValue(QString::fromUtf8(expected), QStringLiteral("Home")), QStringLiteral("http://example.com/start"));
 }
 
 void tst_SessionFile::roundTrip_data()
@@ -99,11 +99,11 @@ void tst_SessionFile::roundTrip()
     QFETCH(RecordSession, record);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("r.xml"));
-    QVERIFY(WriteTextFile(path, BuildSessionXml(record)).ok);
+    QVERIFY(writeTextFile(path, buildSessionXml(record)).ok);
     QString content;
-    QVERIFY(ReadTextFile(path, content));
+    QVERIFY(readTextFile(path, content));
     RecordSession read;
-    ParseSessionXml(content, read);
+    parseSessionXml(content, read);
     QCOMPARE(read, record);
 }
 
@@ -131,7 +131,7 @@ void tst_SessionFile::tagValue()
     QFETCH(QString, content);
     QFETCH(QString, tag);
     QFETCH(QString, value);
-    QCOMPARE(GetTagValue(content, tag), value);
+    QCOMPARE(getTagValue(content, tag), value);
 }
 
 void tst_SessionFile::parse_data()
@@ -155,14 +155,14 @@ void tst_SessionFile::parse()
     QFETCH(QString, content);
     QFETCH(RecordSession, record);
     RecordSession read{"x", "x", "x", "x", "x", "x", "x"};
-    ParseSessionXml(content, read);
+    parseSessionXml(content, read);
     QCOMPARE(read, record);
 }
 
 void tst_SessionFile::homeLeavesOtherFieldsAsTheyWere()
 {
     RecordSession read{"x", "name", "url", "action", "post", "header", "frame"};
-    ParseSessionXml(QString::fromUtf8(fixture(QStringLiteral("Quillset.xml"))), read);
+    parseSessionXml(QString::fromUtf8(fixture(QStringLiteral("Quillset.xml"))), read);
     QCOMPARE(read, (RecordSession{"Home", "name", "url", "action", "post", "header", "frame"}));
 }
 
@@ -183,7 +183,7 @@ void tst_SessionFile::fileName()
 {
     QFETCH(QString, url);
     QFETCH(QString, stem);
-    QCOMPARE(MakeSessionFileName(url), stem);
+    QCOMPARE(makeSessionFileName(url), stem);
 }
 
 void tst_SessionFile::readFailsWithoutTouchingContent_data()
@@ -204,7 +204,7 @@ void tst_SessionFile::readFailsWithoutTouchingContent()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
 
     QString content = QStringLiteral("before");
-    QVERIFY(!ReadTextFile(dir.filePath(name), content));
+    QVERIFY(!readTextFile(dir.filePath(name), content));
     QCOMPARE(content, QStringLiteral("before"));
 }
 
@@ -212,8 +212,8 @@ void tst_SessionFile::writeReplacesFileForOwnerOnly()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("r.xml"));
-    QVERIFY(WriteTextFile(path, QStringLiteral("a long first text")).ok);
-    const FileResult result = WriteTextFile(path, QStringLiteral("new"));
+    QVERIFY(writeTextFile(path, QStringLiteral("a long first text")).ok);
+    const FileResult result = writeTextFile(path, QStringLiteral("new"));
     QVERIFY(result.ok);
     QCOMPARE(result.path, path);
     QCOMPARE(bytesOf(path), QByteArray("new\r\n"));
@@ -239,7 +239,7 @@ void tst_SessionFile::writeFailures()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
     const QString path = dir.filePath(name);
-    const FileResult result = WriteTextFile(path, QStringLiteral("text"));
+    const FileResult result = writeTextFile(path, QStringLiteral("text"));
     QVERIFY(!result.ok);
     QCOMPARE(result.path, path);
     QVERIFY(!result.error.isEmpty());
@@ -249,13 +249,13 @@ void tst_SessionFile::failedReplaceKeepsOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("r.xml"));
-    QVERIFY(WriteTextFile(path, QStringLiteral("old text")).ok);
+    QVERIFY(writeTextFile(path, QStringLiteral("old text")).ok);
     FileResult result;
     {
         FileSizeLimit limit(64);
         if (!limit.active())
             QSKIP("no way to make a write fail here");
-        result = WriteTextFile(path, QString(1000, QLatin1Char('x')));
+        result = writeTextFile(path, QString(1000, QLatin1Char('x')));
     }
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());

@@ -18,7 +18,7 @@ RecordSession form(const QString &url, const QString &name = QStringLiteral("n")
 
 QByteArray fileBytes(const RecordSession &record)
 {
-    return BuildSessionXml(record).toUtf8() + "\r\n";
+    return buildSessionXml(record).toUtf8() + "\r\n";
 }
 
 QByteArray bytesOf(const QString &path)
@@ -45,7 +45,7 @@ QStringList urlsOf(const QList<RecordSession> &records)
 {
     QStringList urls;
     for (const RecordSession &r : records)
-        urls << r.Url;
+        urls << r.url;
     urls.sort();
     return urls;
 }
@@ -112,7 +112,7 @@ void tst_SessionFolder::load_data()
 
     const QString a = QString::fromUtf8(fileBytes(form("http://host/a")));
     const QString b = QString::fromUtf8(fileBytes(form("http://host/b")));
-    const QString settings = BuildHomeXml("http://start.example/") + "\r\n";
+    const QString settings = buildHomeXml("http://start.example/") + "\r\n";
     QTest::newRow("empty folder") << QStringList{} << QStringList{} << QStringList{} << QString();
     QTest::newRow("two records and the settings file")
         << QStringList{"host_a.xml", "host_b.xml", "Quillset.xml"} << QStringList{a, b, settings}
@@ -127,7 +127,7 @@ void tst_SessionFolder::load_data()
     QTest::newRow("home in small letters is a record")
         << QStringList{"x.xml"} << QStringList{"<Type>home</Type><Url>u</Url>"} << QStringList{"u"} << QString();
     QTest::newRow("empty home address")
-        << QStringList{"Quillset.xml"} << QStringList{BuildHomeXml("")} << QStringList{} << "";
+        << QStringList{"Quillset.xml"} << QStringList{buildHomeXml("")} << QStringList{} << "";
 }
 
 void tst_SessionFolder::load()
@@ -170,7 +170,7 @@ void tst_SessionFolder::saveWritesFileNamedByAddress()
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QCOMPARE(saved.path, f.file("host_login_asp_x_1.xml"));
     QCOMPARE(bytesOf(saved.path), fileBytes(record));
-    QCOMPARE(f.folder.filePathFor(record.Url), saved.path);
+    QCOMPARE(f.folder.filePathFor(record.url), saved.path);
 
     SessionFolder restarted;
     restarted.open(f.path);
@@ -230,7 +230,7 @@ void tst_SessionFolder::longAddressGetsHashedName()
     const QString base = "http://host/" + QString(280, QLatin1Char('p'));
     const RecordSession first = form(base + "?x=1");
     const RecordSession second = form(base + "?x=2");
-    QCOMPARE(first.Url.size(), 296);
+    QCOMPARE(first.url.size(), 296);
     const FileResult savedFirst = f.folder.save(first);
     QVERIFY2(savedFirst.ok, qPrintable(savedFirst.error));
     const FileResult savedSecond = f.folder.save(second);
@@ -238,16 +238,16 @@ void tst_SessionFolder::longAddressGetsHashedName()
     QVERIFY(savedFirst.path != savedSecond.path);
     const QString name = QFileInfo(savedFirst.path).fileName();
     QVERIFY(name.size() <= SessionFolder::kMaxStemLength + 1 + 8 + 4);
-    QVERIFY(name.startsWith(MakeSessionFileName(first.Url).left(SessionFolder::kMaxStemLength) + "_"));
+    QVERIFY(name.startsWith(makeSessionFileName(first.url).left(SessionFolder::kMaxStemLength) + "_"));
 
     SessionFolder restarted;
     restarted.open(f.path);
-    QCOMPARE(urlsOf(restarted.load().records), (QStringList{first.Url, second.Url}));
+    QCOMPARE(urlsOf(restarted.load().records), (QStringList{first.url, second.url}));
     // The name does not depend on the run: a fresh folder computes the same one.
     SessionFolder fresh;
     fresh.open(QTemporaryDir().path());
-    QCOMPARE(QFileInfo(fresh.filePathFor(first.Url)).fileName(), name);
-    QVERIFY(restarted.remove(first.Url).ok);
+    QCOMPARE(QFileInfo(fresh.filePathFor(first.url)).fileName(), name);
+    QVERIFY(restarted.remove(first.url).ok);
     QVERIFY(!QFileInfo::exists(savedFirst.path));
     QVERIFY(QFileInfo::exists(savedSecond.path));
 }
@@ -259,7 +259,7 @@ void tst_SessionFolder::settingsFileIsNeverTakenByRecord()
     const FileResult saved = f.folder.save(form("http://Quillset"));
     QVERIFY(saved.ok);
     QVERIFY(saved.path != f.folder.settingsFilePath());
-    QCOMPARE(bytesOf(f.folder.settingsFilePath()), BuildHomeXml("http://start.example/").toUtf8() + "\r\n");
+    QCOMPARE(bytesOf(f.folder.settingsFilePath()), buildHomeXml("http://start.example/").toUtf8() + "\r\n");
 }
 
 void tst_SessionFolder::saveMovesFileWhenAddressChanges_data()
@@ -347,7 +347,7 @@ void tst_SessionFolder::fileThatCannotBeReplaced()
     const RecordSession old = form("http://host/a", "old");
     QVERIFY(f.folder.save(old).ok);
     RecordSession bigger = form("http://host/a", "new");
-    bigger.Postdata = QString(4000, QLatin1Char('x'));
+    bigger.postData = QString(4000, QLatin1Char('x'));
     FileResult saved;
     {
         FileSizeLimit limit(fileBytes(old).size());

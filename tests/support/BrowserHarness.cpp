@@ -1,6 +1,11 @@
 #include "BrowserHarness.h"
 
+#include <QAction>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QTimer>
 
 BrowserHarness::BrowserHarness()
@@ -34,19 +40,43 @@ void BrowserHarness::writeDataFile(const QString &relativePath, const QByteArray
         qFatal("cannot write test file %s", qPrintable(path));
 }
 
-frmBrowser &BrowserHarness::start(const QString &startAddress)
+BrowserWindow &BrowserHarness::start(const QString &startAddress)
 {
     stop();
     m_completed.clear();
-    m_browser = std::make_unique<frmBrowser>(BrowserOptions{dataDir(), startAddress}, messages);
-    QObject::connect(m_browser->wbMyBrowser, &BrowserControl::DocumentComplete, m_browser.get(),
+    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress}, messages);
+    QObject::connect(&m_browser->webView(), &WebView::documentCompleted, m_browser.get(),
                      [this](const dom::Window &, const QString &url) { m_completed.append(url); });
-    m_browser->Form_Load();
+    m_browser->start();
     m_browser->show();
     return *m_browser;
 }
 
-frmBrowser &BrowserHarness::restart(const QString &startAddress)
+QPushButton *BrowserHarness::button(const QString &objectName)
+{
+    return findNamed<QPushButton>(*m_browser, objectName);
+}
+
+QAction *BrowserHarness::menuItem(const QString &objectName)
+{
+    return findNamed<QAction>(*m_browser, objectName);
+}
+
+QLineEdit *BrowserHarness::addressBox()
+{
+    return findNamed<QLineEdit>(*m_browser, QStringLiteral("addressBox"));
+}
+
+void BrowserHarness::go(const QString &address)
+{
+    QLineEdit *box = addressBox();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, address);
+    QTest::mouseClick(button(QStringLiteral("goButton")), Qt::LeftButton);
+}
+
+BrowserWindow &BrowserHarness::restart(const QString &startAddress)
 {
     return start(startAddress);
 }
@@ -58,7 +88,7 @@ void BrowserHarness::stop()
     m_browser->hide();
     m_browser.reset();
     // Let the engine finish tearing the pages down before anything else starts.
-    QTest::qWait(50);
+    runEventsFor(50);
 }
 
 bool BrowserHarness::waitForDocument(const QUrl &url, int timeoutMs)
@@ -81,21 +111,39 @@ bool BrowserHarness::waitForDocument(const QUrl &url, int timeoutMs)
 
 bool BrowserHarness::clickElement(const QString &selector)
 {
-    QVariant centre;
-    bool answered = false;
-    const QString script = QStringLiteral("(function(){ const e = document.querySelector(%1); if (!e) return null;"
-                                          " e.scrollIntoView({block: 'center'}); const r = e.getBoundingClientRect();"
-                                          " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
-    m_browser->wbMyBrowser->page()->runJavaScript(script, [&](const QVariant &result) {
-        centre = result;
-        answered = true;
-    });
-    if (!waitUntil([&] { return answered; }) || centre.toList().size() != 2)
+    QWebEnginePage *page = m_browser->webView().page();
+    const auto run = [page](const QString &script) {
+        QVariant value;
+        bool answered = false;
+        // A world of the harness's own: the page's scripts see nothing of it.
+        page->runJavaScript(script, QWebEngineScript::UserWorld, [&](const QVariant &result) {
+            value = result;
+            answered = true;
+        });
+        return waitUntil([&] { return answered; }) ? value : QVariant();
+    };
+    const QString quoted =
+        QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    // The engine routes a click only once a frame showing the element at its place was drawn.
+    const QVariant found = run(QStringLiteral("(function(){ const e = document.querySelector(%1); if (!e) return false;"
+                                              " e.scrollIntoView({block: 'center'}); window.__harnessDrawn = false;"
+                                              " requestAnimationFrame(() => requestAnimationFrame(() => {"
+                                              " window.__harnessDrawn = true; })); return true; })()")
+                                   .arg(quoted));
+    if (!found.toBool())
         return false;
-    const qreal zoom = m_browser->wbMyBrowser->zoomFactor();
-    const QPoint at(qRound(centre.toList()[0].toDouble() * zoom), qRound(centre.toList()[1].toDouble() * zoom));
-    QWidget *surface = m_browser->wbMyBrowser->focusProxy();
+    if (!waitUntil([&] { return run(QStringLiteral("window.__harnessDrawn === true")).toBool(); }))
+        return false;
+    const QVariantList centre =
+        run(QStringLiteral("(function(){ const r = document.querySelector(%1).getBoundingClientRect();"
+                           " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                .arg(quoted))
+            .toList();
+    if (centre.size() != 2)
+        return false;
+    const qreal zoom = m_browser->webView().zoomFactor();
+    const QPoint at(qRound(centre[0].toDouble() * zoom), qRound(centre[1].toDouble() * zoom));
+    QWidget *surface = m_browser->webView().focusProxy();
     if (!surface)
         return false;
     // A pop-up may have taken the focus; the click is the main window's.
@@ -109,14 +157,26 @@ bool BrowserHarness::clickElement(const QString &selector)
 
 bool BrowserHarness::waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const QDeadlineTimer deadline(timeoutMs);
+    // Wakes the wait at the deadline, should no other event come.
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.start(timeoutMs);
     while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
+        if (deadline.hasExpired())
             return false;
-        QTest::qWait(10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+void BrowserHarness::runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BrowserHarness::onNextModal(const std::function<void(QDialog &)> &act, int timeoutMs)

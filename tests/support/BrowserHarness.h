@@ -2,7 +2,9 @@
 
 #include "ScriptedMessages.h"
 #include "shell/EngineSetup.h"
-#include "shell/frmBrowser.h"
+#include "shell/BrowserWindow.h"
+#include "Widgets.h"
+#include "shell/WebView.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -13,7 +15,10 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QDialog;
+class QLineEdit;
+class QPushButton;
 
 // Runs the real main window with the real web engine on a data folder of its own.
 // Place files under dataDir() before start() to begin with them; answers to message boxes
@@ -28,12 +33,19 @@ public:
     // Writes a file (parent folders made) relative to the data folder.
     void writeDataFile(const QString &relativePath, const QByteArray &content) const;
 
-    // Constructs frmBrowser, runs Form_Load and shows the window.
-    frmBrowser &start(const QString &startAddress = {});
+    // Constructs the main window, runs its start-up and shows it.
+    BrowserWindow &start(const QString &startAddress = {});
     // Ends the window (without questions) and starts a new one on the same data folder.
-    frmBrowser &restart(const QString &startAddress = {});
+    BrowserWindow &restart(const QString &startAddress = {});
     void stop();
-    frmBrowser &browser() { return *m_browser; }
+    BrowserWindow &browser() { return *m_browser; }
+
+    // The window's controls, by object name, as a user finds them by what they show.
+    QPushButton *button(const QString &objectName);
+    QAction *menuItem(const QString &objectName);
+    QLineEdit *addressBox();
+    // Types the address into the address box and clicks Go.
+    void go(const QString &address);
 
     // Waits until the top document (or a frame) completed at this address; each completion
     // counts once, so waiting twice for one address needs two loads of it.
@@ -47,7 +59,11 @@ public:
     // (scripts' own clicks carry no user gesture). False when there is no such element.
     bool clickElement(const QString &selector);
 
+    // Runs the event loop until the condition holds; it is checked after each event, so a wait
+    // costs no more than the events it waits for.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 20000);
+    // Runs the event loop for that long.
+    static void runEventsFor(int ms);
     // Runs `act` on the next modal dialog once it is shown (a dialog opened with exec()).
     static void onNextModal(const std::function<void(QDialog &)> &act, int timeoutMs = 20000);
 
@@ -55,7 +71,7 @@ public:
 
 private:
     QTemporaryDir m_dataDir;
-    std::unique_ptr<frmBrowser> m_browser;
+    std::unique_ptr<BrowserWindow> m_browser;
     QStringList m_completed;
 };
 

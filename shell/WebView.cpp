@@ -1,4 +1,7 @@
-#include "shell/BrowserControl.h"
+#include "shell/WebView.h"
+
+#include "shell/PageAgentHost.h"
+#include "shell/WebPage.h"
 
 #include <QAction>
 #include <QFile>
@@ -27,24 +30,6 @@ constexpr int kMaxWaitingSubmissions = 8;
 
 const QString kPostHeaders = QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
 
-class BrowserPage : public QWebEnginePage {
-public:
-    using NavigationHandler = std::function<void(const QUrl &, NavigationType, bool)>;
-
-    BrowserPage(QWebEngineProfile *profile, QObject *parent, NavigationHandler onNavigation)
-        : QWebEnginePage(profile, parent), m_onNavigation(std::move(onNavigation)) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
-    {
-        m_onNavigation(url, type, isMainFrame);
-        return true;
-    }
-
-private:
-    NavigationHandler m_onNavigation;
-};
-
 QString readResource(const QString &path)
 {
     QFile file(path);
@@ -65,47 +50,30 @@ QUrl withoutFragment(const QUrl &url)
 
 } // namespace
 
-// The object the page agent talks to over the channel. Only the agent's isolated world has the
-// channel, so page scripts cannot call it.
-class PageAgentHost : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-    std::function<void(const QString &)> onSubmission;
-    std::function<void(const QString &)> onFrameComplete;
-
-    Q_INVOKABLE void submission(const QString &json) { onSubmission(json); }
-    Q_INVOKABLE void frameComplete(const QString &json) { onFrameComplete(json); }
-};
-
-BrowserControl::BrowserControl(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
+WebView::WebView(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
 {
-    auto *page = new BrowserPage(profile, this, [this](const QUrl &url, QWebEnginePage::NavigationType type,
-                                                       bool isMainFrame) {
-        onNavigationRequest(url, type, isMainFrame);
-    });
+    auto *page = new WebPage(profile, this);
     setPage(page);
     installPageAgent();
-    connect(page, &QWebEnginePage::loadingChanged, this, &BrowserControl::onLoadingChanged);
-    connect(page, &QWebEnginePage::newWindowRequested, this,
-            [this](QWebEngineNewWindowRequest &request) { emit NewWindow2(request); });
+    connect(page, &WebPage::navigationRequested, this, &WebView::onNavigationRequested);
+    connect(page, &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
+    connect(page, &QWebEnginePage::newWindowRequested, this, &WebView::newWindowRequested);
     QAction *back = pageAction(QWebEnginePage::Back);
-    connect(back, &QAction::changed, this, [this, back] { emit CommandStateChange(kCommandBack, back->isEnabled()); });
+    connect(back, &QAction::changed, this, [this, back] { emit backAvailableChanged(back->isEnabled()); });
 }
 
-BrowserControl::~BrowserControl()
+WebView::~WebView()
 {
     m_closing = true;
     delete page();
 }
 
-void BrowserControl::installPageAgent()
+void WebView::installPageAgent()
 {
     initPageAgentResource();
     auto *host = new PageAgentHost(this);
-    host->onSubmission = [this](const QString &json) { onSubmission(json); };
-    host->onFrameComplete = [this](const QString &json) { onFrameComplete(json); };
+    connect(host, &PageAgentHost::submissionReported, this, &WebView::onSubmission);
+    connect(host, &PageAgentHost::frameCompleted, this, &WebView::onFrameComplete);
     auto *channel = new QWebChannel(this);
     channel->registerObject(QStringLiteral("quillsetAgentHost"), host);
     page()->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
@@ -121,22 +89,17 @@ void BrowserControl::installPageAgent()
     page()->scripts().insert(agent);
 }
 
-void BrowserControl::Navigate(const QString &address)
+void WebView::navigate(const QString &address)
 {
     load(QUrl::fromUserInput(address));
 }
 
-void BrowserControl::Navigate2(const QString &address)
-{
-    load(QUrl::fromUserInput(address));
-}
-
-void BrowserControl::GoBack()
+void WebView::goBack()
 {
     triggerPageAction(QWebEnginePage::Back);
 }
 
-void BrowserControl::onNavigationRequest(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame)
+void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame)
 {
     // A server's redirect is part of the navigation already announced.
     if (type == QWebEnginePage::NavigationTypeRedirect)
@@ -163,10 +126,10 @@ void BrowserControl::onNavigationRequest(const QUrl &url, QWebEnginePage::Naviga
         }
         m_submissions.clear();
     }
-    emit BeforeNavigate2(navigation);
+    emit navigationStarting(navigation);
 }
 
-void BrowserControl::onSubmission(const QString &json)
+void WebView::onSubmission(const QString &json)
 {
     const QJsonObject message = parseObject(json);
     Submission submission;
@@ -183,14 +146,14 @@ void BrowserControl::onSubmission(const QString &json)
     m_submissions.append(std::move(submission));
 }
 
-void BrowserControl::onFrameComplete(const QString &json)
+void WebView::onFrameComplete(const QString &json)
 {
     const QJsonObject snapshot = parseObject(json);
     if (!snapshot.isEmpty())
         emitDocumentComplete(dom::windowFromSnapshot(snapshot));
 }
 
-void BrowserControl::onLoadingChanged(const QWebEngineLoadingInfo &loading)
+void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
 {
     switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
@@ -206,7 +169,7 @@ void BrowserControl::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     }
     const int serial = m_loadSerial;
     const QUrl url = loading.url();
-    QPointer<BrowserControl> self(this);
+    QPointer<WebView> self(this);
     page()->runJavaScript(
         QStringLiteral("typeof __quillsetAgent === 'object' ? __quillsetAgent.completeSnapshot() : ''"),
         QWebEngineScript::ApplicationWorld, [self, serial, url](const QVariant &result) {
@@ -221,24 +184,24 @@ void BrowserControl::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         });
 }
 
-void BrowserControl::emitAddressOnly(const QUrl &url)
+void WebView::emitAddressOnly(const QUrl &url)
 {
     dom::Window window;
     window.url = url.toString(QUrl::FullyEncoded);
-    emit DocumentComplete(window, window.url);
+    emit documentCompleted(window, window.url);
 }
 
-void BrowserControl::emitDocumentComplete(const dom::Window &window)
+void WebView::emitDocumentComplete(const dom::Window &window)
 {
     if (window.document) {
         for (const dom::Window &frame : window.document->frames)
             if (frame.document)
                 emitDocumentComplete(frame);
     }
-    emit DocumentComplete(window, window.url);
+    emit documentCompleted(window, window.url);
 }
 
-void BrowserControl::applyEdits(const dom::EditList &edits, std::function<void(bool)> done)
+void WebView::applyEdits(const dom::EditList &edits, std::function<void(bool)> done)
 {
     if (edits.isEmpty()) {
         if (done)
@@ -247,11 +210,10 @@ void BrowserControl::applyEdits(const dom::EditList &edits, std::function<void(b
     }
     const QString script = QStringLiteral("typeof __quillsetAgent === 'object' && __quillsetAgent.applyEdits(%1)")
                                .arg(QString::fromUtf8(QJsonDocument(dom::editsToJson(edits)).toJson(QJsonDocument::Compact)));
-    QPointer<BrowserControl> self(this);
+    QPointer<WebView> self(this);
     page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, done](const QVariant &result) {
         if (self && !self->m_closing && done)
             done(result.toBool());
     });
 }
 
-#include "BrowserControl.moc"

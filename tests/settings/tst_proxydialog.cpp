@@ -1,7 +1,8 @@
-#include "settings/frmProxy.h"
+#include "settings/ProxyDialog.h"
 #include "settings/ProxyDatabase.h"
 #include "ProxyDatabaseFixture.h"
 #include "ScriptedMessages.h"
+#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -13,7 +14,56 @@
 #include <QTest>
 #include <QTimer>
 
-class tst_frmProxy : public QObject {
+namespace {
+
+QCheckBox *useProxyBox(const ProxyDialog &dialog)
+{
+    return findNamed<QCheckBox>(dialog, QStringLiteral("useProxyBox"));
+}
+
+QLabel *useProxyCaption(const ProxyDialog &dialog)
+{
+    return findNamed<QLabel>(dialog, QStringLiteral("useProxyCaption"));
+}
+
+QLineEdit *hostEdit(const ProxyDialog &dialog)
+{
+    return findNamed<QLineEdit>(dialog, QStringLiteral("proxyHostEdit"));
+}
+
+QLineEdit *portEdit(const ProxyDialog &dialog)
+{
+    return findNamed<QLineEdit>(dialog, QStringLiteral("proxyPortEdit"));
+}
+
+QPushButton *button(const ProxyDialog &dialog, const char *objectName)
+{
+    return findNamed<QPushButton>(dialog, QLatin1String(objectName));
+}
+
+// The caption of a box: the label whose buddy it is.
+QLabel *captionOf(const ProxyDialog &dialog, const QWidget *box)
+{
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->buddy() == box)
+            return label;
+    qFatal("no caption for %s", qPrintable(box->objectName()));
+    return nullptr;
+}
+
+// Shows the dialog, as the program does, and clicks Get Proxy. False when it could not be shown.
+bool clickGetProxy(ProxyDialog &dialog)
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return false;
+    QTest::mouseClick(button(dialog, "getProxyButton"), Qt::LeftButton);
+    return true;
+}
+
+} // namespace
+
+class tst_ProxyDialog : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -31,7 +81,7 @@ private:
     ScriptedMessages m_messages;
 };
 
-void tst_frmProxy::init()
+void tst_ProxyDialog::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -39,29 +89,29 @@ void tst_frmProxy::init()
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
 }
 
-void tst_frmProxy::initialValues()
+void tst_ProxyDialog::initialValues()
 {
-    frmProxy dialog(m_messages, m_dir->path());
+    ProxyDialog dialog(m_messages, m_dir->path());
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Proxy Setting"));
-    QVERIFY(dialog.chkUseProxy->isChecked());
-    QVERIFY(dialog.chkUseProxy->text().isEmpty());
-    QVERIFY(dialog.txtIP->text().isEmpty());
-    QVERIFY(dialog.txtPort->text().isEmpty());
-    QCOMPARE(dialog.Label3->text(), QStringLiteral("Use Proxy Server"));
-    QCOMPARE(dialog.Label1->text(), QStringLiteral("Proxy Server: "));
-    QCOMPARE(dialog.Label2->text(), QStringLiteral("Port No:"));
-    QCOMPARE(dialog.cmdProxy->text(), QStringLiteral("Get Proxy"));
-    QCOMPARE(dialog.cmdOK->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.cmdCancel->text(), QStringLiteral("Cancel"));
-    for (QLabel *label : {dialog.Label1, dialog.Label2, dialog.Label3}) {
+    QVERIFY(useProxyBox(dialog)->isChecked());
+    QVERIFY(useProxyBox(dialog)->text().isEmpty());
+    QVERIFY(hostEdit(dialog)->text().isEmpty());
+    QVERIFY(portEdit(dialog)->text().isEmpty());
+    QCOMPARE(useProxyCaption(dialog)->text(), QStringLiteral("Use Proxy Server"));
+    QCOMPARE(captionOf(dialog, hostEdit(dialog))->text(), QStringLiteral("Proxy Server: "));
+    QCOMPARE(captionOf(dialog, portEdit(dialog))->text(), QStringLiteral("Port No:"));
+    QCOMPARE(button(dialog, "getProxyButton")->text(), QStringLiteral("Get Proxy"));
+    QCOMPARE(button(dialog, "okButton")->text(), QStringLiteral("OK"));
+    QCOMPARE(button(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
+    for (QLabel *label : {captionOf(dialog, hostEdit(dialog)), captionOf(dialog, portEdit(dialog)), useProxyCaption(dialog)}) {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().trimmed()) <= label->width(), qPrintable(label->text()));
-        QVERIFY(!label->geometry().intersects(dialog.txtIP->geometry()));
-        QVERIFY(!label->geometry().intersects(dialog.txtPort->geometry()));
+        QVERIFY(!label->geometry().intersects(hostEdit(dialog)->geometry()));
+        QVERIFY(!label->geometry().intersects(portEdit(dialog)->geometry()));
     }
 }
 
-void tst_frmProxy::ok_data()
+void tst_ProxyDialog::ok_data()
 {
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QString>("host");
@@ -85,7 +135,7 @@ void tst_frmProxy::ok_data()
     QTest::newRow("port 65535") << true << "proxy.example" << "65535" << kProxySetMessage << info << int(QNetworkProxy::HttpCachingProxy);
 }
 
-void tst_frmProxy::ok()
+void tst_ProxyDialog::ok()
 {
     QFETCH(bool, checked);
     QFETCH(QString, host);
@@ -94,12 +144,12 @@ void tst_frmProxy::ok()
     const QNetworkProxy before(QNetworkProxy::HttpCachingProxy, QStringLiteral("198.51.100.1"), 3128);
     QNetworkProxy::setApplicationProxy(before);
 
-    frmProxy dialog(m_messages, m_dir->path());
+    ProxyDialog dialog(m_messages, m_dir->path());
     QTimer::singleShot(0, &dialog, [&] {
-        dialog.chkUseProxy->setChecked(checked);
-        QTest::keyClicks(dialog.txtIP, host);
-        QTest::keyClicks(dialog.txtPort, port);
-        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        useProxyBox(dialog)->setChecked(checked);
+        QTest::keyClicks(hostEdit(dialog), host);
+        QTest::keyClicks(portEdit(dialog), port);
+        QTest::mouseClick(button(dialog, "okButton"), Qt::LeftButton);
     });
     dialog.exec();
 
@@ -119,77 +169,77 @@ void tst_frmProxy::ok()
         QCOMPARE(now, before);
     }
     // What was typed stays for the next opening, whatever the outcome.
-    QCOMPARE(dialog.txtIP->text(), host);
-    QCOMPARE(dialog.txtPort->text(), port);
-    QCOMPARE(dialog.chkUseProxy->isChecked(), checked);
+    QCOMPARE(hostEdit(dialog)->text(), host);
+    QCOMPARE(portEdit(dialog)->text(), port);
+    QCOMPARE(useProxyBox(dialog)->isChecked(), checked);
 }
 
-void tst_frmProxy::cancelKeepsWhatWasTyped()
+void tst_ProxyDialog::cancelKeepsWhatWasTyped()
 {
-    frmProxy dialog(m_messages, m_dir->path());
+    ProxyDialog dialog(m_messages, m_dir->path());
     QTimer::singleShot(0, &dialog, [&] {
-        QTest::keyClicks(dialog.txtIP, QStringLiteral("192.0.2.10"));
-        QTest::keyClicks(dialog.txtPort, QStringLiteral("8080"));
-        QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+        QTest::keyClicks(hostEdit(dialog), QStringLiteral("192.0.2.10"));
+        QTest::keyClicks(portEdit(dialog), QStringLiteral("8080"));
+        QTest::mouseClick(button(dialog, "cancelButton"), Qt::LeftButton);
     });
     dialog.exec();
     QVERIFY(!dialog.isVisible());
     QVERIFY(m_messages.asked().isEmpty());
     QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
-    QCOMPARE(dialog.txtIP->text(), QStringLiteral("192.0.2.10"));
-    QCOMPARE(dialog.txtPort->text(), QStringLiteral("8080"));
+    QCOMPARE(hostEdit(dialog)->text(), QStringLiteral("192.0.2.10"));
+    QCOMPARE(portEdit(dialog)->text(), QStringLiteral("8080"));
 }
 
-void tst_frmProxy::getProxySplitsAtTheFirstColon()
+void tst_ProxyDialog::getProxySplitsAtTheFirstColon()
 {
     QVERIFY(makeProxyDatabase(QDir(m_dir->path()).filePath(kProxyDatabaseName),
                               {kProxyTable, "INSERT INTO tblProxy (ip, port, used) VALUES ('10.0.0.1:3128', '8080', 'N')"}));
-    frmProxy dialog(m_messages, m_dir->path());
-    dialog.chkUseProxy->setChecked(false);
-    dialog.cmdProxy_Click();
-    QCOMPARE(dialog.txtIP->text(), QStringLiteral("10.0.0.1"));
-    QCOMPARE(dialog.txtPort->text(), QStringLiteral("3128:8080"));
-    QVERIFY(!dialog.chkUseProxy->isChecked());
+    ProxyDialog dialog(m_messages, m_dir->path());
+    useProxyBox(dialog)->setChecked(false);
+    QVERIFY(clickGetProxy(dialog));
+    QCOMPARE(hostEdit(dialog)->text(), QStringLiteral("10.0.0.1"));
+    QCOMPARE(portEdit(dialog)->text(), QStringLiteral("3128:8080"));
+    QVERIFY(!useProxyBox(dialog)->isChecked());
     QVERIFY(m_messages.asked().isEmpty());
     // Nothing is applied until OK.
     QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 }
 
-void tst_frmProxy::getProxyWithNothingLeftChangesNothing()
+void tst_ProxyDialog::getProxyWithNothingLeftChangesNothing()
 {
     QVERIFY(makeProxyDatabase(QDir(m_dir->path()).filePath(kProxyDatabaseName),
                               {kProxyTable, "INSERT INTO tblProxy (ip, port, used) VALUES ('a', '1', 'Y')"}));
-    frmProxy dialog(m_messages, m_dir->path());
-    dialog.txtIP->setText(QStringLiteral("typed"));
-    dialog.txtPort->setText(QStringLiteral("99"));
-    dialog.cmdProxy_Click();
-    QCOMPARE(dialog.txtIP->text(), QStringLiteral("typed"));
-    QCOMPARE(dialog.txtPort->text(), QStringLiteral("99"));
+    ProxyDialog dialog(m_messages, m_dir->path());
+    hostEdit(dialog)->setText(QStringLiteral("typed"));
+    portEdit(dialog)->setText(QStringLiteral("99"));
+    QVERIFY(clickGetProxy(dialog));
+    QCOMPARE(hostEdit(dialog)->text(), QStringLiteral("typed"));
+    QCOMPARE(portEdit(dialog)->text(), QStringLiteral("99"));
     QVERIFY(m_messages.asked().isEmpty());
 }
 
-void tst_frmProxy::getProxyWithoutDatabaseSaysSo()
+void tst_ProxyDialog::getProxyWithoutDatabaseSaysSo()
 {
-    frmProxy dialog(m_messages, m_dir->path());
-    dialog.txtIP->setText(QStringLiteral("typed"));
-    dialog.cmdProxy_Click();
-    QCOMPARE(dialog.txtIP->text(), QStringLiteral("typed"));
+    ProxyDialog dialog(m_messages, m_dir->path());
+    hostEdit(dialog)->setText(QStringLiteral("typed"));
+    QVERIFY(clickGetProxy(dialog));
+    QCOMPARE(hostEdit(dialog)->text(), QStringLiteral("typed"));
     QCOMPARE(m_messages.asked().size(), 1);
     QVERIFY(m_messages.asked()[0].text.contains(kProxyDatabaseName));
     QCOMPARE(m_messages.asked()[0].icon, MessageSeam::Icon::Exclamation);
     QVERIFY(!QFile::exists(QDir(m_dir->path()).filePath(kProxyDatabaseName)));
 }
 
-void tst_frmProxy::labelTogglesTheBox()
+void tst_ProxyDialog::labelTogglesTheBox()
 {
-    frmProxy dialog(m_messages, m_dir->path());
+    ProxyDialog dialog(m_messages, m_dir->path());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(dialog.Label3, Qt::LeftButton);
-    QVERIFY(!dialog.chkUseProxy->isChecked());
-    QTest::mouseClick(dialog.chkUseProxy, Qt::LeftButton);
-    QVERIFY(dialog.chkUseProxy->isChecked());
+    QTest::mouseClick(useProxyCaption(dialog), Qt::LeftButton);
+    QVERIFY(!useProxyBox(dialog)->isChecked());
+    QTest::mouseClick(useProxyBox(dialog), Qt::LeftButton);
+    QVERIFY(useProxyBox(dialog)->isChecked());
 }
 
-QTEST_MAIN(tst_frmProxy)
-#include "tst_frmProxy.moc"
+QTEST_MAIN(tst_ProxyDialog)
+#include "tst_proxydialog.moc"

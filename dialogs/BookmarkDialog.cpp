@@ -1,11 +1,12 @@
-#include "dialogs/frmBookmark.h"
+#include "dialogs/BookmarkDialog.h"
 
-frmBookmark::frmBookmark(QWidget *parent)
+BookmarkDialog::BookmarkDialog(QWidget *parent)
     : RecordDialog(QSize(12060, 2025), 240,
                    {QStringLiteral("Bookmark name:"), QStringLiteral("Destination Address:"),
                     QStringLiteral("Originating Address:")},
                    parent)
 {
     setWindowTitle(QStringLiteral("Edit Bookmark"));
-    addButtons({QStringLiteral("Save"), QStringLiteral("Cancel")});
+    addButtons({QStringLiteral("Save"), QStringLiteral("Cancel")},
+               {QStringLiteral("saveButton"), QStringLiteral("cancelButton")});
 }

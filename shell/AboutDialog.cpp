@@ -1,4 +1,4 @@
-#include "shell/frmAbout.h"
+#include "shell/AboutDialog.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -39,20 +39,23 @@ QPixmap drawQuill(int size)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Quillset"));
-    picture = new QLabel(this);
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picture"));
     picture->setPixmap(drawQuill(96));
     picture->setAlignment(Qt::AlignCenter);
-    lblVersion = new QLabel(QStringLiteral("              version 1.1"), this);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    auto *version = new QLabel(QStringLiteral("              version 1.1"), this);
+    version->setObjectName(QStringLiteral("versionLabel"));
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(picture);
-    column->addWidget(lblVersion);
-    column->addWidget(cmdOK, 0, Qt::AlignCenter);
+    column->addWidget(version);
+    column->addWidget(ok, 0, Qt::AlignCenter);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

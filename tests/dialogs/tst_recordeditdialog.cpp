@@ -1,4 +1,4 @@
-#include "dialogs/frmEdit.h"
+#include "dialogs/RecordEditDialog.h"
 #include "records/FieldList.h"
 #include "DialogDriver.h"
 
@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-class tst_frmEdit : public QObject {
+class tst_RecordEditDialog : public QObject {
     Q_OBJECT
 private slots:
     void slotPlaces_data();
@@ -23,7 +23,7 @@ private slots:
     void buttons();
 };
 
-void tst_frmEdit::slotPlaces_data()
+void tst_RecordEditDialog::slotPlaces_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("page");
@@ -37,10 +37,10 @@ void tst_frmEdit::slotPlaces_data()
     QTest::newRow("last of page 3") << 59 << 2 << QRect(6000, 180 + 9 * 480, 1695, 255) << QRect(7920, 120 + 9 * 480, 3615, 375);
 }
 
-void tst_frmEdit::slotPlaces()
+void tst_RecordEditDialog::slotPlaces()
 {
     QFETCH(int, slot);
-    const frmEdit::SlotPlace at = frmEdit::fieldSlotPlace(slot);
+    const RecordEditDialog::SlotPlace at = RecordEditDialog::fieldSlotPlace(slot);
     QTEST(at.page, "page");
     QTEST(at.label, "label");
     QTEST(at.box, "box");
@@ -48,33 +48,36 @@ void tst_frmEdit::slotPlaces()
 
 // The rows and buttons stand at their places, every slot is whole on its page, and the three
 // pages are the captioned ones.
-void tst_frmEdit::layoutFits()
+void tst_RecordEditDialog::layoutFits()
 {
-    frmEdit dialog;
+    RecordEditDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.SSTab1->count(), 3);
+    auto *pages = findNamed<QTabWidget>(dialog, QStringLiteral("fieldPages"));
+    QCOMPARE(pages->count(), 3);
     for (int p = 0; p < 3; ++p)
-        QCOMPARE(dialog.SSTab1->tabText(p), QStringLiteral("Page %1").arg(p + 1));
+        QCOMPARE(pages->tabText(p), QStringLiteral("Page %1").arg(p + 1));
     // The pages share the size of the one shown; the others are sized when they are shown.
-    const QRect pageRect = dialog.SSTab1->currentWidget()->rect();
-    for (int i = 0; i < frmEdit::kSlotCount; ++i) {
-        QCOMPARE(dialog.txtValue[i]->parentWidget(), dialog.SSTab1->widget(i / frmEdit::kSlotsPerPage));
-        QVERIFY2(pageRect.contains(dialog.txtValue[i]->geometry()), qPrintable(QString::number(i)));
-        QVERIFY2(pageRect.contains(dialog.lblName[i]->geometry()), qPrintable(QString::number(i)));
+    const QRect pageRect = pages->currentWidget()->rect();
+    for (int i = 0; i < RecordEditDialog::kSlotCount; ++i) {
+        QCOMPARE(fieldValue(dialog, i)->parentWidget(), pages->widget(i / RecordEditDialog::kSlotsPerPage));
+        QVERIFY2(pageRect.contains(fieldValue(dialog, i)->geometry()), qPrintable(QString::number(i)));
+        QVERIFY2(pageRect.contains(fieldName(dialog, i)->geometry()), qPrintable(QString::number(i)));
     }
     QCOMPARE(dialog.size(), QSize(twipsToPixels(12180, dialog), twipsToPixels(7470, dialog)));
-    QCOMPARE((QStringList{dialog.Label1->text(), dialog.Label2->text(), dialog.Label3->text()}),
-             (QStringList{"Record Session Name", "Url", "Action"}));
-    QCOMPARE((QStringList{dialog.cmdOK->text(), dialog.cmdPermanentOK->text(), dialog.cmdCancel->text()}),
+    QCOMPARE(recordCaptions(dialog), (QStringList{"Record Session Name", "Url", "Action"}));
+    const QList<QPushButton *> buttons{findNamed<QPushButton>(dialog, QStringLiteral("saveButton")),
+                                       findNamed<QPushButton>(dialog, QStringLiteral("savePermanentButton")),
+                                       findNamed<QPushButton>(dialog, QStringLiteral("cancelButton"))};
+    QCOMPARE((QStringList{buttons[0]->text(), buttons[1]->text(), buttons[2]->text()}),
              (QStringList{"Save", "Save as Permanent", "Cancel"}));
-    verifyRecordRows(dialog, 2280, 10080, {dialog.cmdOK, dialog.cmdPermanentOK, dialog.cmdCancel});
-    QVERIFY(dialog.rect().contains(dialog.SSTab1->geometry()));
-    QVERIFY(!dialog.SSTab1->geometry().intersects(dialog.cmdCancel->geometry()));
-    QVERIFY(!dialog.SSTab1->geometry().intersects(dialog.txtAction->geometry()));
+    verifyRecordRows(dialog, 2280, 10080, buttons);
+    QVERIFY(dialog.rect().contains(pages->geometry()));
+    QVERIFY(!pages->geometry().intersects(buttons[2]->geometry()));
+    QVERIFY(!pages->geometry().intersects(findNamed<QLineEdit>(dialog, QStringLiteral("actionEdit"))->geometry()));
 }
 
-void tst_frmEdit::showFields_data()
+void tst_RecordEditDialog::showFields_data()
 {
     QTest::addColumn<int>("fields");
     QTest::newRow("none") << 0;
@@ -82,7 +85,7 @@ void tst_frmEdit::showFields_data()
     QTest::newRow("all slots") << 60;
 }
 
-void tst_frmEdit::showFields()
+void tst_RecordEditDialog::showFields()
 {
     QFETCH(int, fields);
     QStringList names;
@@ -91,34 +94,34 @@ void tst_frmEdit::showFields()
         names << QStringLiteral("f%1").arg(i);
         values << QStringLiteral("v%1").arg(i);
     }
-    frmEdit dialog;
-    QCOMPARE(dialog.ShowFields(names, values), fields);
-    for (int i = 0; i < frmEdit::kSlotCount; ++i) {
+    RecordEditDialog dialog;
+    QCOMPARE(dialog.showFields(names, values), fields);
+    for (int i = 0; i < RecordEditDialog::kSlotCount; ++i) {
         if (i < fields) {
-            QCOMPARE(dialog.lblName[i]->text(), names[i]);
-            QCOMPARE(dialog.txtValue[i]->text(), values[i]);
-            QVERIFY(dialog.txtValue[i]->isEnabled());
+            QCOMPARE(fieldName(dialog, i)->text(), names[i]);
+            QCOMPARE(fieldValue(dialog, i)->text(), values[i]);
+            QVERIFY(fieldValue(dialog, i)->isEnabled());
         } else {
-            QCOMPARE(dialog.lblName[i]->text(), QStringLiteral("Blank"));
-            QVERIFY(dialog.txtValue[i]->text().isEmpty());
-            QVERIFY(!dialog.txtValue[i]->isEnabled());
+            QCOMPARE(fieldName(dialog, i)->text(), QStringLiteral("Blank"));
+            QVERIFY(fieldValue(dialog, i)->text().isEmpty());
+            QVERIFY(!fieldValue(dialog, i)->isEnabled());
         }
     }
-    QCOMPARE(dialog.EditedPostData(fields), JoinPostData(names, values));
+    QCOMPARE(dialog.editedPostData(fields), joinPostData(names, values));
 }
 
-void tst_frmEdit::previousFieldsDoNotCarryOver()
+void tst_RecordEditDialog::previousFieldsDoNotCarryOver()
 {
-    frmEdit dialog;
-    dialog.ShowFields({"a", "b", "c"}, {"1", "2", "3"});
-    dialog.ShowFields({"x"}, {"9"});
-    QCOMPARE(dialog.lblName[1]->text(), QStringLiteral("Blank"));
-    QVERIFY(dialog.txtValue[1]->text().isEmpty());
-    QVERIFY(dialog.txtValue[2]->text().isEmpty());
-    QVERIFY(!dialog.txtValue[2]->isEnabled());
+    RecordEditDialog dialog;
+    dialog.showFields({"a", "b", "c"}, {"1", "2", "3"});
+    dialog.showFields({"x"}, {"9"});
+    QCOMPARE(fieldName(dialog, 1)->text(), QStringLiteral("Blank"));
+    QVERIFY(fieldValue(dialog, 1)->text().isEmpty());
+    QVERIFY(fieldValue(dialog, 2)->text().isEmpty());
+    QVERIFY(!fieldValue(dialog, 2)->isEnabled());
 }
 
-void tst_frmEdit::valuesRoundTrip_data()
+void tst_RecordEditDialog::valuesRoundTrip_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stored");
@@ -132,23 +135,23 @@ void tst_frmEdit::valuesRoundTrip_data()
     QTest::newRow("markup name kept as text") << "<b>n</b>" << "1" << "1" << QString() << "<b>n</b>=1";
 }
 
-void tst_frmEdit::valuesRoundTrip()
+void tst_RecordEditDialog::valuesRoundTrip()
 {
     QFETCH(QString, name);
     QFETCH(QString, stored);
     QFETCH(QString, typed);
-    frmEdit dialog;
-    QCOMPARE(dialog.ShowFields({name}, {stored}), 1);
-    QCOMPARE(dialog.lblName[0]->text(), name);
-    QTEST(dialog.txtValue[0]->text(), "shown");
+    RecordEditDialog dialog;
+    QCOMPARE(dialog.showFields({name}, {stored}), 1);
+    QCOMPARE(fieldName(dialog, 0)->text(), name);
+    QTEST(fieldValue(dialog, 0)->text(), "shown");
     if (!typed.isNull()) {
-        dialog.txtValue[0]->clear();
-        QTest::keyClicks(dialog.txtValue[0], typed);
+        fieldValue(dialog, 0)->clear();
+        QTest::keyClicks(fieldValue(dialog, 0), typed);
     }
-    QTEST(dialog.EditedPostData(1), "saved");
+    QTEST(dialog.editedPostData(1), "saved");
 }
 
-void tst_frmEdit::buttons_data()
+void tst_RecordEditDialog::buttons_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("edit");
@@ -161,17 +164,18 @@ void tst_frmEdit::buttons_data()
     QTest::newRow("Enter in a value") << "Enter" << true << false;
 }
 
-void tst_frmEdit::buttons()
+void tst_RecordEditDialog::buttons()
 {
     QFETCH(QString, how);
-    frmEdit dialog;
-    dialog.ShowFields({"a"}, {"1"});
-    QVERIFY(leaveDialog(dialog, how, dialog.txtValue[0]));
-    QTEST(dialog.bEditFlag, "edit");
-    QTEST(dialog.bSavePermanent, "permanent");
+    RecordEditDialog dialog;
+    dialog.showFields({"a"}, {"1"});
+    const ModalOutcome left = leaveDialog(dialog, how, fieldValue(dialog, 0));
+    QVERIFY(left.hidden);
+    QTEST(left.accepted, "edit");
+    QTEST(dialog.savePermanentChosen(), "permanent");
     // Hidden, not destroyed: the values are still there.
-    QCOMPARE(dialog.txtValue[0]->text(), QStringLiteral("1"));
+    QCOMPARE(fieldValue(dialog, 0)->text(), QStringLiteral("1"));
 }
 
-QTEST_MAIN(tst_frmEdit)
-#include "tst_frmEdit.moc"
+QTEST_MAIN(tst_RecordEditDialog)
+#include "tst_recordeditdialog.moc"

@@ -3,8 +3,8 @@
 #include "dialogs/RecordDialog.h"
 
 // The bookmark dialog: a bookmark's name and its two addresses.
-class frmBookmark : public RecordDialog {
+class BookmarkDialog : public RecordDialog {
     Q_OBJECT
 public:
-    explicit frmBookmark(QWidget *parent = nullptr);
+    explicit BookmarkDialog(QWidget *parent = nullptr);
 };

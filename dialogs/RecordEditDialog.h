@@ -14,7 +14,8 @@ class QStatusBar;
 class QTabWidget;
 
 // The record edit dialog: name, addresses and the fields of a form record, twenty to a page.
-class frmEdit : public RecordDialog {
+// "Save as Permanent" accepts like "Save" and asks for the record to be moved as well.
+class RecordEditDialog : public RecordDialog {
     Q_OBJECT
 public:
     static constexpr int kSlotCount = 60;
@@ -28,21 +29,25 @@ public:
     };
     static SlotPlace fieldSlotPlace(int slot);
 
-    explicit frmEdit(QWidget *parent = nullptr);
+    explicit RecordEditDialog(QWidget *parent = nullptr);
 
     // Fills the slots: the first names.size() show their name as it stands and the decoded value,
     // the rest show "Blank" and are disabled. Returns the number of fields shown.
-    int ShowFields(const QStringList &names, const QStringList &values);
+    int showFields(const QStringList &names, const QStringList &values);
     // The post data of the first n slots: the names as shown, every value encoded again.
-    QString EditedPostData(int n) const;
+    QString editedPostData(int n) const;
 
-    void cmdPermanentOK_Click();  // "Save as Permanent"
+    // "Save as Permanent" is offered for temporary records only.
+    void setSavePermanentOffered(bool offered);
+    bool savePermanentChosen() const { return m_savePermanent; }
 
-    bool bSavePermanent = false;
+    int exec() override;
 
-    QPushButton *cmdPermanentOK = nullptr;
-    QTabWidget *SSTab1 = nullptr;
-    std::array<QLabel *, kSlotCount> lblName{};
-    std::array<QLineEdit *, kSlotCount> txtValue{};
-    QStatusBar *StatusBar1 = nullptr;
+private:
+    void savePermanent();
+
+    QPushButton *m_savePermanentButton = nullptr;
+    std::array<QLabel *, kSlotCount> m_fieldNames{};
+    std::array<QLineEdit *, kSlotCount> m_fieldValues{};
+    bool m_savePermanent = false;
 };

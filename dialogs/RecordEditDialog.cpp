@@ -1,0 +1,120 @@
+#include "dialogs/RecordEditDialog.h"
+
+#include "dialogs/Twips.h"
+#include "records/FieldList.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+// The tab control stands below the buttons over the width of the dialog, above the status bar.
+constexpr int kClientWidth = 12180;
+constexpr int kClientHeight = 7470;
+constexpr int kTabLeft = 120;
+constexpr int kTabTop = 1680;
+constexpr int kStatusHeight = 330;
+constexpr int kTabHeight = kClientHeight - kStatusHeight - 60 - kTabTop;
+
+constexpr int kRowsPerColumn = 10;
+constexpr int kFirstRowTop = 120;
+constexpr int kRowPitch = 480;
+// A label stands a little lower than its text box, so their texts line up.
+constexpr int kLabelDrop = 60;
+
+const QString kBlank = QStringLiteral("Blank");
+
+} // namespace
+
+RecordEditDialog::SlotPlace RecordEditDialog::fieldSlotPlace(int slot)
+{
+    const int onPage = slot % kSlotsPerPage;
+    const bool rightColumn = onPage >= kRowsPerColumn;
+    const int top = kFirstRowTop + (onPage % kRowsPerColumn) * kRowPitch;
+    const int labelLeft = rightColumn ? 6000 : 360;
+    const int boxLeft = rightColumn ? 7920 : 2280;
+    return {slot / kSlotsPerPage, QRect(labelLeft, top + kLabelDrop, 1695, 255), QRect(boxLeft, top, 3615, 375)};
+}
+
+RecordEditDialog::RecordEditDialog(QWidget *parent)
+    : RecordDialog(QSize(kClientWidth, kClientHeight), 360,
+                   {QStringLiteral("Record Session Name"), QStringLiteral("Url"), QStringLiteral("Action")}, parent)
+{
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("fieldPages"));
+    place(pages, kTabLeft, kTabTop, kClientWidth - 2 * kTabLeft, kTabHeight);
+    QWidget *page[3];
+    for (int p = 0; p < 3; ++p) {
+        page[p] = new QWidget;
+        pages->addTab(page[p], QStringLiteral("Page %1").arg(p + 1));
+    }
+    for (int i = 0; i < kSlotCount; ++i) {
+        const SlotPlace at = fieldSlotPlace(i);
+        QLabel *name = new QLabel(kBlank, page[at.page]);
+        name->setObjectName(QStringLiteral("fieldName%1").arg(i));
+        // Field names come from web pages: never let one be read as markup.
+        name->setTextFormat(Qt::PlainText);
+        name->setGeometry(twipsRect(at.label.x() - kTabLeft, at.label.y(), at.label.width(), at.label.height(), *this));
+        QLineEdit *value = new QLineEdit(page[at.page]);
+        value->setObjectName(QStringLiteral("fieldValue%1").arg(i));
+        value->setGeometry(twipsRect(at.box.x() - kTabLeft, at.box.y(), at.box.width(), at.box.height(), *this));
+        name->setBuddy(value);
+        m_fieldNames[i] = name;
+        m_fieldValues[i] = value;
+    }
+
+    m_savePermanentButton = addButtons({QStringLiteral("Save"), QStringLiteral("Save as Permanent"), QStringLiteral("Cancel")},
+                                       {QStringLiteral("saveButton"), QStringLiteral("savePermanentButton"),
+                                        QStringLiteral("cancelButton")})[1];
+    connect(m_savePermanentButton, &QPushButton::clicked, this, &RecordEditDialog::savePermanent);
+
+    // Nothing is ever written into it; it stands where the dialog's design has it.
+    auto *statusBar = new QStatusBar(this);
+    statusBar->setSizeGripEnabled(false);
+    place(statusBar, 0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+}
+
+int RecordEditDialog::showFields(const QStringList &names, const QStringList &values)
+{
+    const int n = int(qMin<qsizetype>(qMin(names.size(), values.size()), kSlotCount));
+    for (int i = 0; i < kSlotCount; ++i) {
+        const bool used = i < n;
+        m_fieldNames[i]->setText(used ? names.at(i) : kBlank);
+        m_fieldNames[i]->setToolTip(used ? names.at(i) : QString());
+        m_fieldValues[i]->setText(used ? decodeUrlText(values.at(i)) : QString());
+        m_fieldValues[i]->setAccessibleName(used ? decodeUrlText(names.at(i)) : kBlank);
+        m_fieldValues[i]->setEnabled(used);
+    }
+    return n;
+}
+
+QString RecordEditDialog::editedPostData(int n) const
+{
+    QStringList names;
+    QStringList values;
+    for (int i = 0; i < qMin(n, kSlotCount); ++i) {
+        names << m_fieldNames[i]->text();
+        values << encodeUrlText(m_fieldValues[i]->text());
+    }
+    return joinPostData(names, values);
+}
+
+void RecordEditDialog::setSavePermanentOffered(bool offered)
+{
+    m_savePermanentButton->setEnabled(offered);
+}
+
+int RecordEditDialog::exec()
+{
+    m_savePermanent = false;
+    return RecordDialog::exec();
+}
+
+void RecordEditDialog::savePermanent()
+{
+    m_savePermanent = true;
+    accept();
+}

@@ -1,0 +1,522 @@
+#include "shell/BrowserWindow.h"
+
+#include "dialogs/DialogPlacement.h"
+#include "dialogs/MessageSeam.h"
+#include "dialogs/Twips.h"
+#include "settings/HomePageDialog.h"
+#include "settings/ProxyDialog.h"
+#include "settings/Website.h"
+#include "shell/AboutDialog.h"
+#include "shell/HomePageScheme.h"
+#include "shell/Layout.h"
+#include "shell/PopupBlocker.h"
+#include "shell/RecordEditor.h"
+#include "shell/RecordManager.h"
+#include "shell/RecordPanel.h"
+#include "shell/Recorder.h"
+#include "shell/StatusAnimation.h"
+#include "shell/WebView.h"
+#include "shell/WrapButton.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QWebEngineProfile>
+
+namespace {
+
+// Mode items show their mode in their check mark, which the command sets: the toggle that Qt
+// makes on a click is undone before the command runs.
+template <typename Command>
+void connectMenuItem(QAction *item, BrowserWindow *window, Command command)
+{
+    QObject::connect(item, &QAction::triggered, window, [item, window, command] {
+        if (item->isCheckable())
+            item->setChecked(!item->isChecked());
+        (window->*command)();
+    });
+}
+
+QAction *addItem(QMenu *menu, const QString &objectName, const QString &caption)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(objectName);
+    return item;
+}
+
+QAction *addModeItem(QMenu *menu, const QString &objectName, const QString &caption, bool checked)
+{
+    QAction *item = addItem(menu, objectName, caption);
+    item->setCheckable(true);
+    item->setChecked(checked);
+    return item;
+}
+
+// Narrows the font until the caption fits the label's fixed width.
+void fitTextInto(QLabel &label)
+{
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label.setFont(font);
+}
+
+// A mode's check mark and its button's caption show whether it is on.
+void showMode(QAction *item, QPushButton *button, bool on, const QString &onCaption, const QString &offCaption)
+{
+    item->setChecked(on);
+    button->setText(on ? onCaption : offCaption);
+}
+
+const QString kAutoClickOn = QStringLiteral("Auto Click is On");
+const QString kAutoClickOff = QStringLiteral("Auto Click is Off");
+
+} // namespace
+
+BrowserWindow::BrowserWindow(const BrowserOptions &options, MessageSeam &messages, QWidget *parent)
+    : QMainWindow(parent), m_options(options), m_messages(messages)
+{
+    setWindowTitle(QStringLiteral("Quillset v1.1"));
+
+    // The program's own profile: cookies, cache and site data under the data folder.
+    m_profile = new QWebEngineProfile(QStringLiteral("Quillset"));
+    m_profile->setPersistentStoragePath(QDir(m_options.dataDir).filePath(QStringLiteral("web")));
+    m_profile->setCachePath(QDir(m_options.dataDir).filePath(QStringLiteral("web/cache")));
+    HomePageScheme::installOn(*m_profile);
+
+    buildControls();
+    m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
+    m_player = new Player(*m_recordPanel, *m_recorder, *m_webView, m_messages, this);
+    m_recordManager = new RecordManager(*m_recordPanel, m_messages, this);
+    m_recordEditor = new RecordEditor(*m_recordPanel, *m_recordManager, m_messages, this);
+    m_popupBlocker = new PopupBlocker(m_profile, m_messages, this);
+    m_proxyDialog = new ProxyDialog(m_messages, m_options.dataDir, this);
+    m_homePageDialog = new HomePageDialog(this);
+    buildMenus();
+    connectCollaborators();
+
+    resize(twipsToPixels(13170, *this), twipsToPixels(10680, *this));
+}
+
+BrowserWindow::~BrowserWindow()
+{
+    // Every page must be gone before the profile it lives in.
+    delete m_popupBlocker;
+    delete m_proxyDialog;
+    delete m_webView;
+    delete m_profile;
+}
+
+void BrowserWindow::buildControls()
+{
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    const auto px = [this](int twips) { return twipsToPixels(twips, *this); };
+    const auto place = [this](QWidget *widget, const layout::Box &box) {
+        widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height, *this));
+    };
+
+    auto *modeButtons = new QWidget(client);
+    place(modeButtons, layout::kModeButtonRow);
+    auto *buttonRow = new QHBoxLayout(modeButtons);
+    buttonRow->setContentsMargins(0, px(150), 0, px(45));
+    buttonRow->setSpacing(px(45));
+    const auto addModeButton = [&](const QString &objectName, const QString &caption) {
+        auto *button = new WrapButton(caption, modeButtons);
+        button->setObjectName(objectName);
+        buttonRow->addWidget(button);
+        return button;
+    };
+    m_backButton = addModeButton(QStringLiteral("backButton"), QStringLiteral("Back"));
+    m_goButton = addModeButton(QStringLiteral("goButton"), QStringLiteral("Go"));
+    m_hideRecordButton = addModeButton(QStringLiteral("hideRecordButton"), QStringLiteral("Hide Record"));
+    m_autoRecordButton = addModeButton(QStringLiteral("autoRecordButton"), QStringLiteral("Auto Record Off"));
+    m_autoHideButton = addModeButton(QStringLiteral("autoHideButton"), QStringLiteral("Auto Hide is On"));
+    m_promptButton = addModeButton(QStringLiteral("promptButton"), QStringLiteral("Prompt User is On"));
+    m_autoClickButton = addModeButton(QStringLiteral("autoClickButton"), kAutoClickOn);
+    m_bookmarkButton = addModeButton(QStringLiteral("bookmarkButton"), QStringLiteral("Bookmark"));
+    m_bookmarkButton->setEnabled(false);
+
+    auto *addressLabel = new QLabel(QStringLiteral("Address:"), client);
+    place(addressLabel, layout::kAddressLabel);
+    fitTextInto(*addressLabel);
+    m_addressBox = new QLineEdit(client);
+    m_addressBox->setObjectName(QStringLiteral("addressBox"));
+    m_addressBox->setAccessibleName(QStringLiteral("Address"));
+    addressLabel->setBuddy(m_addressBox);
+    place(m_addressBox, layout::kAddressBox);
+
+    m_webView = new WebView(m_profile, client);
+    m_webView->setObjectName(QStringLiteral("webView"));
+    place(m_webView, layout::kBrowser);
+    // The view reports later changes; it starts with nothing to go back to.
+    m_backButton->setEnabled(m_webView->pageAction(QWebEnginePage::Back)->isEnabled());
+
+    m_recordPanel = new RecordPanel(client);
+    m_recordPanel->setObjectName(QStringLiteral("recordPanel"));
+
+    m_statusPanel = new QLabel(this);
+    m_statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    m_popupStatusPanel = new QLabel(this);
+    m_popupStatusPanel->setObjectName(QStringLiteral("popupStatusPanel"));
+    for (QLabel *panel : {m_statusPanel, m_popupStatusPanel})
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_statusPanel->setMinimumWidth(0);
+    m_popupStatusPanel->setFixedWidth(px(layout::kPopupStatusWidth));
+    statusBar()->addWidget(m_statusPanel, 1);
+    statusBar()->addPermanentWidget(m_popupStatusPanel);
+}
+
+void BrowserWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    QAction *proxy = addItem(file, QStringLiteral("proxyAction"), QStringLiteral("Proxy"));
+    QAction *homePage = addItem(file, QStringLiteral("homePageAction"), QStringLiteral("Default Home Page"));
+    file->addSeparator();
+    QAction *exitItem = addItem(file, QStringLiteral("exitAction"), QStringLiteral("Exit"));
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("View"));
+    m_hideRecordAction = addModeItem(view, QStringLiteral("hideRecordAction"),
+                                     QStringLiteral("Hide Permanent/Temporary Record"), false);
+    m_autoHideAction = addModeItem(view, QStringLiteral("autoHideAction"),
+                                   QStringLiteral("Auto Hide Permanent/Temporary Record"), true);
+
+    QMenu *playback = menuBar()->addMenu(QStringLiteral("Playback"));
+    m_promptAction = addModeItem(playback, QStringLiteral("promptAction"),
+                                 QStringLiteral("Prompt User before Auto Fill-in Form"), m_player->promptsBeforeFill());
+    playback->addSeparator();
+    const Player::FillMode mode = m_player->fillMode();
+    m_manualClickAction = addModeItem(playback, QStringLiteral("manualClickAction"),
+                                      QStringLiteral("Auto Fill-in Form (with Manual Click)"),
+                                      mode == Player::FillMode::ManualClick);
+    m_autoClickAction = addModeItem(playback, QStringLiteral("autoClickAction"),
+                                    QStringLiteral("Auto Fill-in Form (with Auto Click)"),
+                                    mode == Player::FillMode::AutoClick);
+    m_noFillAction = addModeItem(playback, QStringLiteral("noFillAction"), QStringLiteral("No auto Fill-in Form"),
+                                 mode == Player::FillMode::NoFill);
+
+    QMenu *record = menuBar()->addMenu(QStringLiteral("Record"));
+    m_autoRecordAction = addModeItem(record, QStringLiteral("autoRecordAction"), QStringLiteral("Auto Record"),
+                                     m_recorder->isAutoRecording());
+
+    QMenu *popup = menuBar()->addMenu(QStringLiteral("Popup"));
+    m_blockAction = addModeItem(popup, QStringLiteral("blockAction"), QStringLiteral("Block pop-up window"),
+                                m_popupBlocker->isBlocking());
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
+    QAction *website = addItem(help, QStringLiteral("websiteAction"), QStringLiteral("Go to Website"));
+    QAction *about = addItem(help, QStringLiteral("aboutAction"), QStringLiteral("About"));
+
+    connectMenuItem(proxy, this, &BrowserWindow::editProxy);
+    connectMenuItem(homePage, this, &BrowserWindow::editHomePage);
+    connectMenuItem(exitItem, this, &BrowserWindow::exit);
+    connectMenuItem(m_hideRecordAction, this, &BrowserWindow::toggleRecordPanel);
+    connectMenuItem(m_autoHideAction, this, &BrowserWindow::toggleAutoHide);
+    connectMenuItem(m_promptAction, this, &BrowserWindow::togglePromptBeforeFill);
+    connectMenuItem(m_manualClickAction, this, &BrowserWindow::chooseManualClick);
+    connectMenuItem(m_autoClickAction, this, &BrowserWindow::chooseAutoClick);
+    connectMenuItem(m_noFillAction, this, &BrowserWindow::chooseNoFill);
+    connectMenuItem(m_autoRecordAction, this, &BrowserWindow::toggleAutoRecord);
+    connectMenuItem(m_blockAction, this, &BrowserWindow::toggleBlocking);
+    connectMenuItem(website, this, &BrowserWindow::goToWebsite);
+    connectMenuItem(about, this, &BrowserWindow::showAbout);
+}
+
+void BrowserWindow::connectCollaborators()
+{
+    // Each mode button does what its menu item does.
+    connect(m_backButton, &QPushButton::clicked, this, &BrowserWindow::goBack);
+    connect(m_goButton, &QPushButton::clicked, this, &BrowserWindow::go);
+    connect(m_hideRecordButton, &QPushButton::clicked, this, &BrowserWindow::toggleRecordPanel);
+    connect(m_autoRecordButton, &QPushButton::clicked, this, &BrowserWindow::toggleAutoRecord);
+    connect(m_autoHideButton, &QPushButton::clicked, this, &BrowserWindow::toggleAutoHide);
+    connect(m_promptButton, &QPushButton::clicked, this, &BrowserWindow::togglePromptBeforeFill);
+    connect(m_autoClickButton, &QPushButton::clicked, this, &BrowserWindow::chooseAutoClick);
+    connect(m_bookmarkButton, &QPushButton::clicked, this, &BrowserWindow::bookmarkPage);
+
+    connect(m_recordPanel, &RecordPanel::editClicked, m_recordEditor, &RecordEditor::editSelected);
+    connect(m_recordPanel, &RecordPanel::deleteClicked, m_recordManager, &RecordManager::deleteSelected);
+    connect(m_recordPanel, &RecordPanel::moveToPermanentClicked, m_recordManager,
+            &RecordManager::moveSelectedToPermanent);
+    connect(m_recordPanel, &RecordPanel::goToClicked, m_player, &Player::goToSelectedRecord);
+
+    connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
+    connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);
+    connect(m_webView, &WebView::newWindowRequested, m_popupBlocker, &PopupBlocker::handleRequest);
+    connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
+
+    connect(m_recorder, &Recorder::editRequested, this, &BrowserWindow::editRecord);
+    connect(m_player, &Player::goToRequested, this, &BrowserWindow::goToRecord);
+    connect(m_recordManager, &RecordManager::movedToPermanent, this, &BrowserWindow::autoHideRecordPanel);
+    connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
+    connect(m_recorder, &Recorder::statusMessage, this, &BrowserWindow::setStatusText);
+    connect(m_player, &Player::statusMessage, this, &BrowserWindow::setStatusText);
+    connect(m_recordManager, &RecordManager::statusMessage, this, &BrowserWindow::setStatusText);
+    connect(m_recordEditor, &RecordEditor::statusMessage, this, &BrowserWindow::setStatusText);
+    connect(m_popupBlocker, &PopupBlocker::statusMessage, this, &BrowserWindow::setPopupStatusText);
+    connect(&m_statusAnimation, &QTimer::timeout, this, &BrowserWindow::animateStatus);
+}
+
+void BrowserWindow::start()
+{
+    m_statusAnimation.stop();
+    m_webView->navigate(QStringLiteral("about:blank"));
+    m_recordPanel->showColumns();
+    {
+        const QSignalBlocker quiet(m_recordPanel);
+        m_recordPanel->showPermanentTab();
+    }
+    m_recordManager->loadPermanentRecords(QDir(m_options.dataDir).filePath(QStringLiteral("session")));
+    m_recordPanel->sortPermanentList(0);
+
+    m_addressBox->setText(m_options.startAddress.isEmpty() ? m_homePageDialog->address() : m_options.startAddress);
+    go();
+}
+
+QString BrowserWindow::statusText() const
+{
+    return m_statusPanel->text();
+}
+
+void BrowserWindow::setStatusText(const QString &text)
+{
+    m_statusPanel->setText(text);
+}
+
+QString BrowserWindow::popupStatusText() const
+{
+    return m_popupStatusPanel->text();
+}
+
+void BrowserWindow::setPopupStatusText(const QString &text)
+{
+    m_popupStatusPanel->setText(text);
+}
+
+void BrowserWindow::animateStatus()
+{
+    setStatusText(animateStatusText(statusText()));
+}
+
+void BrowserWindow::go()
+{
+    m_recorder->rearm();
+    m_player->restart();
+    m_webView->navigate(m_addressBox->text());
+    autoHideRecordPanel();
+}
+
+void BrowserWindow::goBack()
+{
+    m_webView->goBack();
+    autoHideRecordPanel();
+}
+
+void BrowserWindow::goToWebsite()
+{
+    m_webView->navigate(kMakerWebsite);
+    autoHideRecordPanel();
+}
+
+void BrowserWindow::goToRecord(const QString &url)
+{
+    m_addressBox->setText(url);
+    go();
+    autoHideRecordPanel();
+}
+
+void BrowserWindow::editRecord(const QString &temporaryKey)
+{
+    m_recordPanel->showTemporaryTab();
+    RecordList &temporary = m_recordPanel->temporaryList();
+    const int row = temporary.rowOfKey(temporaryKey);
+    if (row < 0)
+        return;  // moved or deleted while the question was open
+    temporary.selectRow(row);
+    m_recordEditor->editSelected();
+}
+
+void BrowserWindow::bookmarkPage()
+{
+    if (!m_lastCompletedUrl.isEmpty())
+        m_recordEditor->bookmark(m_lastCompletedUrl);
+    m_recorder->forgetPageForms();
+}
+
+void BrowserWindow::editHomePage()
+{
+    centreOnScreen(*m_homePageDialog);
+    if (m_homePageDialog->exec() != QDialog::Accepted) {
+        setStatusText(QString());
+        return;
+    }
+    setStatusText(m_recordManager->saveHomePage(m_homePageDialog->address()) ? QStringLiteral("Setting is updated")
+                                                                              : QString());
+}
+
+void BrowserWindow::editProxy()
+{
+    m_proxyDialog->setBrowserPage(m_webView->page());
+    centreOnScreen(*m_proxyDialog);
+    m_proxyDialog->exec();
+}
+
+void BrowserWindow::showAbout()
+{
+    AboutDialog about(this);
+    about.exec();
+}
+
+void BrowserWindow::exit()
+{
+    if (m_proxyDialog->isProxyInUse())
+        m_proxyDialog->switchOff();
+    if (!confirmExit())
+        return;
+    m_exitConfirmed = true;
+    close();
+}
+
+bool BrowserWindow::confirmExit()
+{
+    if (m_recordPanel->temporaryList().count() == 0)
+        return true;
+    return m_messages.ask(QStringLiteral("You have temporary record not saved as permanent yet, do you really want to exit?"),
+                          kProgramTitle, MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes;
+}
+
+void BrowserWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box asks like Exit does, so temporary records are never lost without a word.
+    if (!m_exitConfirmed && !confirmExit()) {
+        event->ignore();
+        return;
+    }
+    m_exitConfirmed = true;
+    m_popupBlocker->closeWindows();
+    event->accept();
+}
+
+void BrowserWindow::toggleAutoRecord()
+{
+    m_recorder->setAutoRecord(!m_recorder->isAutoRecording());
+    showMode(m_autoRecordAction, m_autoRecordButton, m_recorder->isAutoRecording(), QStringLiteral("Auto Record On"),
+             QStringLiteral("Auto Record Off"));
+}
+
+void BrowserWindow::toggleAutoHide()
+{
+    showMode(m_autoHideAction, m_autoHideButton, !m_autoHideAction->isChecked(), QStringLiteral("Auto Hide is On"),
+             QStringLiteral("Auto Hide is Off"));
+}
+
+void BrowserWindow::togglePromptBeforeFill()
+{
+    m_player->setPromptBeforeFill(!m_player->promptsBeforeFill());
+    showMode(m_promptAction, m_promptButton, m_player->promptsBeforeFill(), QStringLiteral("Prompt User is On"),
+             QStringLiteral("Prompt User is Off"));
+}
+
+void BrowserWindow::toggleBlocking()
+{
+    m_popupBlocker->setBlocking(!m_popupBlocker->isBlocking());
+    m_blockAction->setChecked(m_popupBlocker->isBlocking());
+}
+
+// The three fill modes: choosing the one in effect moves on to the next that fills.
+void BrowserWindow::chooseAutoClick()
+{
+    const bool current = m_player->fillMode() == Player::FillMode::AutoClick;
+    setFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::AutoClick);
+}
+
+void BrowserWindow::chooseManualClick()
+{
+    const bool current = m_player->fillMode() == Player::FillMode::ManualClick;
+    setFillMode(current ? Player::FillMode::AutoClick : Player::FillMode::ManualClick);
+}
+
+void BrowserWindow::chooseNoFill()
+{
+    const bool current = m_player->fillMode() == Player::FillMode::NoFill;
+    setFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::NoFill);
+}
+
+void BrowserWindow::setFillMode(Player::FillMode mode)
+{
+    m_player->setFillMode(mode);
+    m_autoClickAction->setChecked(mode == Player::FillMode::AutoClick);
+    m_manualClickAction->setChecked(mode == Player::FillMode::ManualClick);
+    m_noFillAction->setChecked(mode == Player::FillMode::NoFill);
+    m_autoClickButton->setText(mode == Player::FillMode::AutoClick ? kAutoClickOn : kAutoClickOff);
+}
+
+void BrowserWindow::onNavigationStarting(const NavigationEvent &navigation)
+{
+    setStatusText(QStringLiteral("Going to ") + navigation.url + QStringLiteral("..."));
+    m_bookmarkButton->setEnabled(false);
+    m_statusAnimation.setInterval(1000);
+    m_statusAnimation.start();
+    m_recorder->onNavigation(navigation);
+}
+
+void BrowserWindow::onDocumentComplete(const dom::Window &window, const QString &url)
+{
+    m_statusAnimation.stop();
+    setStatusText(QString());
+    m_recorder->addDocument(window, url);
+    m_lastCompletedUrl = url;
+    m_bookmarkButton->setEnabled(!url.isEmpty() && url != QLatin1String("about:blank"));
+    m_player->onDocumentComplete(window, url);
+}
+
+void BrowserWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    updateLayout();
+}
+
+void BrowserWindow::updateLayout()
+{
+    const QWidget *client = centralWidget();
+    if (client->width() == 0 || client->height() == 0)
+        return;
+    const qreal dpi = logicalDpiX();
+    const auto twips = [dpi](int pixels) { return qRound(pixels * 1440.0 / dpi); };
+    const auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
+    const QSize outer = frameGeometry().size();
+    const layout::WindowLayout figures =
+        layout::computeWindowLayout(twips(outer.width()), twips(outer.height()), m_recordPanel->panelState());
+
+    if (figures.addressWidth)
+        m_addressBox->resize(px(*figures.addressWidth), m_addressBox->height());
+    if (figures.browserWidth)
+        m_webView->resize(px(*figures.browserWidth), m_webView->height());
+    if (figures.browserHeight)
+        m_webView->resize(m_webView->width(), px(*figures.browserHeight));
+    m_recordPanel->applyLayout(figures);
+    if (figures.focusAddress)
+        m_addressBox->setFocus();
+    // The first panel takes what the second leaves of the status bar.
+    if (figures.popupStatusWidth)
+        m_popupStatusPanel->setFixedWidth(px(*figures.popupStatusWidth));
+}
+
+void BrowserWindow::toggleRecordPanel()
+{
+    const bool show = m_hideRecordAction->isChecked();
+    showMode(m_hideRecordAction, m_hideRecordButton, !show, QStringLiteral("Show Record"), QStringLiteral("Hide Record"));
+    m_recordPanel->setPanelShown(show);
+    updateLayout();
+}
+
+void BrowserWindow::autoHideRecordPanel()
+{
+    if (!m_hideRecordAction->isChecked() && m_autoHideAction->isChecked())
+        toggleRecordPanel();
+}

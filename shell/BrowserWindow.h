@@ -1,0 +1,141 @@
+#pragma once
+
+#include "shell/Player.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+
+class MessageSeam;
+class PopupBlocker;
+class ProxyDialog;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWebEngineProfile;
+class RecordEditor;
+class RecordManager;
+class RecordPanel;
+class Recorder;
+class HomePageDialog;
+class WebView;
+struct NavigationEvent;
+namespace dom {
+struct Window;
+}
+
+// What the program is started with.
+struct BrowserOptions {
+    QString dataDir;       // the data folder: session folder, settings file and proxy database live here
+    QString startAddress;  // opened instead of the home page for this run, when not empty
+};
+
+// The main window: the mode buttons, the address box, the browser, the record panel and the
+// status bar. It wires the collaborators that do the work (recording, playback, the records'
+// files, their editing, the pop-up blocker) and carries out the menu and button commands.
+class BrowserWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    BrowserWindow(const BrowserOptions &options, MessageSeam &messages, QWidget *parent = nullptr);
+    ~BrowserWindow() override;
+
+    // Start-up: loads the records and the home page, then goes to it. Runs once, before showing.
+    void start();
+
+    // The status bar: the first panel carries every status text, the second the pop-up texts.
+    QString statusText() const;
+    QString popupStatusText() const;
+    // The address of the document that completed last, which Bookmark keeps.
+    QString lastCompletedUrl() const { return m_lastCompletedUrl; }
+
+    WebView &webView() const { return *m_webView; }
+    RecordPanel &recordPanel() const { return *m_recordPanel; }
+    Recorder &recorder() const { return *m_recorder; }
+    Player &player() const { return *m_player; }
+    PopupBlocker &popupBlocker() const { return *m_popupBlocker; }
+
+    // Go: records forms from now on, plays back, and goes to the address in the address box.
+    void go();
+    void goBack();
+    void goToWebsite();
+    // Exit, after switching an active proxy off; asks first while temporary records remain.
+    void exit();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectCollaborators();
+
+    void setStatusText(const QString &text);
+    void setPopupStatusText(const QString &text);
+    void animateStatus();
+
+    void toggleAutoRecord();
+    void toggleAutoHide();
+    void togglePromptBeforeFill();
+    void toggleBlocking();
+    void chooseAutoClick();
+    void chooseManualClick();
+    void chooseNoFill();
+    void setFillMode(Player::FillMode mode);
+
+    void toggleRecordPanel();
+    // After a navigation command: hides the record panel while Auto Hide is on.
+    void autoHideRecordPanel();
+    void updateLayout();
+
+    void onNavigationStarting(const NavigationEvent &navigation);
+    void onDocumentComplete(const dom::Window &window, const QString &url);
+    void goToRecord(const QString &url);
+    void editRecord(const QString &temporaryKey);
+    void bookmarkPage();
+    void editHomePage();
+    void editProxy();
+    void showAbout();
+    // Asks about unsaved temporary records; true when the program may end.
+    bool confirmExit();
+
+    BrowserOptions m_options;
+    MessageSeam &m_messages;
+    QWebEngineProfile *m_profile = nullptr;
+
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_goButton = nullptr;
+    QPushButton *m_hideRecordButton = nullptr;
+    QPushButton *m_autoRecordButton = nullptr;
+    QPushButton *m_autoHideButton = nullptr;
+    QPushButton *m_promptButton = nullptr;
+    QPushButton *m_autoClickButton = nullptr;
+    QPushButton *m_bookmarkButton = nullptr;
+    QLineEdit *m_addressBox = nullptr;
+    WebView *m_webView = nullptr;
+    RecordPanel *m_recordPanel = nullptr;
+    QLabel *m_statusPanel = nullptr;
+    QLabel *m_popupStatusPanel = nullptr;
+    QTimer m_statusAnimation;
+
+    QAction *m_hideRecordAction = nullptr;
+    QAction *m_autoHideAction = nullptr;
+    QAction *m_promptAction = nullptr;
+    QAction *m_manualClickAction = nullptr;
+    QAction *m_autoClickAction = nullptr;
+    QAction *m_noFillAction = nullptr;
+    QAction *m_autoRecordAction = nullptr;
+    QAction *m_blockAction = nullptr;
+
+    Recorder *m_recorder = nullptr;
+    Player *m_player = nullptr;
+    RecordManager *m_recordManager = nullptr;
+    RecordEditor *m_recordEditor = nullptr;
+    PopupBlocker *m_popupBlocker = nullptr;
+    ProxyDialog *m_proxyDialog = nullptr;
+    HomePageDialog *m_homePageDialog = nullptr;
+
+    QString m_lastCompletedUrl;
+    bool m_exitConfirmed = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "playback/DomModel.h"
+#include "records/FieldList.h"
+
+#include <QObject>
+#include <QString>
+
+class MessageSeam;
+class RecordPanel;
+class Recorder;
+class WebView;
+struct RecordSession;
+
+// Playback: when a document completes at the address of a permanent form record, the form is
+// filled from the record (after a question, when the prompt is on) and, in auto-click mode,
+// submitted. Go to takes the user to the page of the selected record.
+class Player : public QObject {
+    Q_OBJECT
+public:
+    enum class FillMode { AutoClick, ManualClick, NoFill };
+
+    Player(RecordPanel &panel, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent = nullptr);
+
+    FillMode fillMode() const { return m_fillMode; }
+    void setFillMode(FillMode mode) { m_fillMode = mode; }
+    bool promptsBeforeFill() const { return m_promptBeforeFill; }
+    void setPromptBeforeFill(bool on) { m_promptBeforeFill = on; }
+
+    // Go: playback is on from the first Go, and the next document may be filled whatever came before.
+    void restart();
+    bool isActive() const { return m_active; }
+    // The document that completed last; a document at the same address is not filled again.
+    QString lastCompletedUrl() const { return m_lastCompletedUrl; }
+
+    void onDocumentComplete(const dom::Window &window, const QString &url);
+    // Asks, then asks the window to go to the selected record's page.
+    void goToSelectedRecord();
+
+signals:
+    void goToRequested(const QString &url);
+    void statusMessage(const QString &text);
+
+private:
+    void fill(const dom::Window &window, const RecordSession &record);
+
+    RecordPanel &m_panel;
+    Recorder &m_recorder;
+    WebView &m_view;
+    MessageSeam &m_messages;
+    FieldList m_fields;
+    FillMode m_fillMode = FillMode::AutoClick;
+    bool m_promptBeforeFill = true;
+    bool m_active = false;
+    QString m_lastCompletedUrl;
+};

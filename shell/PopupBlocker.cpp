@@ -1,0 +1,42 @@
+#include "shell/PopupBlocker.h"
+
+#include "dialogs/MessageSeam.h"
+#include "shell/PopupWindow.h"
+
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+
+PopupBlocker::PopupBlocker(QWebEngineProfile *profile, MessageSeam &messages, QWidget *windowParent)
+    : QObject(windowParent), m_profile(profile), m_messages(messages), m_windowParent(windowParent)
+{
+}
+
+PopupBlocker::~PopupBlocker()
+{
+    qDeleteAll(m_windowParent->findChildren<PopupWindow *>());
+}
+
+void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request)
+{
+    const bool block = m_blocking
+                       || m_messages.ask(QStringLiteral("Pop-up window is required, do you want to block pop-up?"),
+                                         kProgramTitle, MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes;
+    if (block) {
+        ++m_blockedCount;
+        emit statusMessage(QString::number(m_blockedCount) + QStringLiteral(" Pop-up is blocked"));
+        return;  // a request left unopened is refused
+    }
+    emit statusMessage(QStringLiteral("Pop-up is not blocked"));
+    auto *popup = new PopupWindow(m_profile, m_windowParent);
+    connect(popup->page(), &QWebEnginePage::newWindowRequested, this, &PopupBlocker::handleRequest);
+    if (!request.requestedGeometry().isEmpty())
+        popup->resize(request.requestedGeometry().size());
+    request.openIn(popup->page());
+    popup->show();
+}
+
+void PopupBlocker::closeWindows()
+{
+    for (PopupWindow *popup : m_windowParent->findChildren<PopupWindow *>())
+        popup->close();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class MessageSeam;
+class QWebEngineNewWindowRequest;
+class QWebEngineProfile;
+class QWidget;
+
+// Decides whether a page may open a new window: always blocked while blocking is on, otherwise
+// the user is asked each time. A window let open gets a plain browser window of its own.
+class PopupBlocker : public QObject {
+    Q_OBJECT
+public:
+    PopupBlocker(QWebEngineProfile *profile, MessageSeam &messages, QWidget *windowParent);
+    // Deletes the windows it opened: their pages must be gone before the profile they live in.
+    ~PopupBlocker() override;
+
+    bool isBlocking() const { return m_blocking; }
+    void setBlocking(bool on) { m_blocking = on; }
+    // The pop-ups blocked since the program started.
+    int blockedCount() const { return m_blockedCount; }
+
+    void handleRequest(QWebEngineNewWindowRequest &request);
+    void closeWindows();
+
+signals:
+    void statusMessage(const QString &text);
+
+private:
+    QWebEngineProfile *m_profile;
+    MessageSeam &m_messages;
+    QWidget *m_windowParent;
+    bool m_blocking = false;
+    int m_blockedCount = 0;
+};

@@ -1,0 +1,132 @@
+#include "shell/RecordEditor.h"
+
+#include "dialogs/BookmarkDialog.h"
+#include "dialogs/DialogPlacement.h"
+#include "dialogs/MessageSeam.h"
+#include "dialogs/RecordEditDialog.h"
+#include "shell/RecordManager.h"
+#include "shell/RecordPanel.h"
+
+namespace {
+
+const QString kCancelledText = QStringLiteral("Modification is cancelled!");
+const QString kModifiedText = QStringLiteral("Record session is modified!");
+
+QString selectedKey(const RecordList &list)
+{
+    const int row = list.selectedRow();
+    return row < 0 ? QString() : list.keyOfRow(row);
+}
+
+// Browser events still arrive while a dialog is open, and one may select another row; the
+// edit is written back to the row the dialog was opened on. False when that row is gone.
+bool selectRowOfKey(RecordList &list, const QString &key)
+{
+    const int row = list.rowOfKey(key);
+    if (row < 0)
+        return false;
+    list.selectRow(row);
+    return true;
+}
+
+} // namespace
+
+RecordEditor::RecordEditor(RecordPanel &panel, RecordManager &records, MessageSeam &messages, QWidget *dialogParent)
+    : QObject(dialogParent), m_panel(panel), m_records(records), m_messages(messages), m_dialogParent(dialogParent)
+{
+}
+
+void RecordEditor::editSelected()
+{
+    RecordList &list = m_panel.currentList();
+    RecordSession record;
+    if (!list.readSelectedRecord(record)) {
+        m_messages.tell(QStringLiteral("Please select a record session from the list first!"), kProgramTitle);
+        return;
+    }
+    if (record.type == QLatin1String("Form"))
+        editFormRecord(list, record);
+    if (record.type == QLatin1String("Bookmark"))
+        editBookmarkRecord(record);
+}
+
+void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
+{
+    if (!m_editDialog)
+        m_editDialog = new RecordEditDialog(m_dialogParent);
+    // Already open on a record (a new record offered for editing meanwhile): that edit goes on.
+    if (m_editDialog->isVisible())
+        return;
+    RecordEditDialog &dialog = *m_editDialog;
+    dialog.setRecordText(record.name, record.url, record.action);
+    if (!m_fields.splitPostData(record.postData))
+        emit statusMessage(kFieldLimitWarning);
+
+    const bool permanent = m_panel.isPermanentTabCurrent();
+    dialog.setSavePermanentOffered(!permanent);
+    dialog.setWindowTitle(permanent ? QStringLiteral("Edit Permanent Record Session")
+                                    : QStringLiteral("Edit Temporary Record Session"));
+    centreOnScreen(dialog);
+    // The rebuild counts on these fields as shown, not on a field list that browser events may
+    // split anew while the dialog is open.
+    const int n = dialog.showFields(m_fields.names(), m_fields.values());
+    const QString key = selectedKey(list);
+    const bool saved = dialog.exec() == QDialog::Accepted;
+
+    if (!saved || !selectRowOfKey(list, key)) {
+        emit statusMessage(kCancelledText);
+        return;
+    }
+    RecordSession edited = record;
+    edited.name = dialog.name();
+    edited.url = dialog.url();
+    edited.action = dialog.action();
+    edited.postData = dialog.editedPostData(n);
+    list.updateSelectedRecord(edited);
+    if (!permanent || m_records.saveRecordFile(edited, record.url))
+        emit statusMessage(kModifiedText);
+    if (dialog.savePermanentChosen())
+        m_records.moveSelectedToPermanent();
+}
+
+void RecordEditor::bookmark(const QString &url)
+{
+    RecordList &permanent = m_panel.permanentList();
+    RecordSession bookmark{QStringLiteral("Bookmark"), kSysgenName, url, url, {}, {}, {}};
+    const QString key = permanent.keyReplacedBy(bookmark.url);
+    m_panel.showPermanentTab();
+
+    // A row of the same key becomes the bookmark; the file of the record it held goes with it,
+    // so the next start does not bring that record back beside the bookmark.
+    const int existing = permanent.rowOfKey(key);
+    const QString replacedUrl = existing >= 0 ? permanent.readRecordItem(existing).url : QString();
+    permanent.setRecord(key, bookmark);
+    if (m_records.saveRecordFile(bookmark, replacedUrl))
+        emit statusMessage(QStringLiteral("Bookmark (") + bookmark.name + QStringLiteral(") is recorded!"));
+
+    permanent.selectRow(permanent.rowOfKey(key));
+    editSelected();
+}
+
+void RecordEditor::editBookmarkRecord(const RecordSession &record)
+{
+    if (!m_bookmarkDialog)
+        m_bookmarkDialog = new BookmarkDialog(m_dialogParent);
+    if (m_bookmarkDialog->isVisible())
+        return;
+    BookmarkDialog &dialog = *m_bookmarkDialog;
+    dialog.setRecordText(record.name, record.url, record.action);
+    centreOnScreen(dialog);
+    RecordList &permanent = m_panel.permanentList();
+    const QString key = selectedKey(permanent);
+    const bool saved = dialog.exec() == QDialog::Accepted;
+
+    if (!saved || !selectRowOfKey(permanent, key)) {
+        emit statusMessage(kCancelledText);
+        return;
+    }
+    RecordSession edited{record.type, dialog.name(), dialog.url(), dialog.action(), {}, {}, {}};
+    permanent.updateSelectedRecord(edited);
+    if (m_records.saveRecordFile(edited, record.url))
+        emit statusMessage(kModifiedText);
+}

@@ -1,0 +1,114 @@
+#include "shell/RecordManager.h"
+
+#include "dialogs/MessageSeam.h"
+#include "shell/RecordPanel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+const QString kSelectFirst = QStringLiteral("Please select a record session from the list first!");
+
+} // namespace
+
+RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, QObject *parent)
+    : QObject(parent), m_panel(panel), m_messages(messages)
+{
+}
+
+void RecordManager::tellFileFailure(const QString &what, const FileResult &result)
+{
+    m_messages.tell(what + QStringLiteral("\n\n") + QDir::toNativeSeparators(result.path) + QStringLiteral("\n")
+                        + result.error,
+                    kProgramTitle, MessageSeam::Icon::Exclamation);
+}
+
+void RecordManager::loadPermanentRecords(const QString &sessionPath)
+{
+    const FileResult opened = m_folder.open(sessionPath);
+    if (!opened.ok) {
+        tellFileFailure(QStringLiteral("The session folder cannot be created, so no record can be kept in this run."),
+                        opened);
+        return;
+    }
+    const SessionFolder::LoadResult loaded = m_folder.load([] { QCoreApplication::processEvents(); });
+    if (!loaded.listed)
+        tellFileFailure(QStringLiteral("The saved records cannot be read, so the permanent list starts empty."),
+                        {false, m_folder.path(), loaded.error});
+    RecordList &permanent = m_panel.permanentList();
+    permanent.addRecordItems(loaded.records);
+    if (loaded.hasHome)
+        emit homePageLoaded(loaded.home);
+    if (permanent.count() > 0)
+        permanent.selectRow(0);
+    emit statusMessage(QString::number(permanent.count()) + QStringLiteral(" Permanent Record"));
+}
+
+bool RecordManager::saveRecordFile(const RecordSession &record, const QString &previousUrl)
+{
+    const FileResult saved = m_folder.save(record, previousUrl);
+    if (!saved.ok)
+        tellFileFailure(QStringLiteral("The record \"%1\" could not be saved.").arg(record.name), saved);
+    return saved.ok;
+}
+
+bool RecordManager::saveHomePage(const QString &address)
+{
+    const FileResult saved = m_folder.saveHome(address);
+    if (!saved.ok)
+        tellFileFailure(QStringLiteral("The default home page could not be saved."), saved);
+    return saved.ok;
+}
+
+void RecordManager::moveSelectedToPermanent()
+{
+    RecordList &list = m_panel.currentList();
+    RecordList &permanent = m_panel.permanentList();
+    RecordSession record;
+    if (!list.readSelectedRecord(record)) {
+        m_messages.tell(kSelectFirst, kProgramTitle);
+        return;
+    }
+    const QString key = permanent.keyReplacedBy(record.url);
+    // A permanent row of the same key is replaced, so its file goes too.
+    const int replaced = permanent.rowOfKey(key);
+    const QString previousUrl = replaced < 0 ? QString() : permanent.readRecordItem(replaced).url;
+    // Written first: when the file cannot be written the record stays where it was.
+    if (!saveRecordFile(record, previousUrl)) {
+        emit statusMessage(QString());
+        return;
+    }
+    const QString temporaryKey = list.keyOfRow(list.selectedRow());
+    permanent.setRecord(key, record);
+    list.removeByKey(temporaryKey);
+    emit movedToPermanent();
+}
+
+void RecordManager::deleteSelected()
+{
+    RecordList &list = m_panel.currentList();
+    const int row = list.selectedRow();
+    if (row < 0) {
+        m_messages.tell(kSelectFirst, kProgramTitle);
+        return;
+    }
+    const RecordSession record = list.readRecordItem(row);
+    const QString key = list.keyOfRow(row);
+    if (m_panel.isPermanentTabCurrent()) {
+        if (m_messages.ask(QStringLiteral("Are you sure to delete this permanent record session?"), record.name,
+                           MessageSeam::Buttons::YesNo)
+            != MessageSeam::Answer::Yes) {
+            emit statusMessage(QStringLiteral("Delete action is aborted!"));
+            return;
+        }
+        const FileResult removed = m_folder.remove(record.url);
+        if (!removed.ok) {
+            tellFileFailure(QStringLiteral("The record \"%1\" could not be deleted.").arg(record.name), removed);
+            emit statusMessage(QString());
+            return;
+        }
+    }
+    list.removeByKey(key);
+    emit statusMessage(QStringLiteral("Record session is deleted!"));
+}
