@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QStandardPaths>
 
 namespace {
@@ -39,6 +40,13 @@ BrowserOptions readCommandLine(int argc, char *argv[])
     return options;
 }
 
+// The name and icon of the desktop entry, so the window manager pairs the window with its menu entry.
+void matchDesktopEntry()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillset.Quillset"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.quillset.Quillset.png")));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,6 +56,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     nameProgram();
+    matchDesktopEntry();
     if (options.dataDir.isEmpty())
         options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
