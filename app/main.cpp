@@ -1,9 +1,11 @@
+#include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"
 #include "shell/EngineSetup.h"
 #include "shell/frmBrowser.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
 
@@ -36,7 +38,7 @@ BrowserOptions readCommandLine(int argc, char *argv[])
     BrowserOptions options;
     options.dataDir = parser.value(dataDir);
     if (!parser.positionalArguments().isEmpty())
-        options.startAddress = parser.positionalArguments().constFirst();
+        options.startAddress = startAddressFromArgument(parser.positionalArguments().constFirst(), QDir::currentPath());
     return options;
 }
 
