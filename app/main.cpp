@@ -1,9 +1,12 @@
+#include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"
 #include "shell/EngineSetup.h"
 #include "shell/BrowserWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 
 namespace {
@@ -35,8 +38,15 @@ BrowserOptions readCommandLine(int argc, char *argv[])
     BrowserOptions options;
     options.dataDir = parser.value(dataDir);
     if (!parser.positionalArguments().isEmpty())
-        options.startAddress = parser.positionalArguments().constFirst();
+        options.startAddress = startAddressFromArgument(parser.positionalArguments().constFirst(), QDir::currentPath());
     return options;
+}
+
+// The name and icon of the desktop entry, so the window manager pairs the window with its menu entry.
+void matchDesktopEntry()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillset.Quillset"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.quillset.Quillset.png")));
 }
 
 } // namespace
@@ -48,6 +58,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     nameProgram();
+    matchDesktopEntry();
     if (options.dataDir.isEmpty())
         options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 
