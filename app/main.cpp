@@ -2,11 +2,11 @@
 #include "dialogs/MessageBoxSeam.h"
 #include "shell/EngineSetup.h"
 #include "shell/BrowserWindow.h"
+#include "shell/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QIcon>
 #include <QStandardPaths>
 
 namespace {
@@ -46,7 +46,7 @@ BrowserOptions readCommandLine(int argc, char *argv[])
 void matchDesktopEntry()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillset.Quillset"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.quillset.Quillset.png")));
+    QApplication::setWindowIcon(programIcon());
 }
 
 } // namespace

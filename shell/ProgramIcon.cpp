@@ -1,0 +1,12 @@
+#include "shell/ProgramIcon.h"
+
+static void initIconResource()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+QIcon programIcon()
+{
+    initIconResource();
+    return QIcon(QStringLiteral(":/icons/io.github.quillset.Quillset.png"));
+}
