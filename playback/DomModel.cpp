@@ -1,5 +1,7 @@
 #include "playback/DomModel.h"
 
+#include <QStringList>
+
 namespace dom {
 
 namespace {
@@ -20,10 +22,22 @@ QJsonArray jsonOf(const QList<int> &values)
     return out;
 }
 
+// The input kinds of HTML 4; the walker knows no others.
+bool isKnownInputKind(const QString &type)
+{
+    static const QStringList kinds{QStringLiteral("text"),   QStringLiteral("password"), QStringLiteral("checkbox"),
+                                   QStringLiteral("radio"),  QStringLiteral("submit"),   QStringLiteral("reset"),
+                                   QStringLiteral("file"),   QStringLiteral("hidden"),   QStringLiteral("image"),
+                                   QStringLiteral("button")};
+    return kinds.contains(type, Qt::CaseInsensitive);
+}
+
 Element elementFromJson(const QJsonObject &o)
 {
     Element e;
     e.type = o.value(QLatin1String("type")).toString();
+    if (o.value(QLatin1String("tag")).toString() == QLatin1String("input") && !isKnownInputKind(e.type))
+        e.type = QStringLiteral("text");
     e.name = o.value(QLatin1String("name")).toString();
     e.value = o.value(QLatin1String("value")).toString();
     e.checked = o.value(QLatin1String("checked")).toBool();
@@ -37,7 +51,30 @@ Element elementFromJson(const QJsonObject &o)
     return e;
 }
 
+// Indexes that name no element of the document are left out.
+QList<int> knownElements(QList<int> indexes, int elementCount)
+{
+    indexes.removeIf([elementCount](int i) { return i < 0 || i >= elementCount; });
+    return indexes;
+}
+
 } // namespace
+
+Form formFromJson(const QJsonObject &o, int elementCount)
+{
+    Form form;
+    form.action = o.value(QLatin1String("action")).toString();
+    form.actionAttribute = o.value(QLatin1String("actionAttribute")).toString();
+    form.id = o.value(QLatin1String("id")).toString();
+    for (const QJsonValue &v : o.value(QLatin1String("targets")).toArray()) {
+        const QJsonObject target = v.toObject();
+        const int submitter = target.value(QLatin1String("submitter")).toInt(-1);
+        form.targets.append({target.value(QLatin1String("url")).toString(),
+                             submitter >= 0 && submitter < elementCount ? submitter : -1});
+    }
+    form.elements = knownElements(intList(o.value(QLatin1String("elements"))), elementCount);
+    return form;
+}
 
 Window windowFromSnapshot(const QJsonObject &snapshot)
 {
@@ -50,23 +87,14 @@ Window windowFromSnapshot(const QJsonObject &snapshot)
     auto document = std::make_shared<Document>();
     document->url = window.url;
     document->framePath = window.framePath;
-    document->html = snapshot.value(QLatin1String("html")).toString();
     const QJsonArray elements = snapshot.value(QLatin1String("elements")).toArray();
     document->elements.reserve(elements.size());
     for (const QJsonValue &v : elements)
         document->elements.append(elementFromJson(v.toObject()));
     const int elementCount = int(document->elements.size());
-    auto known = [elementCount](QList<int> indexes) {
-        indexes.removeIf([elementCount](int i) { return i < 0 || i >= elementCount; });
-        return indexes;
-    };
-    for (const QJsonValue &v : snapshot.value(QLatin1String("forms")).toArray()) {
-        const QJsonObject form = v.toObject();
-        document->forms.append({form.value(QLatin1String("action")).toString(),
-                                form.value(QLatin1String("id")).toString(),
-                                known(intList(form.value(QLatin1String("elements"))))});
-    }
-    document->inputs = known(intList(snapshot.value(QLatin1String("inputs"))));
+    for (const QJsonValue &v : snapshot.value(QLatin1String("forms")).toArray())
+        document->forms.append(formFromJson(v.toObject(), elementCount));
+    document->inputs = knownElements(intList(snapshot.value(QLatin1String("inputs"))), elementCount);
     for (const QJsonValue &v : snapshot.value(QLatin1String("frames")).toArray())
         document->frames.append(windowFromSnapshot(v.toObject()));
     window.document = std::move(document);

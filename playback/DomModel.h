@@ -6,15 +6,18 @@
 //
 // Snapshot (agent -> program), one JSON object per document:
 //   { "url": text, "framePath": [int, ...] (frame indexes from the top window; [] for the top),
-//     "reachable": bool (false for a frame whose document cannot be read: nothing else is sent),
-//     "html": documentElement.innerHTML,
-//     "elements": [ { "type", "name", "value", "src": text, "checked": bool,
+//     "reachable": bool (false for a frame whose document is not read: another site's, or one
+//                        not asked for; nothing else is sent),
+//     "elements": [ { "tag": local name, "type", "name", "value", "src": text, "checked": bool,
 //                     "options": [ { "text", "value": text, "selected": bool } ] } ],
 //     "forms": [ { "action": text ("[object]" when a control named "action" shadows it),
-//                  "id": text, "elements": [index into "elements", ...] } ],
+//                  "actionAttribute", "id": the tag's attributes as written ("" when absent),
+//                  "targets": [ { "url": text, "submitter": element index or -1 } ],
+//                  "elements": [index into "elements", ...] } ],
 //     "inputs": [index into "elements", ...]   (getElementsByTagName("INPUT"), document order),
-//     "frames": [ snapshot, ... ] }            (window.frames, in order)
-// An element's index in "elements" is its handle: edits name it by frame path and index.
+//     "frames": [ snapshot, ... ] }            (the frame elements, in document order)
+// An element's index in "elements" is its handle: edits name it by frame path and index. A
+// document read only for its completion has no elements, and its forms no elements either.
 //
 // Edits (program -> agent), applied in order, stopping at the first whose element is gone:
 //   [ { "framePath": [int, ...], "element": int, "op": "value" | "check" | "select" | "click",
@@ -36,6 +39,8 @@ struct Option {
 };
 
 struct Element {
+    // The kind the walker acts on: an input of a kind that HTML 4 did not know (email, search,
+    // number, ...) reads as "text", the way the engines of that time showed it.
     QString type;
     QString name;
     QString value;
@@ -44,10 +49,21 @@ struct Element {
     QList<Option> options;
 };
 
+// Where the engine sends a form: by itself, or by one of its submit buttons that has an action
+// of its own (then `submitter` is that button's element index).
+struct FormTarget {
+    QString url;
+    int submitter = -1;
+};
+
 struct Form {
-    QString action;
-    QString id;
-    QList<int> elements;  // indexes into Document::elements, in form order
+    QString action;           // as the page reads it: resolved, or "[object]" when shadowed
+    QString actionAttribute;  // the tag's action as written
+    QString id;               // the tag's id
+    QList<FormTarget> targets;
+    // The controls that carry the form's values: its own (input, select, textarea, button) in
+    // document order, then those joined to it from outside; indexes into Document::elements.
+    QList<int> elements;
 };
 
 struct Edit {
@@ -72,7 +88,6 @@ struct Window {
 struct Document {
     QString url;
     QList<int> framePath;
-    QString html;  // documentElement.innerHTML
     QList<Element> elements;
     QList<Form> forms;
     QList<int> inputs;  // getElementsByTagName("INPUT")
@@ -80,6 +95,7 @@ struct Document {
 };
 
 Window windowFromSnapshot(const QJsonObject &snapshot);
+Form formFromJson(const QJsonObject &form, int elementCount);
 QJsonArray editsToJson(const EditList &edits);
 
 } // namespace dom

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "playback/DomModel.h"
+
+#include <QHash>
 #include <QString>
 
-// Reading form start tags out of a page's HTML text. Searches ignore letter case.
+// The form tags of one document by their id, read once: the action of a form whose action a
+// control shadows is looked up here, in constant time for any number of forms.
+class FormTagIndex {
+public:
+    explicit FormTagIndex(const QList<dom::Form> &forms);
 
-enum class FormTagSearch { Found, None, Unclosed };
+    // The action attribute of the first form whose id attribute is `id` (letter case ignored), of
+    // the first form when `id` is empty; empty when no form has it.
+    QString actionById(const QString &id) const;
 
-// Looks for the first "<form " at or after `from`. Found: `tag` is the text from "<form " through
-// the first ">" after it and `next` the position just after that ">". Unclosed: a "<form " has no
-// ">" after it, which callers treat as a failed read of the page.
-FormTagSearch findFormTag(const QString &html, qsizetype from, QString &tag, qsizetype &next);
-
-// The value of the tag's action attribute, empty when it has none. A value in double or single
-// quotes is read whole without its quotes (the engine quotes every attribute value); an unquoted
-// one runs up to the first space, else up to ">".
-QString getActionFromTag(const QString &tag);
-
-// The action of the form whose start tag carries the id (the first form tag when the id is
-// empty); empty when no tag has it. Sets *unclosedTag when a "<form " has no ">" after it.
-QString getActionById(const QString &html, const QString &id, bool *unclosedTag = nullptr);
+private:
+    QHash<QString, QString> m_actionOfId;  // lower-cased id -> action attribute
+    QString m_firstAction;
+};

@@ -1,7 +1,10 @@
 #include "playback/FormWalker.h"
 
 #include "playback/AutoClick.h"
+#include "playback/FormTags.h"
 #include "records/AddressHelpers.h"
+
+#include <optional>
 
 namespace {
 
@@ -75,20 +78,28 @@ void readElement(const dom::Element &element, const QString &kind, const QString
     }
 }
 
-// The action the form is matched by: a shadowed action is looked up in the page by the form's id.
-// False when the page text cannot be read.
-bool formAction(const dom::Document &document, const dom::Form &form, QString &action)
+// The action the form is matched by: a shadowed action is looked up among the document's form
+// tags by the form's id.
+QString formAction(const dom::Form &form, std::optional<FormTagIndex> &tags, const QList<dom::Form> &forms)
 {
-    action = form.action;
-    if (action != kShadowedAction)
-        return true;
-    bool unclosedTag = false;
-    const QString byId = getActionById(document.html, form.id, &unclosedTag);
-    if (unclosedTag)
-        return false;
-    if (!byId.isEmpty())
-        action = byId;
-    return true;
+    if (form.action != kShadowedAction)
+        return form.action;
+    if (!tags)
+        tags.emplace(forms);
+    const QString byId = tags->actionById(form.id);
+    return byId.isEmpty() ? form.action : byId;
+}
+
+// Where a form that its action does not match may still be sent: the engine's own address for
+// it, or a submit button's. A query in that address is not the recorded one's.
+int matchingTarget(const dom::Form &form, const QString &address)
+{
+    for (int i = 0; i < form.targets.size(); ++i) {
+        const QString &url = form.targets.at(i).url;
+        if (isSameAddress(address, url) || isSameAddress(address, url.section(QLatin1Char('?'), 0, 0)))
+            return i;
+    }
+    return -1;
 }
 
 // Handles every element of the form; false (and nothing handled) when its first element is not
@@ -112,8 +123,12 @@ bool handleForm(const dom::Document &document, const dom::Form &form, bool write
     return true;
 }
 
-void clickSubmit(const dom::Document &document, const dom::Form &form, WalkContext &context)
+void clickSubmit(const dom::Document &document, const dom::Form &form, int submitter, WalkContext &context)
 {
+    if (submitter >= 0) {
+        addEdit(context, document, submitter, Edit::Op::Click);
+        return;
+    }
     for (int index : form.elements) {
         if (document.elements.at(index).type.toLower() == u"submit") {
             addEdit(context, document, index, Edit::Op::Click);
@@ -133,15 +148,24 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     const bool write = mode == kWriteMode;
 
     const dom::Form *match = nullptr;
+    int submitter = -1;
+    std::optional<FormTagIndex> tags;
     for (const dom::Form &form : document.forms) {
-        QString action;
-        if (!formAction(document, form, action))
-            return false;
-        if (!isSameAddress(address, action))
+        if (!isSameAddress(address, formAction(form, tags, document.forms)))
             continue;
         if (handleForm(document, form, write, context)) {
             match = &form;
             break;
+        }
+    }
+    // Today's forms often name no page in their tag (no action, "#", a button's own action):
+    // where no action matches, the address the form is really sent to decides.
+    for (qsizetype i = 0; !match && i < document.forms.size(); ++i) {
+        const dom::Form &form = document.forms.at(i);
+        const int target = matchingTarget(form, address);
+        if (target >= 0 && handleForm(document, form, write, context)) {
+            match = &form;
+            submitter = form.targets.at(target).submitter;
         }
     }
     if (!match)
@@ -151,26 +175,24 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
         // Before any click, so that the submission it starts is not recorded.
         context.recordingArmed = false;
         if (context.autoClick)
-            clickSubmit(document, *match, context);
+            clickSubmit(document, *match, submitter, context);
         return true;
     }
     postData = joinPostData(context.fields.names(), context.fields.values());
     return true;
 }
 
-void walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
+bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
                 WalkContext &context)
 {
     if (!window.document)
-        return;
+        return false;
     const dom::Document &document = *window.document;
-    if (document.frames.isEmpty()) {
-        walkForms(mode, document, address, postData, context);
-        return;
-    }
+    if (document.frames.isEmpty())
+        return walkForms(mode, document, address, postData, context);
     for (const dom::Window &frame : document.frames) {
         if (frame.document && walkForms(mode, *frame.document, address, postData, context))
-            return;
+            return true;
     }
-    walkForms(mode, document, address, postData, context);
+    return walkForms(mode, document, address, postData, context);
 }

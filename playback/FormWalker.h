@@ -1,7 +1,6 @@
 #pragma once
 
 #include "playback/DomModel.h"
-#include "playback/FormTags.h"
 #include "records/FieldList.h"
 
 #include <QString>
@@ -24,11 +23,13 @@ struct WalkContext {
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames
 // (one level deep; frames that cannot be reached are skipped), and fills it ("WRITE") or reads it
-// back into `postData` (any other mode).
-void walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
+// back into `postData` (any other mode). Where no form's action names it, a form that the engine
+// sends to that address (by itself or by one of its buttons) is the one. True when a form was
+// found and handled.
+bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
                 WalkContext &context);
 
-// The same for one document; true when a form was found and handled. A failed read of the page
-// returns false: the edits made so far stay, nothing is clicked, the post data is not replaced.
+// The same for one document; true when a form was found and handled. When none is, nothing is
+// edited and the post data is not replaced.
 bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
                WalkContext &context);

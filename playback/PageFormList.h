@@ -5,20 +5,22 @@
 #include <QList>
 #include <QString>
 
-// The forms of the documents completed since the list was last emptied: for each form start tag,
-// the address of its page and the action as the tag writes it. Recording matches submissions
-// against it.
+// The forms of the documents completed since the list was last emptied, in the order they were
+// found: for each form, the address of its page, the action its tag writes, and the addresses the
+// engine sends it to. Recording matches submissions against it.
 class PageFormList {
 public:
     struct Entry {
         QString pageUrl;
         QString action;  // as written in the tag (often relative, may be empty), or kFrameMarker
+        QList<dom::FormTarget> targets;
     };
 
-    // Appends one entry per form start tag of the window's document; a document with frames
-    // replaces the whole list by the single entry kFrameMarker. A page that cannot be read adds
-    // nothing more.
+    // Appends the forms of the window's document; a document with frames replaces the whole list
+    // by the single entry kFrameMarker. A document that cannot be read adds nothing.
     void addDocument(const dom::Window &window, const QString &address);
+    // Appends forms that appeared in a document of that address after it completed.
+    void addForms(const QString &address, const QList<dom::Form> &forms);
     void clear() { m_entries.clear(); }
 
     int count() const { return int(m_entries.size()); }

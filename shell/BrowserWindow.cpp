@@ -247,6 +247,10 @@ void BrowserWindow::connectCollaborators()
 
     connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
     connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);
+    connect(m_webView, &WebView::submittedWindowRead, m_recorder, &Recorder::onSubmittedWindow);
+    connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
+    connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
+    connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
     connect(m_webView, &WebView::newWindowRequested, m_popupBlocker, &PopupBlocker::handleRequest);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
 
@@ -462,6 +466,7 @@ void BrowserWindow::onNavigationStarting(const NavigationEvent &navigation)
     m_bookmarkButton->setEnabled(false);
     m_statusAnimation.setInterval(1000);
     m_statusAnimation.start();
+    m_player->onNavigation(navigation);
     m_recorder->onNavigation(navigation);
 }
 

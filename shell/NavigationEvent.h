@@ -7,10 +7,13 @@
 
 // What the browser tells about one navigation of the top window or a frame, before it leaves.
 struct NavigationEvent {
-    dom::Window window;       // the navigating window as it stood when the navigation began
+    // The navigating window: for a form submission the submitting document as it stood, when
+    // already read; otherwise only the current address.
+    dom::Window window;
     QString url;              // destination address (with its query)
     QString targetFrameName;
     QByteArray postData;      // empty for a navigation without a body
     QString headers;          // the request header for the body, CR LF ended; empty without a body
     bool isMainFrame = true;
+    int submissionId = 0;     // a form submission the page agent reported; 0 for other navigations
 };

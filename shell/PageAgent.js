@@ -1,10 +1,17 @@
 // Page agent. Runs in the top frame's isolated world, after qwebchannel.js: page scripts cannot
-// see it, call it or reach its channel. It reads the top document and every same-origin frame,
-// reports form submissions as they happen, and applies the edit lists the program sends back.
+// see it, call it or reach its channel. It tells the program when documents complete (with only
+// what the program asked for), reads documents on request, reports form submissions and forms
+// that appear later while recording, watches a document for a form playback waits for, and
+// applies the edit lists the program sends back.
 (function () {
     'use strict';
     if (window.top !== window || window.__quillsetAgent)
         return;
+
+    // What the program wants reported; it says so again whenever that changes.
+    const options = { submissions: false, forms: false };
+    if (typeof __quillsetOptions === 'object')
+        Object.assign(options, __quillsetOptions);
 
     // The prototypes of this world cannot be changed by page scripts, and these getters are not
     // shadowed by form controls named "action", "method", "target" or "elements".
@@ -13,14 +20,17 @@
     const formMethod = formGetter('method');
     const formTarget = formGetter('target');
     const formElements = formGetter('elements');
+    const getAttribute = Element.prototype.getAttribute;
+    const hasAttribute = Element.prototype.hasAttribute;
 
     let host = null;
     const unsent = [];
-    function send(method, json) {
+    function send(kind, message) {
+        const json = JSON.stringify(message);
         if (host)
-            host[method](json);
+            host.post(kind, json);
         else
-            unsent.push([method, json]);
+            unsent.push([kind, json]);
     }
     function connect() {
         if (typeof qt === 'undefined' || !qt.webChannelTransport) {
@@ -29,9 +39,25 @@
         }
         new QWebChannel(qt.webChannelTransport, (channel) => {
             host = channel.objects.quillsetAgentHost;
-            for (const [method, json] of unsent.splice(0))
-                host[method](json);
+            for (const [kind, json] of unsent.splice(0))
+                host.post(kind, json);
         });
+    }
+
+    // A task of its own, soon after this one. A message port is not throttled in a hidden or
+    // background view, as timers are.
+    function nextTask() {
+        return new Promise((resolve) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => resolve();
+            channel.port2.postMessage(null);
+        });
+    }
+    // Page scripts have run what they queued meanwhile: the tasks, and the timers without delay
+    // (a timer of ours runs after those queued before it).
+    async function pageSettled() {
+        await nextTask();
+        await new Promise((resolve) => setTimeout(resolve, 0));
     }
 
     // Element handles: an element keeps its index in its document for the document's lifetime,
@@ -72,12 +98,51 @@
         return typeof value === 'string' ? value : '';
     }
 
+    function withoutFragment(url) {
+        const hash = url.indexOf('#');
+        return hash < 0 ? url : url.slice(0, hash);
+    }
+
+    // The controls whose values a form sends, its own first, then those that join it from
+    // outside with a form attribute; fieldsets, outputs and objects carry no value.
+    function formControls(form) {
+        const own = [];
+        const outside = [];
+        for (const element of formElements.call(form)) {
+            if (isElement(element, 'input', 'select', 'textarea', 'button'))
+                (form.contains(element) ? own : outside).push(element);
+        }
+        return own.concat(outside);
+    }
+
+    function isSubmitButton(element) {
+        return (isElement(element, 'button') || isElement(element, 'input'))
+            && (element.type === 'submit' || element.type === 'image');
+    }
+
+    // What the program knows a form by: its tag's action and id as written, and the addresses
+    // the engine sends it to, by itself and by each button with an action of its own.
+    function formJson(form, controls, registry) {
+        const targets = [{ url: withoutFragment(formAction.call(form)), submitter: -1 }];
+        for (const control of controls) {
+            if (isSubmitButton(control) && hasAttribute.call(control, 'formaction'))
+                targets.push({ url: withoutFragment(control.formAction), submitter: registry ? handleOf(registry, control) : -1 });
+        }
+        return {
+            action: typeof form.action === 'string' ? form.action : '[object]',
+            actionAttribute: text(getAttribute.call(form, 'action')),
+            id: text(getAttribute.call(form, 'id')),
+            targets,
+        };
+    }
+
     function elementJson(element) {
         if (!element.isConnected)
             return {};
         const out = {
+            tag: element.localName,
             type: text(element.type),
-            name: typeof element.name === 'string' ? element.name : text(element.getAttribute('name')),
+            name: typeof element.name === 'string' ? element.name : text(getAttribute.call(element, 'name')),
             value: text(element.value),
             src: isElement(element, 'input') ? text(element.src) : '',
             checked: element.checked === true,
@@ -87,26 +152,59 @@
         return out;
     }
 
-    function snapshot(win, framePath) {
+    // The frames of a document, from its frame elements: their addresses need no access to the
+    // frames' own documents, which is costly from this world.
+    function frameElements(doc) {
+        return Array.from(doc.querySelectorAll('iframe, frame'));
+    }
+    function frameAddress(element) {
+        if (hasAttribute.call(element, 'srcdoc'))
+            return 'about:srcdoc';
+        return element.src || 'about:blank';
+    }
+
+    // A completed document for the program: its address and frames, and when recording, its forms.
+    function completion(win, framePath, address) {
+        const doc = documentOf(win);
+        if (!doc)
+            return { url: address || '', framePath, reachable: false };
+        watch(doc);
+        const out = { url: doc.URL, framePath, reachable: true, frames: [] };
+        frameElements(doc).forEach((element, i) => {
+            const path = framePath.concat(i);
+            if (options.forms)
+                out.frames.push(completion(element.contentWindow, path, frameAddress(element)));
+            else
+                out.frames.push({ url: frameAddress(element), framePath: path, reachable: false });
+        });
+        if (options.forms) {
+            out.forms = Array.from(doc.forms, (form) => formJson(form, formControls(form), null));
+            startObserving(doc);
+        }
+        return out;
+    }
+
+    // The whole document as the form walker reads it, with its frames one level deep.
+    function snapshot(win, framePath, depth) {
         const doc = documentOf(win);
         if (!doc)
             return { url: '', framePath, reachable: false };
         watch(doc);
         const registry = registryOf(doc);
-        const forms = Array.from(doc.forms, (form) => ({
-            action: typeof form.action === 'string' ? form.action : '[object]',
-            id: text(form.getAttribute('id')),
-            elements: Array.from(formElements.call(form), (e) => handleOf(registry, e)),
-        }));
+        const forms = Array.from(doc.forms, (form) => {
+            const controls = formControls(form);
+            const json = formJson(form, controls, registry);
+            json.elements = controls.map((e) => handleOf(registry, e));
+            return json;
+        });
         const inputs = Array.from(doc.getElementsByTagName('INPUT'), (e) => handleOf(registry, e));
-        const frames = [];
-        for (let i = 0; i < win.frames.length; ++i)
-            frames.push(snapshot(win.frames[i], framePath.concat(i)));
+        const frames = frameElements(doc).map((element, i) => depth > 0
+            ? snapshot(element.contentWindow, framePath.concat(i), depth - 1)
+            : { url: frameAddress(element), framePath: framePath.concat(i), reachable: false });
         return {
             url: doc.URL,
             framePath,
             reachable: true,
-            html: doc.documentElement ? doc.documentElement.innerHTML : '',
             elements: registry.list.map(elementJson),
             forms,
             inputs,
@@ -114,25 +212,39 @@
         };
     }
 
-    function framePathOf(target, win = window, path = []) {
-        if (target === win)
-            return path;
-        for (let i = 0; i < win.frames.length; ++i) {
-            if (!documentOf(win.frames[i]))
-                continue;
-            const found = framePathOf(target, win.frames[i], path.concat(i));
-            if (found)
-                return found;
+    // Frames are counted by their elements in document order, in every call of the agent.
+    function frameWindow(doc, index) {
+        const element = frameElements(doc)[index];
+        return element ? element.contentWindow : null;
+    }
+
+    function framePathOf(win) {
+        const path = [];
+        for (let at = win; at !== window; ) {
+            let element = null;
+            try {
+                element = at.frameElement;
+            } catch (e) {
+                return null;
+            }
+            if (!element)
+                return null;
+            const index = frameElements(element.ownerDocument).indexOf(element);
+            if (index < 0)
+                return null;
+            path.unshift(index);
+            at = element.ownerDocument.defaultView;
         }
-        return null;
+        return path;
     }
 
     function windowAt(framePath) {
         let win = window;
         for (const index of framePath) {
-            if (!win || index < 0 || index >= win.frames.length)
+            const doc = documentOf(win);
+            win = doc && frameWindow(doc, index);
+            if (!win)
                 return null;
-            win = win.frames[index];
         }
         return win;
     }
@@ -162,8 +274,9 @@
         return !submitter.name || formData.getAll(submitter.name).includes(submitter.value);
     }
 
-    function submissionOf(form, formData, submitter) {
-        const overrides = (attribute) => submitter && submitter.hasAttribute(attribute);
+    let submissionCount = 0;
+    function report(form, formData, submitter) {
+        const overrides = (attribute) => submitter && hasAttribute.call(submitter, attribute);
         const action = overrides('formaction') ? submitter.formAction : formAction.call(form);
         const method = (overrides('formmethod') ? submitter.formMethod : formMethod.call(form)).toLowerCase();
         const target = overrides('formtarget') ? submitter.formTarget : formTarget.call(form);
@@ -171,13 +284,18 @@
         // A GET submission navigates to the action with the data as its query.
         const url = method === 'get' ? action.replace(/[?#].*$/s, '') + '?' + data : action;
         const win = form.ownerDocument.defaultView;
-        const framePath = framePathOf(win) || [];
-        return { url, method, target, data, window: snapshot(win, framePath) };
+        const id = ++submissionCount;
+        send('submission', { id, url, method, target, data });
+        // The form as it stood, read once the request is on its way, so it waits for nothing.
+        nextTask().then(() => {
+            const framePath = framePathOf(win) || [];
+            send('submittedWindow', { id, window: snapshot(win, framePath, 1) });
+        });
     }
 
     // Read at the form itself, after the page's own formdata listeners, whose additions are sent.
     function onFormData(event) {
-        if (!event.isTrusted || !isElement(event.target, 'form'))
+        if (!options.submissions || !event.isTrusted || !isElement(event.target, 'form'))
             return;
         const form = event.target;
         const atForm = (seen) => {
@@ -188,7 +306,7 @@
             if (submission.reported || !holdsSubmitterEntry(event.formData, submission.submitter))
                 return;
             submission.reported = true;
-            send('submission', JSON.stringify(submissionOf(form, event.formData, submission.submitter)));
+            report(form, event.formData, submission.submitter);
         };
         form.addEventListener('formdata', atForm);
     }
@@ -196,17 +314,65 @@
     let topCompleted = false;
     function onLoad(event) {
         const frame = event.target;
-        if (!event.isTrusted || !isElement(frame, 'iframe', 'frame'))
+        if (!event.isTrusted || !isElement(frame, 'iframe', 'frame') || !topCompleted)
+            return;  // the top document's completion reports the frames loaded before it
+        const parentPath = framePathOf(frame.ownerDocument.defaultView);
+        const index = frameElements(frame.ownerDocument).indexOf(frame);
+        if (parentPath && index >= 0)
+            send('frameComplete', completion(frame.contentWindow, parentPath.concat(index), frameAddress(frame)));
+    }
+
+    // Forms that appear after a document completed: new forms to record, or the form that
+    // playback waits for.
+    let waiting = null;
+    const observers = new WeakMap();
+    function observe(doc) {
+        if (observers.has(doc))
             return;
-        const doc = documentOf(frame.contentWindow);
+        let pending = false;
+        const observer = new MutationObserver(() => {
+            if (pending)
+                return;
+            pending = true;
+            // Once the page has done what it was doing: one report for a burst of changes.
+            nextTask().then(() => {
+                pending = false;
+                changed(doc);
+            });
+        });
+        observer.observe(doc, { childList: true, subtree: true });
+        observers.set(doc, observer);
+    }
+    const reportedForms = new WeakSet();
+    function changed(doc) {
+        const win = doc.defaultView;
+        const framePath = win && framePathOf(win);
+        if (!framePath)
+            return;
+        if (options.forms) {
+            const added = Array.from(doc.forms).filter((form) => !reportedForms.has(form));
+            added.forEach((form) => reportedForms.add(form));
+            if (added.length)
+                send('formsAdded', {
+                    url: doc.URL,
+                    framePath,
+                    forms: added.map((form) => formJson(form, formControls(form), null)),
+                });
+        }
+        if (waiting && waiting.doc === doc)
+            send('documentChanged', { framePath });
+    }
+    function startObserving(doc) {
+        Array.from(doc.forms).forEach((form) => reportedForms.add(form));
+        observe(doc);
+    }
+    function eachDocument(visit, win = window) {
+        const doc = documentOf(win);
         if (!doc)
             return;
-        watch(doc);
-        if (!topCompleted)
-            return;  // the top document's completion reports it
-        const framePath = framePathOf(frame.contentWindow);
-        if (framePath)
-            send('frameComplete', JSON.stringify(snapshot(frame.contentWindow, framePath)));
+        visit(doc);
+        for (const element of frameElements(doc))
+            eachDocument(visit, element.contentWindow);
     }
 
     const watched = new WeakSet();
@@ -224,12 +390,14 @@
         element.dispatchEvent(new Event('change', { bubbles: true }));
     }
 
-    function applyEdit(edit) {
+    function elementOf(edit) {
         const doc = documentOf(windowAt(edit.framePath) || {});
         const registry = doc && registries.get(doc);
         const element = registry && registry.list[edit.element];
-        if (!element || !element.isConnected)
-            return false;
+        return element && element.isConnected ? element : null;
+    }
+
+    function write(edit, element) {
         switch (edit.op) {
         case 'value':
             element.value = edit.value;
@@ -244,9 +412,6 @@
             option.selected = true;
             break;
         }
-        case 'click':
-            element.click();
-            return true;
         default:
             return false;
         }
@@ -254,22 +419,86 @@
         return true;
     }
 
+    // Writes first, then lets the page see them (frameworks keep their own copy of the fields and
+    // enable the submit button once it holds values), then clicks.
+    async function applyEdits(edits) {
+        const written = [];
+        for (const edit of edits) {
+            if (edit.op === 'click')
+                continue;
+            const element = elementOf(edit);
+            if (!element || !write(edit, element))
+                return 'gone';
+            written.push(element);
+        }
+        const clicks = edits.filter((edit) => edit.op === 'click');
+        if (!clicks.length)
+            return 'done';
+        await pageSettled();
+        // The page drew its form again over the values: the program fills the new one.
+        if (written.some((element) => !element.isConnected))
+            return 'replaced';
+        for (const edit of clicks) {
+            const element = elementOf(edit);
+            if (!element)
+                return 'replaced';
+            if (element.disabled)
+                return 'disabled';
+            element.click();
+        }
+        return 'done';
+    }
+
     window.__quillsetAgent = {
-        // The completed top document and its frames, as one snapshot (JSON text).
-        completeSnapshot() {
-            topCompleted = true;
-            return JSON.stringify(snapshot(window, []));
+        setOptions(next) {
+            const wasListing = options.forms;
+            Object.assign(options, next);
+            // Recording from now on: the forms already there join the list like those that appear.
+            if (options.forms && !wasListing)
+                eachDocument((doc) => {
+                    changed(doc);
+                    watch(doc);
+                    observe(doc);
+                });
         },
-        // Applies the edits in order; false at the first that cannot be made.
-        applyEdits(edits) {
-            try {
-                return edits.every(applyEdit);
-            } catch (e) {
+        // The completed top document, as the program asked for it (when its own report was missed).
+        completion() {
+            topCompleted = true;
+            return JSON.stringify(completion(window, [], ''));
+        },
+        // The window at the frame path and its frames one level deep, read whole (JSON text).
+        read(framePath) {
+            const win = windowAt(framePath);
+            return JSON.stringify(win ? snapshot(win, framePath, 1) : { url: '', framePath, reachable: false });
+        },
+        // Tells when the document at the frame path changes, until stopped or told to wait for another.
+        watch(framePath) {
+            const doc = documentOf(windowAt(framePath) || {});
+            waiting = doc ? { doc } : null;
+            if (!doc)
                 return false;
-            }
+            observe(doc);
+            // What changed since the program last read it counts too.
+            nextTask().then(() => changed(doc));
+            return true;
+        },
+        stopWatching() {
+            waiting = null;
+        },
+        // Applies the edits and reports the outcome as editsApplied (ticket, result): "done";
+        // "gone", an element to write is gone; "replaced", the written form was drawn again before
+        // the click; "disabled", the element to click is disabled.
+        applyEdits(ticket, edits) {
+            applyEdits(edits).catch(() => 'gone').then((result) => send('editsApplied', { ticket, result }));
         },
     };
 
     watch(document);
+    window.addEventListener('load', (event) => {
+        if (!event.isTrusted || topCompleted)
+            return;
+        topCompleted = true;
+        send('documentLoaded', completion(window, [], ''));
+    });
     connect();
 })();

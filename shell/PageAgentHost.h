@@ -10,11 +10,10 @@ class PageAgentHost : public QObject {
 public:
     using QObject::QObject;
 
-    // Called by the agent, with JSON text.
-    Q_INVOKABLE void submission(const QString &json) { emit submissionReported(json); }
-    Q_INVOKABLE void frameComplete(const QString &json) { emit frameCompleted(json); }
+    // Called by the agent: what happened (documentLoaded, frameComplete, submission,
+    // submittedWindow, formsAdded, documentChanged, editsApplied) and its JSON text.
+    Q_INVOKABLE void post(const QString &kind, const QString &json) { emit messageReceived(kind, json); }
 
 signals:
-    void submissionReported(const QString &json);
-    void frameCompleted(const QString &json);
+    void messageReceived(const QString &kind, const QString &json);
 };

@@ -1,8 +1,10 @@
 #include "shell/Player.h"
 
 #include "dialogs/MessageSeam.h"
+#include "playback/AutoClick.h"
 #include "playback/FormWalker.h"
 #include "playback/PlaybackTrigger.h"
+#include "shell/NavigationEvent.h"
 #include "shell/RecordPanel.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
@@ -16,10 +18,15 @@ const QString kFormType = QStringLiteral("Form");
 Player::Player(RecordPanel &panel, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent)
     : QObject(parent), m_panel(panel), m_recorder(recorder), m_view(view), m_messages(messages)
 {
+    connect(&m_wait, &FormWait::timedOut, this, [this] {
+        stopWaiting();
+        emit statusMessage(kFormNotFoundText);
+    });
 }
 
 void Player::restart()
 {
+    stopWaiting();
     m_active = true;
     m_lastCompletedUrl.clear();
 }
@@ -35,26 +42,83 @@ void Player::onDocumentComplete(const dom::Window &window, const QString &url)
                                   QStringLiteral("Session=") + record.name, MessageSeam::Buttons::OkCancel)
                        != MessageSeam::Answer::Ok)
                 continue;
-            fill(window, record);
+            // One record is played on a document, even when its form is not there (yet).
+            read(window.framePath, record, true);
             break;
         }
     }
     m_lastCompletedUrl = url;
 }
 
-void Player::fill(const dom::Window &window, const RecordSession &record)
+void Player::read(const QList<int> &framePath, const RecordSession &record, bool waitForForm)
+{
+    m_reading = true;
+    m_view.readWindow(framePath, [this, framePath, record, waitForForm](const dom::Window &window) {
+        m_reading = false;
+        if (!waitForForm && !m_wait.isWaitingOn(framePath))
+            return;  // the wait ended while the document was read
+        if (fill(window, record, false)) {
+            stopWaiting();
+            return;
+        }
+        if (waitForForm) {
+            m_wait.start(record, framePath);
+            m_view.watchDocument(framePath);
+        } else if (m_changedMeanwhile) {
+            m_changedMeanwhile = false;
+            read(framePath, record, false);
+        }
+    });
+}
+
+void Player::onDocumentChanged(const QList<int> &framePath)
+{
+    if (!m_wait.isWaitingOn(framePath))
+        return;
+    // One read at a time; a page that keeps changing is read again once that one is back.
+    if (m_reading) {
+        m_changedMeanwhile = true;
+        return;
+    }
+    read(framePath, m_wait.record(), false);
+}
+
+bool Player::fill(const dom::Window &window, const RecordSession &record, bool secondTry)
 {
     QString address = record.action;
     QString postData = record.postData;
     bool armed = m_recorder.isArmed();
     WalkContext context{m_fields, armed, m_fillMode == FillMode::AutoClick, {},
                         [this](const QString &text) { emit statusMessage(text); }};
-    walkFrames(window, kWriteMode, address, postData, context);
+    const bool found = walkFrames(window, kWriteMode, address, postData, context);
     // Before any click: the submission that follows is not recorded.
     if (!armed)
         m_recorder.disarm();
     // Writes made before a failed read stay made, as they would in the page itself.
-    m_view.applyEdits(context.edits);
+    const QList<int> framePath = window.framePath;
+    m_view.applyEdits(context.edits, [this, framePath, record, secondTry](WebView::EditResult result) {
+        if (result == WebView::EditResult::Disabled)
+            emit statusMessage(kAutoClickFailedText);
+        // The page drew its form again before the click: fill the new one, once.
+        if (result == WebView::EditResult::Replaced && !secondTry)
+            m_view.readWindow(framePath, [this, record](const dom::Window &again) { fill(again, record, true); });
+    });
+    return found;
+}
+
+void Player::stopWaiting()
+{
+    if (!m_wait.isWaiting())
+        return;
+    m_wait.stop();
+    m_changedMeanwhile = false;
+    m_view.stopWatching();
+}
+
+void Player::onNavigation(const NavigationEvent &navigation)
+{
+    if (navigation.isMainFrame)
+        stopWaiting();
 }
 
 void Player::goToSelectedRecord()

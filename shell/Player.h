@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/DomModel.h"
+#include "playback/FormWait.h"
 #include "records/FieldList.h"
 
 #include <QObject>
@@ -10,11 +11,13 @@ class MessageSeam;
 class RecordPanel;
 class Recorder;
 class WebView;
+struct NavigationEvent;
 struct RecordSession;
 
 // Playback: when a document completes at the address of a permanent form record, the form is
 // filled from the record (after a question, when the prompt is on) and, in auto-click mode,
-// submitted. Go to takes the user to the page of the selected record.
+// submitted. A form the page builds later is waited for a while. Go to takes the user to the page
+// of the selected record.
 class Player : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +35,13 @@ public:
     bool isActive() const { return m_active; }
     // The document that completed last; a document at the same address is not filled again.
     QString lastCompletedUrl() const { return m_lastCompletedUrl; }
+    // A recorded form is being waited for.
+    bool isWaitingForForm() const { return m_wait.isWaiting(); }
 
     void onDocumentComplete(const dom::Window &window, const QString &url);
+    void onDocumentChanged(const QList<int> &framePath);
+    // A navigation of the whole page ends a wait for a form.
+    void onNavigation(const NavigationEvent &navigation);
     // Asks, then asks the window to go to the selected record's page.
     void goToSelectedRecord();
 
@@ -42,15 +50,23 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    void fill(const dom::Window &window, const RecordSession &record);
+    void read(const QList<int> &framePath, const RecordSession &record, bool waitForForm);
+    // Fills the window's form from the record; false when the window holds none of it.
+    bool fill(const dom::Window &window, const RecordSession &record, bool secondTry);
+    void stopWaiting();
 
     RecordPanel &m_panel;
     Recorder &m_recorder;
     WebView &m_view;
     MessageSeam &m_messages;
     FieldList m_fields;
+    FormWait m_wait;
     FillMode m_fillMode = FillMode::AutoClick;
     bool m_promptBeforeFill = true;
     bool m_active = false;
+    bool m_reading = false;         // a read of the waited-on document is on its way
+    bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
 };
+
+inline const QString kFormNotFoundText = QStringLiteral("The recorded form was not found on this page.");

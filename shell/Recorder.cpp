@@ -7,15 +7,52 @@
 
 #include <QTimer>
 
+namespace {
+
+// How long a submission waits for its document before it is recorded as it was sent.
+constexpr int kSubmittedWindowWaitMs = 2000;
+
+// A query navigation is compared without its query, as its form's target may carry one.
+bool targetsAddress(const PageFormList::Entry &entry, const QString &address, bool isQuery)
+{
+    for (const dom::FormTarget &target : entry.targets) {
+        const QString url = isQuery ? target.url.section(QLatin1Char('?'), 0, 0) : target.url;
+        if (isSameAddress(address, url))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 Recorder::Recorder(RecordList &temporaryList, MessageSeam &messages, QObject *parent)
     : QObject(parent), m_temporaryList(temporaryList), m_messages(messages)
 {
 }
 
+void Recorder::setState(bool autoRecord, bool armed)
+{
+    const bool was = isRecording();
+    m_autoRecord = autoRecord;
+    m_armed = armed;
+    if (isRecording() != was)
+        emit recordingChanged(isRecording());
+}
+
+void Recorder::setAutoRecord(bool on)
+{
+    setState(on, m_armed);
+}
+
 void Recorder::rearm()
 {
     m_pageForms.clear();
-    m_armed = true;
+    setState(m_autoRecord, true);
+}
+
+void Recorder::disarm()
+{
+    setState(m_autoRecord, false);
 }
 
 void Recorder::addDocument(const dom::Window &window, const QString &url)
@@ -23,51 +60,87 @@ void Recorder::addDocument(const dom::Window &window, const QString &url)
     m_pageForms.addDocument(window, url);
 }
 
+void Recorder::addForms(const QString &url, const QList<dom::Form> &forms)
+{
+    m_pageForms.addForms(url, forms);
+}
+
+int Recorder::entryFor(const QString &address, bool isQuery) const
+{
+    const QList<PageFormList::Entry> &entries = m_pageForms.entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString &action = entries[i].action;
+        if (!action.isEmpty() && (isSameAddress(address, action) || (!isQuery && action == kFrameMarker)))
+            return i;
+    }
+    // Today's forms often name no page in their tag (no action, "#", a button's own action):
+    // where no action matches, the address the form is really sent to decides.
+    for (int i = 0; i < entries.size(); ++i) {
+        if (targetsAddress(entries[i], address, isQuery))
+            return i;
+    }
+    return -1;
+}
+
 void Recorder::onNavigation(const NavigationEvent &navigation)
 {
-    if (!m_armed || !m_autoRecord)
+    if (!isRecording())
         return;
     const QString &url = navigation.url;
+    Pending submission{navigation, {}, {}, {}};
+    int entry = -1;
     if (navigation.postData.isEmpty()) {
         // A query submission; a navigation with neither a body nor a query is never one.
         const qsizetype query = url.indexOf(QLatin1Char('?'));
         if (query < 0)
             return;
-        const QString action = url.left(query);
-        for (const PageFormList::Entry &entry : m_pageForms.entries()) {
-            if (entry.action.isEmpty() || !isSameAddress(action, entry.action))
-                continue;
-            const QString pageUrl = entry.pageUrl;
-            m_pageForms.clear();
-            createTemporaryRecord(navigation, pageUrl, action, url.mid(query + 1));
-            return;
-        }
+        submission.action = url.left(query);
+        submission.postData = url.mid(query + 1);
+        entry = entryFor(submission.action, true);
+    } else {
+        submission.action = url;
+        // The body is URL-encoded text: one character per byte.
+        submission.postData = QString::fromLatin1(navigation.postData);
+        entry = entryFor(url, false);
+    }
+    if (entry < 0)
+        return;
+    submission.pageUrl = m_pageForms.entries().at(entry).pageUrl;
+    m_pageForms.clear();
+
+    if (navigation.submissionId == 0 || navigation.window.document) {
+        record(submission, navigation.window);
         return;
     }
-    // The body is URL-encoded text: one character per byte.
-    const QString postData = QString::fromLatin1(navigation.postData);
-    for (const PageFormList::Entry &entry : m_pageForms.entries()) {
-        if (entry.action.isEmpty() || (!isSameAddress(url, entry.action) && entry.action != kFrameMarker))
-            continue;
-        const QString pageUrl = entry.pageUrl;
-        m_pageForms.clear();
-        createTemporaryRecord(navigation, pageUrl, url, postData);
-        return;
-    }
+    // The agent reads the submitting document once the request is on its way.
+    const int id = navigation.submissionId;
+    m_pending.insert(id, submission);
+    QTimer::singleShot(kSubmittedWindowWaitMs, this, [this, id] {
+        if (m_pending.contains(id))
+            record(m_pending.take(id), {});
+    });
 }
 
-void Recorder::createTemporaryRecord(const NavigationEvent &navigation, const QString &pageUrl, const QString &action,
-                                     QString postData)
+void Recorder::onSubmittedWindow(int submissionId, const dom::Window &window)
+{
+    if (m_pending.contains(submissionId))
+        record(m_pending.take(submissionId), window);
+}
+
+void Recorder::record(const Pending &submission, const dom::Window &window)
 {
     // The window is the submitting document as it stood when the user submitted it.
-    QString address = action;
-    WalkContext context{m_fields, m_armed, false, {}, [this](const QString &text) { emit statusMessage(text); }};
-    walkFrames(navigation.window, kReadMode, address, postData, context);
+    QString address = submission.action;
+    QString postData = submission.postData;
+    bool armed = m_armed;
+    WalkContext context{m_fields, armed, false, {}, [this](const QString &text) { emit statusMessage(text); }};
+    walkFrames(window, kReadMode, address, postData, context);
 
     const QString number = QString::number(++m_temporaryRecordCount);
     const QString key = QStringLiteral("K") + number;
-    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Session") + number, pageUrl, action, postData,
-                               navigation.headers, navigation.targetFrameName};
+    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Session") + number, submission.pageUrl,
+                               submission.action, postData, submission.navigation.headers,
+                               submission.navigation.targetFrameName};
     m_temporaryList.addRecordItemWithKey(key, record);
 
     // Asked once this event has returned, so the page goes on loading while the question is open.

@@ -5,17 +5,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QWebChannel>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
-#include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
-
-#include <utility>
 
 static void initPageAgentResource()
 {
@@ -43,9 +40,42 @@ QJsonObject parseObject(const QString &json)
     return QJsonDocument::fromJson(json.toUtf8()).object();
 }
 
+QString jsonText(const QJsonValue &value)
+{
+    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+}
+
+QString pathArgument(const QList<int> &framePath)
+{
+    QJsonArray path;
+    for (int index : framePath)
+        path.append(index);
+    return jsonText(path);
+}
+
+QList<int> pathOf(const QJsonValue &value)
+{
+    QList<int> path;
+    for (const QJsonValue &index : value.toArray())
+        path.append(index.toInt(-1));
+    return path;
+}
+
 QUrl withoutFragment(const QUrl &url)
 {
     return url.adjusted(QUrl::RemoveFragment);
+}
+
+WebView::EditResult editResultOf(const QString &text)
+{
+    if (text == QLatin1String("done"))
+        return WebView::EditResult::Done;
+    if (text == QLatin1String("replaced"))
+        return WebView::EditResult::Replaced;
+    if (text == QLatin1String("disabled"))
+        return WebView::EditResult::Disabled;
+    return WebView::EditResult::Gone;
 }
 
 } // namespace
@@ -72,21 +102,57 @@ void WebView::installPageAgent()
 {
     initPageAgentResource();
     auto *host = new PageAgentHost(this);
-    connect(host, &PageAgentHost::submissionReported, this, &WebView::onSubmission);
-    connect(host, &PageAgentHost::frameCompleted, this, &WebView::onFrameComplete);
+    connect(host, &PageAgentHost::messageReceived, this, &WebView::onAgentMessage);
     auto *channel = new QWebChannel(this);
     channel->registerObject(QStringLiteral("quillsetAgentHost"), host);
     page()->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+    m_agentScript = agentScript();
+    page()->scripts().insert(m_agentScript);
+}
 
-    // The channel transport exists in the top frame only; the agent there reaches same-origin frames.
-    QWebEngineScript agent;
-    agent.setName(QStringLiteral("quillset-page-agent"));
-    agent.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    agent.setWorldId(QWebEngineScript::ApplicationWorld);
-    agent.setRunsOnSubFrames(false);
-    agent.setSourceCode(readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
-                        + readResource(QStringLiteral(":/shell/PageAgent.js")));
-    page()->scripts().insert(agent);
+// The channel transport exists in the top frame only; the agent there reaches same-origin frames.
+// Each new document's agent starts with what the program wants reported.
+QWebEngineScript WebView::agentScript() const
+{
+    static const QString agent = readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
+                                 + readResource(QStringLiteral(":/shell/PageAgent.js"));
+    QWebEngineScript script;
+    script.setName(QStringLiteral("quillset-page-agent"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    const QString recording = m_recording ? QStringLiteral("true") : QStringLiteral("false");
+    script.setSourceCode(QStringLiteral("const __quillsetOptions = {submissions: %1, forms: %1};\n").arg(recording)
+                         + agent);
+    return script;
+}
+
+void WebView::setRecording(bool on)
+{
+    if (on == m_recording)
+        return;
+    m_recording = on;
+    page()->scripts().remove(m_agentScript);
+    m_agentScript = agentScript();
+    page()->scripts().insert(m_agentScript);
+    const QString value = on ? QStringLiteral("true") : QStringLiteral("false");
+    runInAgent(QStringLiteral("__quillsetAgent.setOptions({submissions: %1, forms: %1})").arg(value));
+}
+
+void WebView::runInAgent(const QString &script, const std::function<void(const QVariant &)> &done)
+{
+    const QString guarded = QStringLiteral("typeof __quillsetAgent === 'object' ? (%1) : undefined").arg(script);
+    if (!done) {
+        page()->runJavaScript(guarded, QWebEngineScript::ApplicationWorld);
+        return;
+    }
+    QPointer<WebView> self(this);
+    const int serial = m_loadSerial;
+    page()->runJavaScript(guarded, QWebEngineScript::ApplicationWorld, [self, serial, done](const QVariant &result) {
+        // An answer about a document that is gone is no answer.
+        if (self && !self->m_closing && self->m_loadSerial == serial)
+            done(result);
+    });
 }
 
 void WebView::navigate(const QString &address)
@@ -113,15 +179,17 @@ void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationT
         // objects as well: the latest report for this address is the one being sent.
         const QUrl destination = withoutFragment(url);
         for (qsizetype i = m_submissions.size() - 1; i >= 0; --i) {
-            Submission &submission = m_submissions[i];
+            const Submission &submission = m_submissions[i];
             if (withoutFragment(submission.url) != destination)
                 continue;
-            navigation.window = std::move(submission.window);
+            navigation.submissionId = submission.id;
             navigation.targetFrameName = submission.target;
             if (submission.isPost) {
                 navigation.postData = submission.postData;
                 navigation.headers = kPostHeaders;
             }
+            if (m_submittedWindows.contains(submission.id))
+                navigation.window = m_submittedWindows.take(submission.id);
             break;
         }
         m_submissions.clear();
@@ -129,10 +197,34 @@ void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationT
     emit navigationStarting(navigation);
 }
 
-void WebView::onSubmission(const QString &json)
+void WebView::onAgentMessage(const QString &kind, const QString &json)
 {
     const QJsonObject message = parseObject(json);
+    if (kind == QLatin1String("documentLoaded")) {
+        if (m_completedSerial == m_loadSerial)
+            return;
+        m_agentCompletion = message;
+        if (m_loadFinished && isOfCurrentDocument(message))
+            completeLoad(message);
+    } else if (kind == QLatin1String("frameComplete")) {
+        emitDocumentComplete(dom::windowFromSnapshot(message));
+    } else if (kind == QLatin1String("submission")) {
+        onSubmission(message);
+    } else if (kind == QLatin1String("submittedWindow")) {
+        onSubmittedWindow(message);
+    } else if (kind == QLatin1String("formsAdded")) {
+        onFormsAdded(message);
+    } else if (kind == QLatin1String("documentChanged")) {
+        emit documentChanged(pathOf(message.value(QLatin1String("framePath"))));
+    } else if (kind == QLatin1String("editsApplied")) {
+        onEditsApplied(message);
+    }
+}
+
+void WebView::onSubmission(const QJsonObject &message)
+{
     Submission submission;
+    submission.id = message.value(QLatin1String("id")).toInt();
     submission.url = QUrl(message.value(QLatin1String("url")).toString());
     if (!submission.url.isValid())
         return;
@@ -140,17 +232,40 @@ void WebView::onSubmission(const QString &json)
     submission.target = message.value(QLatin1String("target")).toString();
     if (submission.isPost)
         submission.postData = message.value(QLatin1String("data")).toString().toUtf8();
-    submission.window = dom::windowFromSnapshot(message.value(QLatin1String("window")).toObject());
     if (m_submissions.size() == kMaxWaitingSubmissions)
         m_submissions.removeFirst();
     m_submissions.append(std::move(submission));
 }
 
-void WebView::onFrameComplete(const QString &json)
+void WebView::onSubmittedWindow(const QJsonObject &message)
 {
-    const QJsonObject snapshot = parseObject(json);
-    if (!snapshot.isEmpty())
-        emitDocumentComplete(dom::windowFromSnapshot(snapshot));
+    const int id = message.value(QLatin1String("id")).toInt();
+    const dom::Window window = dom::windowFromSnapshot(message.value(QLatin1String("window")).toObject());
+    const bool navigating = std::none_of(m_submissions.cbegin(), m_submissions.cend(),
+                                         [id](const Submission &submission) { return submission.id == id; });
+    if (navigating) {
+        emit submittedWindowRead(id, window);
+        return;
+    }
+    // Read before its navigation came: it goes with the navigation.
+    if (m_submittedWindows.size() == kMaxWaitingSubmissions)
+        m_submittedWindows.clear();
+    m_submittedWindows.insert(id, window);
+}
+
+void WebView::onFormsAdded(const QJsonObject &message)
+{
+    QList<dom::Form> forms;
+    for (const QJsonValue &form : message.value(QLatin1String("forms")).toArray())
+        forms.append(dom::formFromJson(form.toObject(), 0));
+    emit formsAppeared(message.value(QLatin1String("url")).toString(), forms);
+}
+
+void WebView::onEditsApplied(const QJsonObject &message)
+{
+    const auto done = m_editCallbacks.take(message.value(QLatin1String("ticket")).toInt());
+    if (done)
+        done(editResultOf(message.value(QLatin1String("result")).toString()));
 }
 
 void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
@@ -158,30 +273,53 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         ++m_loadSerial;
+        m_loadFinished = false;
+        m_agentCompletion = {};
+        m_submittedWindows.clear();
         return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         return;  // given up for another navigation, or stopped: no document completed
     case QWebEngineLoadingInfo::LoadFailedStatus:
+        m_completedSerial = m_loadSerial;
         emitAddressOnly(loading.url());  // the engine's error page is no document of the site
         return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         break;
     }
-    const int serial = m_loadSerial;
+    m_loadFinished = true;
+    if (isOfCurrentDocument(m_agentCompletion)) {
+        completeLoad(m_agentCompletion);
+        return;
+    }
+    // The agent tells of its document's load itself; where its word has not come (or there is
+    // no agent, as on the start page), ask.
     const QUrl url = loading.url();
-    QPointer<WebView> self(this);
-    page()->runJavaScript(
-        QStringLiteral("typeof __quillsetAgent === 'object' ? __quillsetAgent.completeSnapshot() : ''"),
-        QWebEngineScript::ApplicationWorld, [self, serial, url](const QVariant &result) {
-            // A document replaced before it could be read is not reported; its successor will be.
-            if (!self || self->m_closing || self->m_loadSerial != serial)
-                return;
-            const QJsonObject snapshot = parseObject(result.toString());
-            if (snapshot.isEmpty())
-                self->emitAddressOnly(url);  // no agent here: the start page, say
-            else
-                self->emitDocumentComplete(dom::windowFromSnapshot(snapshot));
-        });
+    runInAgent(QStringLiteral("__quillsetAgent.completion()"), [this, url](const QVariant &result) {
+        if (m_completedSerial == m_loadSerial)
+            return;
+        const QJsonObject completion = parseObject(result.toString());
+        if (completion.isEmpty()) {
+            m_completedSerial = m_loadSerial;
+            emitAddressOnly(url);
+        } else {
+            completeLoad(completion);
+        }
+    });
+}
+
+// A document given up for the next may still tell of its load after that one started.
+bool WebView::isOfCurrentDocument(const QJsonObject &completion) const
+{
+    return !completion.isEmpty()
+           && withoutFragment(QUrl(completion.value(QLatin1String("url")).toString())) == withoutFragment(url());
+}
+
+void WebView::completeLoad(const QJsonObject &completion)
+{
+    m_completedSerial = m_loadSerial;
+    const dom::Window window = dom::windowFromSnapshot(completion);
+    m_agentCompletion = {};
+    emitDocumentComplete(window);
 }
 
 void WebView::emitAddressOnly(const QUrl &url)
@@ -195,25 +333,44 @@ void WebView::emitDocumentComplete(const dom::Window &window)
 {
     if (window.document) {
         for (const dom::Window &frame : window.document->frames)
-            if (frame.document)
-                emitDocumentComplete(frame);
+            emitDocumentComplete(frame);
     }
     emit documentCompleted(window, window.url);
 }
 
-void WebView::applyEdits(const dom::EditList &edits, std::function<void(bool)> done)
+void WebView::readWindow(const QList<int> &framePath, std::function<void(const dom::Window &)> done)
+{
+    runInAgent(QStringLiteral("__quillsetAgent.read(%1)").arg(pathArgument(framePath)),
+               [done](const QVariant &result) { done(dom::windowFromSnapshot(parseObject(result.toString()))); });
+}
+
+void WebView::watchDocument(const QList<int> &framePath)
+{
+    runInAgent(QStringLiteral("__quillsetAgent.watch(%1)").arg(pathArgument(framePath)));
+}
+
+void WebView::stopWatching()
+{
+    runInAgent(QStringLiteral("__quillsetAgent.stopWatching()"));
+}
+
+void WebView::applyEdits(const dom::EditList &edits, std::function<void(EditResult)> done)
 {
     if (edits.isEmpty()) {
         if (done)
-            done(true);
+            done(EditResult::Done);
         return;
     }
-    const QString script = QStringLiteral("typeof __quillsetAgent === 'object' && __quillsetAgent.applyEdits(%1)")
-                               .arg(QString::fromUtf8(QJsonDocument(dom::editsToJson(edits)).toJson(QJsonDocument::Compact)));
-    QPointer<WebView> self(this);
-    page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, done](const QVariant &result) {
-        if (self && !self->m_closing && done)
-            done(result.toBool());
+    const int ticket = ++m_nextTicket;
+    if (done)
+        m_editCallbacks.insert(ticket, std::move(done));
+    const QString script = QStringLiteral("(__quillsetAgent.applyEdits(%1, %2), true)")
+                               .arg(QString::number(ticket), jsonText(dom::editsToJson(edits)));
+    runInAgent(script, [this, ticket](const QVariant &started) {
+        // No agent in this document: nothing could be made.
+        if (!started.toBool()) {
+            if (const auto done = m_editCallbacks.take(ticket))
+                done(EditResult::Gone);
+        }
     });
 }
-

@@ -3,9 +3,12 @@
 #include "playback/DomModel.h"
 #include "shell/NavigationEvent.h"
 
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <functional>
@@ -15,11 +18,16 @@ class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 
 // The embedded web browser: a Qt WebEngine view that reports each navigation before it leaves
-// and each completed document with a snapshot of it. A page agent in an isolated world reads the
-// documents, reports submissions and applies the edits the program sends back.
+// and each completed document. A page agent in an isolated world tells about documents, reads
+// them on request, reports submissions and new forms while recording, watches a document for a
+// form that playback waits for, and applies the edits the program sends back.
 class WebView : public QWebEngineView {
     Q_OBJECT
 public:
+    // How an edit list went: all made; an element to write was gone; the page drew the written
+    // form again before the click; the element to click was disabled.
+    enum class EditResult { Done, Gone, Replaced, Disabled };
+
     explicit WebView(QWebEngineProfile *profile, QWidget *parent = nullptr);
     ~WebView() override;
 
@@ -27,15 +35,32 @@ public:
     void navigate(const QString &address);
     void goBack();
 
-    // Applies an edit list in the page in one call; done(false) when an edit's element is gone.
-    void applyEdits(const dom::EditList &edits, std::function<void(bool ok)> done = {});
+    // While recording, the agent reports submissions (with the submitting document) and the
+    // forms of every document, those that appear later included; otherwise only completions.
+    void setRecording(bool on);
+
+    // Reads the window at the frame path whole, with its frames one level deep. Nothing is
+    // called back when the page is replaced meanwhile.
+    void readWindow(const QList<int> &framePath, std::function<void(const dom::Window &)> done);
+    // Reports documentChanged whenever the document at the frame path changes, until stopped.
+    void watchDocument(const QList<int> &framePath);
+    void stopWatching();
+
+    // Applies an edit list in the page: writes first, then, once the page has seen them, clicks.
+    void applyEdits(const dom::EditList &edits, std::function<void(EditResult)> done = {});
 
 signals:
-    // For a form submission the window is the submitting document and its frames, read at the
-    // moment of submitting; for other navigations it holds only the current address.
+    // For a form submission, the submitting document comes with it when already read, else in
+    // submittedWindowRead with the same submission id.
     void navigationStarting(const NavigationEvent &navigation);
-    // For each document: every same-origin frame's first, then the top document's.
+    void submittedWindowRead(int submissionId, const dom::Window &window);
+    // For each document: its frames' first (deepest first), then the document's own. A document
+    // that was not read, or cannot be (another site's frame, a failed load), has no document.
+    // While recording, read documents come with their forms.
     void documentCompleted(const dom::Window &window, const QString &url);
+    // While recording: forms that appeared in a document after it completed.
+    void formsAppeared(const QString &url, const QList<dom::Form> &forms);
+    void documentChanged(const QList<int> &framePath);
     // The receiver opens the request in a window of its own, or leaves it (blocked).
     void newWindowRequested(QWebEngineNewWindowRequest &request);
     void backAvailableChanged(bool available);
@@ -43,22 +68,37 @@ signals:
 private:
     // A submission the agent reported, waiting for the navigation that sends it.
     struct Submission {
+        int id = 0;
         QUrl url;
         bool isPost = false;
         QString target;
         QByteArray postData;
-        dom::Window window;
     };
 
     void installPageAgent();
+    QWebEngineScript agentScript() const;
+    void runInAgent(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
-    void onSubmission(const QString &json);
-    void onFrameComplete(const QString &json);
+    void onAgentMessage(const QString &kind, const QString &json);
+    void onSubmission(const QJsonObject &message);
+    void onSubmittedWindow(const QJsonObject &message);
+    void onFormsAdded(const QJsonObject &message);
+    void onEditsApplied(const QJsonObject &message);
     void onLoadingChanged(const QWebEngineLoadingInfo &loading);
+    bool isOfCurrentDocument(const QJsonObject &completion) const;
+    void completeLoad(const QJsonObject &completion);
     void emitDocumentComplete(const dom::Window &window);
     void emitAddressOnly(const QUrl &url);
 
+    QWebEngineScript m_agentScript;
+    bool m_recording = false;
     QList<Submission> m_submissions;
+    QHash<int, dom::Window> m_submittedWindows;  // read before their navigation came
+    QHash<int, std::function<void(EditResult)>> m_editCallbacks;
+    int m_nextTicket = 0;
     int m_loadSerial = 0;
+    int m_completedSerial = 0;
+    bool m_loadFinished = false;
+    QJsonObject m_agentCompletion;  // the agent's report of the document now loading
     bool m_closing = false;  // the page answers its pending scripts while it is destroyed
 };

@@ -449,6 +449,8 @@ void tst_dialogCommands::bookmarkEmptiesThePageFormList()
     server.page("/forms.html", "<html><body><form action=\"a.asp\"><input name=\"x\"></form>"
                                "<form action=\"b.asp\"><input name=\"y\"></form></body></html>");
     const QString url = server.url("/forms.html").toString();
+    // The forms are listed while recording, the only time the list is used.
+    m_harness->menuItem(QStringLiteral("autoRecordAction"))->trigger();
     m_harness->go(url);
     QVERIFY(m_harness->waitForDocument(url));
     QCOMPARE(window().recorder().pageForms().count(), 2);

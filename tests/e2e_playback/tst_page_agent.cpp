@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWebEngineProfile>
 
+#include <optional>
+
 namespace {
 
 constexpr int kTimeout = 20000;
@@ -30,6 +32,7 @@ private slots:
     void init();
     void cleanup();
     void documentsAndFramesComplete();
+    void recordingListsForms();
     void pagesWithoutAgentComplete_data();
     void pagesWithoutAgentComplete();
     void frameLoadedAgainCompletesAlone();
@@ -37,11 +40,19 @@ private slots:
     void submissions();
     void editsAreTypedIntoThePage();
     void editOfAGoneElementFails();
+    void todaysFormShapes();
+    void frameOfAnotherSiteInsertedLater();
+    void formsAppearingWhileRecording();
+    void watchedDocumentTellsOfChanges();
+    void clickWaitsForThePage_data();
+    void clickWaitsForThePage();
     void pageScriptsCannotSeeTheAgent();
 
 private:
     // Loads the page and returns the top document's window once it completed.
     dom::Window load(const QByteArray &path);
+    // Reads the window at the frame path whole.
+    dom::Window read(const QList<int> &framePath);
     QString runInPage(const QString &script);
 
     LocalHttpServer *server = nullptr;
@@ -93,6 +104,15 @@ dom::Window tst_PageAgent::load(const QByteArray &path)
     return completed.last();
 }
 
+dom::Window tst_PageAgent::read(const QList<int> &framePath)
+{
+    std::optional<dom::Window> window;
+    view->readWindow(framePath, [&](const dom::Window &read) { window = read; });
+    if (!BrowserHarness::waitUntil([&] { return window.has_value(); }, kTimeout))
+        return {};
+    return *window;
+}
+
 QString tst_PageAgent::runInPage(const QString &script)
 {
     QString result;
@@ -109,7 +129,7 @@ void tst_PageAgent::documentsAndFramesComplete()
 {
     const QByteArray otherSite = "http://localhost:" + QByteArray::number(server->port()) + "/inner";
     server->page("/top", R"(<html><body>
-<form id="login" action="/login.asp" method="post"><input name="user" value="ann">
+<form id="login" data-action="/decoy" action="/login.asp" method="post"><input name="user" value="ann">
 <select name="size"><option value="1">One</option><option value="2" selected>Two</option></select>
 <input type="image" name="go" src="/go.png"></form>
 <form id="shadowed" action="/a"><input name="action" value="x"></form>
@@ -117,14 +137,19 @@ void tst_PageAgent::documentsAndFramesComplete()
     server->page("/inner", R"(<html><body><form action="find"><input type="image" src="/go.png">
 <select name="kind"><option selected>Big</option></select></form></body></html>)");
 
-    const dom::Window top = load("/top");
-    QVERIFY(top.document);
-    // The same-origin frame completes first, then the top; the other site's frame never does.
-    QCOMPARE(completed.size(), 2);
+    QVERIFY(load("/top").document);
+    // Every frame completes before the top, the other site's too; nothing of them is read yet.
+    QCOMPARE(completed.size(), 3);
     QCOMPARE(completed[0].framePath, QList<int>{0});
     QCOMPARE(completed[0].url, server->url("/inner").toString());
-    QCOMPARE(completed[0].document->forms.size(), 1);
+    QCOMPARE(completed[1].framePath, QList<int>{1});
+    QCOMPARE(completed[1].url, QString::fromLatin1(otherSite));
+    QVERIFY(!completed[1].document);
+    QCOMPARE(completed[2].framePath, QList<int>());
+    QVERIFY(completed[2].document->elements.isEmpty());
 
+    const dom::Window top = read({});
+    QVERIFY(top.document);
     const dom::Document &document = *top.document;
     QCOMPARE(document.frames.size(), 2);
     QVERIFY(document.frames[0].document);
@@ -134,11 +159,12 @@ void tst_PageAgent::documentsAndFramesComplete()
     QCOMPARE(inner.elements[inner.inputs[0]].src, server->url("/go.png").toString());
     QVERIFY(!document.frames[1].document);
 
-    QVERIFY(document.html.contains(R"(<form id="login" action="/login.asp" method="post">)"));
     QCOMPARE(document.forms.size(), 2);
     QCOMPARE(document.forms[0].action, server->url("/login.asp").toString());
+    QCOMPARE(document.forms[0].actionAttribute, "/login.asp");
     QCOMPARE(document.forms[0].id, "login");
     QCOMPARE(document.forms[1].action, "[object]");
+    QCOMPARE(document.forms[1].actionAttribute, "/a");
     // An image button is no member of its form's elements, but one of the document's inputs.
     QCOMPARE(document.forms[0].elements.size(), 2);
     const dom::Element &size = document.elements[document.forms[0].elements[1]];
@@ -151,6 +177,25 @@ void tst_PageAgent::documentsAndFramesComplete()
     const dom::Element &go = document.elements[document.inputs[1]];
     QCOMPARE(go.type, "image");
     QCOMPARE(go.src, server->url("/go.png").toString());
+}
+
+// While recording, completed documents come with their forms, a frame's included.
+void tst_PageAgent::recordingListsForms()
+{
+    server->page("/top", R"(<html><body><form action="/a.asp"></form><form></form>
+<iframe src="/inner"></iframe></body></html>)");
+    server->page("/inner", R"(<html><body><form action="find"></form></body></html>)");
+    view->setRecording(true);
+    QVERIFY(load("/top").document);
+    QCOMPARE(completed.size(), 2);
+    QCOMPARE(completed[0].document->forms.size(), 1);
+    QCOMPARE(completed[0].document->forms[0].actionAttribute, "find");
+    const dom::Document &top = *completed[1].document;
+    QCOMPARE(top.forms.size(), 2);
+    QCOMPARE(top.forms[0].actionAttribute, "/a.asp");
+    QCOMPARE(top.forms[1].actionAttribute, "");
+    // A form without an action goes to its own page.
+    QCOMPARE(top.forms[1].targets.value(0).url, server->url("/top").toString());
 }
 
 void tst_PageAgent::pagesWithoutAgentComplete_data()
@@ -174,6 +219,7 @@ void tst_PageAgent::frameLoadedAgainCompletesAlone()
 <iframe name="inner" src="/blank"></iframe></body></html>)");
     server->page("/blank", "<html><body></body></html>");
     server->page("/result", R"(<html><body><form action="/more"></form></body></html>)");
+    view->setRecording(true);
     QVERIFY(load("/top").document);
     completed.clear();
     navigations.clear();
@@ -222,8 +268,12 @@ void tst_PageAgent::submissions()
     QFETCH(bool, isPost);
     server->page("/form", "<html><body>" + form + "</body></html>");
     server->page("/to", "<html><body>thanks</body></html>");
+    view->setRecording(true);
     QVERIFY(load("/form").document);
     navigations.clear();
+    QHash<int, dom::Window> submitted;
+    connect(view, &WebView::submittedWindowRead, this,
+            [&](int id, const dom::Window &window) { submitted.insert(id, window); });
     runInPage(QStringLiteral("document.forms[0].elements[0].value = 'typed';") + submit);
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/to").size(), 1, kTimeout);
     const LocalHttpServer::Request request = server->requestsTo("/to").first();
@@ -241,10 +291,12 @@ void tst_PageAgent::submissions()
         QVERIFY(navigation.postData.isEmpty());
         QVERIFY(navigation.headers.isEmpty());
     }
-    // The submitting document as it stood at that moment.
-    QVERIFY(navigation.window.document);
-    QCOMPARE(navigation.window.url, server->url("/form").toString());
-    QCOMPARE(navigation.window.document->elements[navigation.window.document->forms[0].elements[0]].value, "typed");
+    // The submitting document as it stood at that moment, read with the navigation or soon after.
+    QVERIFY(navigation.submissionId > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(navigation.window.document || submitted.contains(navigation.submissionId), kTimeout);
+    const dom::Window window = navigation.window.document ? navigation.window : submitted.value(navigation.submissionId);
+    QCOMPARE(window.url, server->url("/form").toString());
+    QCOMPARE(window.document->elements[window.document->forms[0].elements[0]].value, "typed");
 }
 
 void tst_PageAgent::editsAreTypedIntoThePage()
@@ -258,7 +310,8 @@ for (const type of ['input', 'change'])
   document.addEventListener(type, (e) => { seen.value += type[0] + e.target.name[0]; });
 </script></body></html>)");
     server->page("/to", "<html><body>thanks</body></html>");
-    const dom::Window window = load("/form");
+    QVERIFY(load("/form").document);
+    const dom::Window window = read({});
     QVERIFY(window.document);
     const dom::Document &document = *window.document;
     dom::EditList edits;
@@ -266,10 +319,10 @@ for (const type of ['input', 'change'])
     edits.append({{}, elementNamed(document, "keep"), dom::Edit::Op::Check});
     edits.append({{}, elementNamed(document, "size"), dom::Edit::Op::Select, {}, 1});
     edits.append({{}, elementNamed(document, "go"), dom::Edit::Op::Click});
-    std::optional<bool> result;
-    view->applyEdits(edits, [&](bool ok) { result = ok; });
+    std::optional<WebView::EditResult> result;
+    view->applyEdits(edits, [&](WebView::EditResult outcome) { result = outcome; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kTimeout);
-    QVERIFY(*result);
+    QCOMPARE(*result, WebView::EditResult::Done);
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/to").size(), 1, kTimeout);
     QCOMPARE(server->requestsTo("/to").first().body, "user=ann+b&keep=yes&size=M&seen=iucuikckiscs&go=Go");
 }
@@ -277,18 +330,145 @@ for (const type of ['input', 'change'])
 void tst_PageAgent::editOfAGoneElementFails()
 {
     server->page("/form", R"(<html><body><form><input name="a"><input name="b"></form></body></html>)");
-    const dom::Window window = load("/form");
+    QVERIFY(load("/form").document);
+    const dom::Window window = read({});
     QVERIFY(window.document);
     runInPage(QStringLiteral("document.forms[0].b.remove()"));
     dom::EditList edits;
     edits.append({{}, elementNamed(*window.document, "a"), dom::Edit::Op::Value, QStringLiteral("1")});
     edits.append({{}, elementNamed(*window.document, "b"), dom::Edit::Op::Value, QStringLiteral("2")});
     edits.append({{5}, 0, dom::Edit::Op::Value, QStringLiteral("3")});
-    std::optional<bool> result;
-    view->applyEdits(edits, [&](bool ok) { result = ok; });
+    std::optional<WebView::EditResult> result;
+    view->applyEdits(edits, [&](WebView::EditResult outcome) { result = outcome; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kTimeout);
-    QVERIFY(!*result);
+    QCOMPARE(*result, WebView::EditResult::Gone);
     QCOMPARE(runInPage(QStringLiteral("document.forms[0].a.value")), "1");  // the edits before it stay made
+}
+
+// The shapes of today's forms as the walker gets them: kinds HTML 4 did not know read as text,
+// the controls that carry values in order (the form's own, then those joined from outside), and
+// where the engine sends the form, by itself and by a button with an action of its own.
+void tst_PageAgent::todaysFormShapes()
+{
+    server->page("/shapes", R"(<html><body>
+<button form="login" name="outside" value="1">Elsewhere</button>
+<form id="login" data-recaptcha-action="/decoy"><fieldset><legend>Sign in</legend>
+<input type="email" name="user"><input type="password" name="pass"><input type="search" name="q">
+<input type="number" name="n"><output name="o"></output><object name="obj"></object></fieldset>
+<button type="submit" formaction="/other#top" name="b">Other</button></form>
+<input type="tel" name="phone" form="login"></body></html>)");
+    QVERIFY(load("/shapes").document);
+    const dom::Window window = read({});
+    QVERIFY(window.document);
+    const dom::Document &document = *window.document;
+    QCOMPARE(document.forms.size(), 1);
+    const dom::Form &form = document.forms[0];
+    QStringList names, kinds;
+    for (int index : form.elements) {
+        names << document.elements[index].name;
+        kinds << document.elements[index].type;
+    }
+    QCOMPARE(names, (QStringList{"user", "pass", "q", "n", "b", "outside", "phone"}));
+    QCOMPARE(kinds, (QStringList{"text", "password", "text", "text", "submit", "submit", "text"}));
+    QCOMPARE(form.actionAttribute, "");
+    QCOMPARE(form.targets.size(), 2);
+    QCOMPARE(form.targets[0].url, server->url("/shapes").toString());
+    QCOMPARE(form.targets[0].submitter, -1);
+    QCOMPARE(form.targets[1].url, server->url("/other").toString());
+    QCOMPARE(document.elements.value(form.targets[1].submitter).name, "b");
+}
+
+void tst_PageAgent::frameOfAnotherSiteInsertedLater()
+{
+    const QByteArray otherSite = "http://localhost:" + QByteArray::number(server->port()) + "/ad";
+    server->page("/page", R"(<html><body><script>
+setTimeout(() => { const f = document.createElement('iframe'); f.src = ')" + otherSite + R"('; document.body.append(f); }, 300);
+</script></body></html>)");
+    server->page("/ad", "<html><body>an advertisement</body></html>");
+    QVERIFY(load("/page").document);
+    completed.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, kTimeout);
+    QCOMPARE(completed[0].url, QString::fromLatin1(otherSite));
+    QCOMPARE(completed[0].framePath, QList<int>{0});
+    QVERIFY(!completed[0].document);
+}
+
+void tst_PageAgent::formsAppearingWhileRecording()
+{
+    server->page("/app", R"(<html><body><form action="/search"></form><script>
+setTimeout(() => { history.pushState({}, '', '/app/login');
+  document.body.insertAdjacentHTML('beforeend', '<div><form action="/session" method="post"><input name="user"></form></div>'); }, 200);
+</script></body></html>)");
+    QList<std::pair<QString, QList<dom::Form>>> appeared;
+    connect(view, &WebView::formsAppeared, this,
+            [&](const QString &url, const QList<dom::Form> &forms) { appeared.append({url, forms}); });
+    view->setRecording(true);
+    QVERIFY(load("/app").document);
+    QTRY_COMPARE_WITH_TIMEOUT(appeared.size(), 1, kTimeout);
+    QCOMPARE(appeared[0].first, server->url("/app/login").toString());
+    QCOMPARE(appeared[0].second.size(), 1);  // the form listed at completion is not told again
+    QCOMPARE(appeared[0].second[0].actionAttribute, "/session");
+}
+
+void tst_PageAgent::watchedDocumentTellsOfChanges()
+{
+    server->page("/page", "<html><body><p>waiting</p></body></html>");
+    QVERIFY(load("/page").document);
+    QList<QList<int>> changes;
+    connect(view, &WebView::documentChanged, this, [&](const QList<int> &framePath) { changes.append(framePath); });
+    view->watchDocument({});
+    // Once when the watch starts, for what changed since the document was read.
+    QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 1, kTimeout);
+    runInPage(QStringLiteral("for (let i = 0; i < 5; ++i) document.body.append(document.createElement('p'))"));
+    QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 2, kTimeout);  // one report for a burst of changes
+    QCOMPARE(changes[1], QList<int>());
+    view->stopWatching();
+    runInPage(QStringLiteral("document.body.append(document.createElement('p'))"));
+    BrowserHarness::runEventsFor(200);
+    QCOMPARE(changes.size(), 2);
+}
+
+void tst_PageAgent::clickWaitsForThePage_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("requests");
+
+    // A framework enables the button once its own state holds the value, after the events' task.
+    QTest::newRow("button enabled after the input")
+        << QByteArray("user.addEventListener('input', () => setTimeout(() => { go.disabled = !user.value; }));")
+        << int(WebView::EditResult::Done) << 1;
+    QTest::newRow("button stays disabled") << QByteArray("") << int(WebView::EditResult::Disabled) << 0;
+    QTest::newRow("form drawn again after the input")
+        << QByteArray("user.addEventListener('change', () => Promise.resolve().then(() => {"
+                      " document.forms[0].replaceWith(document.forms[0].cloneNode(true)); }));")
+        << int(WebView::EditResult::Replaced) << 0;
+}
+
+void tst_PageAgent::clickWaitsForThePage()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, result);
+    QFETCH(int, requests);
+    server->page("/form", R"(<html><body><form action="/to" method="post"><input name="user">
+<input type="submit" name="go" value="Go" disabled></form><script>
+const user = document.forms[0].user, go = document.forms[0].go;
+)" + script + "</script></body></html>");
+    server->page("/to", "<html><body>thanks</body></html>");
+    QVERIFY(load("/form").document);
+    const dom::Window window = read({});
+    QVERIFY(window.document);
+    dom::EditList edits;
+    edits.append({{}, elementNamed(*window.document, "user"), dom::Edit::Op::Value, QStringLiteral("ann")});
+    edits.append({{}, elementNamed(*window.document, "go"), dom::Edit::Op::Click});
+    std::optional<WebView::EditResult> outcome;
+    view->applyEdits(edits, [&](WebView::EditResult applied) { outcome = applied; });
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), kTimeout);
+    QCOMPARE(int(*outcome), result);
+    if (requests)
+        QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/to").size(), requests, kTimeout);
+    BrowserHarness::runEventsFor(100);
+    QCOMPARE(server->requestsTo("/to").size(), requests);
 }
 
 void tst_PageAgent::pageScriptsCannotSeeTheAgent()

@@ -28,13 +28,18 @@ struct Walk {
 
 const QString kLogin = QStringLiteral("http://127.0.0.1/login.asp");
 
-// One form whose action the page text gives through the form's id; its only element is "user".
-dom::Window shadowedActionPage(const QString &html, const QString &id)
+// Two forms that start with an unrecorded button, then one whose action a control shadows, so
+// that its tag's action is found through its id; its only element is "user".
+dom::Window shadowedActionPage(const QString &id)
 {
     auto document = std::make_shared<dom::Document>();
-    document->html = html;
-    document->elements = {dom::Element{QStringLiteral("text"), QStringLiteral("user")}};
-    document->forms = {dom::Form{QStringLiteral("[object]"), id, {0}}};
+    document->elements = {dom::Element{QStringLiteral("text"), QStringLiteral("user")},
+                          dom::Element{QStringLiteral("button"), QStringLiteral("help")}};
+    document->forms = {dom::Form{QStringLiteral("http://127.0.0.1/other.asp"), QStringLiteral("/other.asp"),
+                                 QStringLiteral("f1"), {}, {1}},
+                       dom::Form{QStringLiteral("http://127.0.0.1/login.asp"), QStringLiteral("/login.asp"),
+                                 QStringLiteral("f2"), {}, {1}},
+                       dom::Form{QStringLiteral("[object]"), {}, id, {}, {0}}};
     return dom::Window{{}, {}, document};
 }
 
@@ -55,7 +60,6 @@ private slots:
     void clickAfterWrite();
     void shadowedAction_data();
     void shadowedAction();
-    void unclosedFormTagFailsTheWalk();
     void noMatchingForm();
     void fieldLimitWarning();
     void frames_data();
@@ -221,42 +225,25 @@ void TestFormWalker::clickAfterWrite()
 
 void TestFormWalker::shadowedAction_data()
 {
-    QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("matches");
 
-    const QString twoForms =
-        QStringLiteral(R"(<body><form id="f1" action="/other.asp"></form><FORM id="f2" action="/login.asp"></FORM>)");
-    QTest::newRow("action found by id") << twoForms << "f2" << kLogin << true;
-    QTest::newRow("id not in the page: stays [object]") << twoForms << "f3" << kLogin << false;
-    QTest::newRow("[object] matches its own page name") << twoForms << "f3" << "http://127.0.0.1/[object]" << true;
-    QTest::newRow("no id: first form tag") << twoForms << "" << "http://127.0.0.1/other.asp" << true;
+    QTest::newRow("action found by id") << "f2" << kLogin << true;
+    QTest::newRow("id not in the page: stays [object]") << "f3" << kLogin << false;
+    QTest::newRow("[object] matches its own page name") << "f3" << "http://127.0.0.1/[object]" << true;
+    QTest::newRow("no id: first form tag") << "" << "http://127.0.0.1/other.asp" << true;
 }
 
 void TestFormWalker::shadowedAction()
 {
-    QFETCH(QString, html);
     QFETCH(QString, id);
     QFETCH(QString, address);
     QFETCH(bool, matches);
     Walk walk;
     QString postData = QStringLiteral("user=ann");
-    QCOMPARE(walk.forms(QStringLiteral("WRITE"), shadowedActionPage(html, id), address, postData), matches);
+    QCOMPARE(walk.forms(QStringLiteral("WRITE"), shadowedActionPage(id), address, postData), matches);
     QCOMPARE(walk.context.edits.size(), matches ? 1 : 0);
-}
-
-void TestFormWalker::unclosedFormTagFailsTheWalk()
-{
-    // The page text cannot be read past an unclosed tag: no match, no click, recording stays armed.
-    const dom::Window page = shadowedActionPage(QStringLiteral(R"(<form id="f1" action="/login.asp")"),
-                                                QStringLiteral("f1"));
-    Walk walk(true);
-    QString postData = QStringLiteral("user=ann");
-    QVERIFY(!walk.forms(QStringLiteral("WRITE"), page, kLogin, postData));
-    QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.recordFlag, true);
-    QVERIFY(walk.statusTexts.isEmpty());
 }
 
 void TestFormWalker::noMatchingForm()

@@ -7,10 +7,19 @@
 
 namespace {
 
-dom::Window pageOfHtml(const QString &html)
+dom::Form formWithAction(const QString &action)
+{
+    dom::Form form;
+    form.actionAttribute = action;
+    return form;
+}
+
+// A page of forms whose tags write these actions ("" for a tag without one).
+dom::Window pageOfForms(const QStringList &actions)
 {
     auto document = std::make_shared<dom::Document>();
-    document->html = html;
+    for (const QString &action : actions)
+        document->forms.append(formWithAction(action));
     return dom::Window{{}, {}, document};
 }
 
@@ -37,7 +46,7 @@ class TestPageFormList : public QObject {
 private slots:
     void documentsAppendedInOrder();
     void framesetReplacesTheList();
-    void unclosedFormTagEndsTheList();
+    void formsAppearingLaterJoinInOrder();
     void startsAgainAfterClear();
     void unreachableDocumentAddsNothing();
 };
@@ -46,9 +55,8 @@ void TestPageFormList::documentsAppendedInOrder()
 {
     PageFormList list;
     list.addDocument(loadSnapshot(QStringLiteral("login.json")), QStringLiteral("http://127.0.0.1/login.asp"));
-    list.addDocument(pageOfHtml(QStringLiteral("<p>no forms</p>")), QStringLiteral("http://127.0.0.1/empty.html"));
-    list.addDocument(pageOfHtml(QStringLiteral("<FORM action=find.cgi method=get></FORM><form id=x></form>")),
-             QStringLiteral("http://127.0.0.1/find.html"));
+    list.addDocument(pageOfForms({}), QStringLiteral("http://127.0.0.1/empty.html"));
+    list.addDocument(pageOfForms({"find.cgi", ""}), QStringLiteral("http://127.0.0.1/find.html"));
     QCOMPARE(list.count(), 4);
     QCOMPARE(pageUrls(list), QStringList({"http://127.0.0.1/login.asp", "http://127.0.0.1/login.asp",
                                           "http://127.0.0.1/find.html", "http://127.0.0.1/find.html"}));
@@ -65,19 +73,30 @@ void TestPageFormList::framesetReplacesTheList()
     QCOMPARE(actions(list), QStringList{kFrameMarker});
 }
 
-void TestPageFormList::unclosedFormTagEndsTheList()
+// A form a script builds after the page completed is listed once it appears, under the address
+// the page had then, after the forms listed before it; where the engine sends it comes too.
+void TestPageFormList::formsAppearingLaterJoinInOrder()
 {
     PageFormList list;
-    list.addDocument(pageOfHtml(QStringLiteral(R"(<form action="/a.asp"></form><form action="/b.asp")")),
-             QStringLiteral("http://127.0.0.1/a.html"));
-    QCOMPARE(list.count(), 1);
-    QCOMPARE(actions(list), QStringList{"/a.asp"});
+    list.addDocument(pageOfForms({"/search.asp"}), QStringLiteral("http://127.0.0.1/app"));
+    dom::Form login = formWithAction({});
+    login.targets = {{QStringLiteral("http://127.0.0.1/app/login"), -1}};
+    list.addForms(QStringLiteral("http://127.0.0.1/app/login"), {login, formWithAction(QStringLiteral("/step2"))});
+    QCOMPARE(pageUrls(list), QStringList({"http://127.0.0.1/app", "http://127.0.0.1/app/login",
+                                          "http://127.0.0.1/app/login"}));
+    QCOMPARE(actions(list), QStringList({"/search.asp", "", "/step2"}));
+    QCOMPARE(list.entries().at(1).targets.value(0).url, QStringLiteral("http://127.0.0.1/app/login"));
+
+    // Also after a frameset's marker, which only a completed frameset replaces the list with.
+    list.addDocument(loadSnapshot(QStringLiteral("frameset.json")), QStringLiteral("http://127.0.0.1/frames.html"));
+    list.addForms(QStringLiteral("http://127.0.0.1/menu.html"), {formWithAction(QStringLiteral("/late.asp"))});
+    QCOMPARE(actions(list), QStringList({kFrameMarker, "/late.asp"}));
 }
 
 void TestPageFormList::startsAgainAfterClear()
 {
     PageFormList list;
-    list.addDocument(pageOfHtml(QStringLiteral("<form action=a1><form action=a2><form action=a3>")), QStringLiteral("old"));
+    list.addDocument(pageOfForms({"a1", "a2", "a3"}), QStringLiteral("old"));
     list.clear();
     list.addDocument(loadSnapshot(QStringLiteral("login.json")), QStringLiteral("new"));
     QCOMPARE(list.count(), 2);
@@ -88,7 +107,7 @@ void TestPageFormList::startsAgainAfterClear()
 void TestPageFormList::unreachableDocumentAddsNothing()
 {
     PageFormList list;
-    list.addDocument(pageOfHtml(QStringLiteral("<form action=\"/kept.asp\">")), QStringLiteral("kept"));
+    list.addDocument(pageOfForms({"/kept.asp"}), QStringLiteral("kept"));
     list.addDocument(dom::Window{QStringLiteral("http://elsewhere/"), {1}, nullptr}, QStringLiteral("http://elsewhere/"));
     QCOMPARE(list.count(), 1);
     QCOMPARE(pageUrls(list), QStringList{"kept"});
