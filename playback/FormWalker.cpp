@@ -91,12 +91,11 @@ QString formAction(const dom::Form &form, std::optional<FormTagIndex> &tags, con
 }
 
 // Where a form that its action does not match may still be sent: the engine's own address for
-// it, or a submit button's. A query in that address is not the recorded one's.
+// it, or a submit button's.
 int matchingTarget(const dom::Form &form, const QString &address)
 {
     for (int i = 0; i < form.targets.size(); ++i) {
-        const QString &url = form.targets.at(i).url;
-        if (isSameAddress(address, url) || isSameAddress(address, url.section(QLatin1Char('?'), 0, 0)))
+        if (isSameTarget(address, form.targets.at(i).url))
             return i;
     }
     return -1;

@@ -22,3 +22,9 @@ bool isSameAddress(const QString &first, const QString &second)
     const QString firstPage = getPageName(first);
     return !firstPage.isEmpty() && firstPage == getPageName(second);
 }
+
+bool isSameTarget(const QString &address, const QString &target)
+{
+    const QString page = address.section(QLatin1Char('#'), 0, 0);
+    return isSameAddress(page, target) || isSameAddress(page, target.section(QLatin1Char('?'), 0, 0));
+}

@@ -10,3 +10,6 @@ QString getLastPart(const QString &text);
 QString getPageName(const QString &address);
 // True when both name the same page: equal ignoring letter case, or equal non-empty page names.
 bool isSameAddress(const QString &first, const QString &second);
+// True when a form that the engine sends to `target` is sent to `address`: the same page, the
+// address's fragment aside, and the target's query not counted (a query submission replaces it).
+bool isSameTarget(const QString &address, const QString &target);

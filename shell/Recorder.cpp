@@ -7,20 +7,17 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // How long a submission waits for its document before it is recorded as it was sent.
 constexpr int kSubmittedWindowWaitMs = 2000;
 
-// A query navigation is compared without its query, as its form's target may carry one.
-bool targetsAddress(const PageFormList::Entry &entry, const QString &address, bool isQuery)
+bool targetsAddress(const PageFormList::Entry &entry, const QString &address)
 {
-    for (const dom::FormTarget &target : entry.targets) {
-        const QString url = isQuery ? target.url.section(QLatin1Char('?'), 0, 0) : target.url;
-        if (isSameAddress(address, url))
-            return true;
-    }
-    return false;
+    return std::any_of(entry.targets.cbegin(), entry.targets.cend(),
+                       [&address](const dom::FormTarget &target) { return isSameTarget(address, target.url); });
 }
 
 } // namespace
@@ -76,7 +73,7 @@ int Recorder::entryFor(const QString &address, bool isQuery) const
     // Today's forms often name no page in their tag (no action, "#", a button's own action):
     // where no action matches, the address the form is really sent to decides.
     for (int i = 0; i < entries.size(); ++i) {
-        if (targetsAddress(entries[i], address, isQuery))
+        if (targetsAddress(entries[i], address))
             return i;
     }
     return -1;

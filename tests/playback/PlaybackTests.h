@@ -6,3 +6,4 @@ int runFormWalkerTests(int argc, char **argv);
 int runAutoClickTests(int argc, char **argv);
 int runPageFormListTests(int argc, char **argv);
 int runPlaybackTriggerTests(int argc, char **argv);
+int runFormWaitTests(int argc, char **argv);

@@ -65,6 +65,9 @@ private slots:
     void frames_data();
     void frames();
     void unreachableWindow();
+    void todaysShapes_data();
+    void todaysShapes();
+    void searchBoxReadBack();
 };
 
 void TestFormWalker::earliestMatchingFormWithRecordedFirstElement()
@@ -311,6 +314,54 @@ void TestFormWalker::unreachableWindow()
     walkFrames(dom::Window{kLogin, {}, nullptr}, QStringLiteral("WRITE"), address, postData, walk.context);
     QVERIFY(walk.context.edits.isEmpty());
     QCOMPARE(walk.recordFlag, true);
+}
+
+void TestFormWalker::todaysShapes_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QStringList>("edits");
+
+    const QString page = QStringLiteral("http://127.0.0.1/account/login");
+    // Kinds HTML 4 did not know (email, search, tel) are text boxes.
+    QTest::newRow("email and password login, no action: its own page")
+        << page << "user=ann%40example.org&pass=pw&signin=1"
+        << QStringList{"[] 4 value \"ann@example.org\"", "[] 5 value \"pw\"", "[] 6 click"};
+    // The tag's action (the search form's) is matched before where a form is sent: the quick
+    // form, earlier and sent to the same address by its button, is left alone.
+    QTest::newRow("tag's action before the address a button sends to")
+        << "http://127.0.0.1/search" << "q=boots"
+        << QStringList{"[] 2 value \"boots\"", "[] 3 click"};
+    QTest::newRow("button with its own action is the one clicked")
+        << "http://127.0.0.1/elsewhere" << "user=ann&pass=pw&other=x"
+        << QStringList{"[] 4 value \"ann\"", "[] 5 value \"pw\"", "[] 7 click"};
+    QTest::newRow("action \"#\", an email box, then an image button")
+        << page << "mail=a%40b.org" << QStringList{"[] 8 value \"a@b.org\"", "[] 9 click"};
+    QTest::newRow("action \"./\", a phone box, a button joined from outside")
+        << "http://127.0.0.1/account/" << "nick=Ann&phone=%2B44"
+        << QStringList{"[] 10 value \"Ann\"", "[] 11 value \"+44\"", "[] 12 click"};
+}
+
+void TestFormWalker::todaysShapes()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, postData);
+    QFETCH(QStringList, edits);
+    const dom::Window page = loadSnapshot(QStringLiteral("today.json"));
+    Walk walk(true);
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QCOMPARE(describe(walk.context.edits), edits);
+    QCOMPARE(walk.recordFlag, false);
+    QVERIFY(walk.statusTexts.isEmpty());
+}
+
+void TestFormWalker::searchBoxReadBack()
+{
+    const dom::Window page = loadSnapshot(QStringLiteral("today.json"));
+    Walk walk;
+    QString postData = QStringLiteral("q=typed+before");
+    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/search"), postData));
+    QCOMPARE(postData, QStringLiteral("q=shoes"));
 }
 
 int runFormWalkerTests(int argc, char **argv)

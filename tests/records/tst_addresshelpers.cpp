@@ -11,6 +11,8 @@ private slots:
     void pageName();
     void sameAddress_data();
     void sameAddress();
+    void sameTarget_data();
+    void sameTarget();
 };
 
 void tst_AddressHelpers::lastPart_data()
@@ -74,6 +76,27 @@ void tst_AddressHelpers::sameAddress()
     QFETCH(bool, same);
     QCOMPARE(isSameAddress(first, second), same);
     QCOMPARE(isSameAddress(second, first), same);
+}
+
+void tst_AddressHelpers::sameTarget_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("same address") << "http://h/account/" << "http://h/account/" << true;
+    QTest::newRow("the address's fragment aside") << "http://h/login#" << "http://h/login" << true;
+    QTest::newRow("the target's query replaced") << "http://h/dir/" << "http://h/dir/?lang=en" << true;
+    QTest::newRow("another page") << "http://h/dir/" << "http://h/other/" << false;
+    QTest::newRow("a fragment of the target still counts") << "http://h/dir/" << "http://h/dir/#top" << false;
+}
+
+void tst_AddressHelpers::sameTarget()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, target);
+    QFETCH(bool, same);
+    QCOMPARE(isSameTarget(address, target), same);
 }
 
 QTEST_GUILESS_MAIN(tst_AddressHelpers)
