@@ -91,7 +91,7 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, MessageSeam &message
 
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
-    m_player = new Player(*m_recordPanel, *m_recorder, *m_webView, m_messages, this);
+    m_player = new Player(m_recordPanel->permanentList(), *m_recorder, *m_webView, m_messages, this);
     m_recordManager = new RecordManager(*m_recordPanel, m_messages, this);
     m_recordEditor = new RecordEditor(*m_recordPanel, *m_recordManager, m_messages, this);
     m_popupBlocker = new PopupBlocker(m_profile, m_messages, this);
@@ -243,7 +243,8 @@ void BrowserWindow::connectCollaborators()
     connect(m_recordPanel, &RecordPanel::deleteClicked, m_recordManager, &RecordManager::deleteSelected);
     connect(m_recordPanel, &RecordPanel::moveToPermanentClicked, m_recordManager,
             &RecordManager::moveSelectedToPermanent);
-    connect(m_recordPanel, &RecordPanel::goToClicked, m_player, &Player::goToSelectedRecord);
+    connect(m_recordPanel, &RecordPanel::goToClicked, m_player,
+            [this] { m_player->goToSelectedRecord(m_recordPanel->currentList()); });
 
     connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
     connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);

@@ -4,10 +4,12 @@
 #include "playback/AutoClick.h"
 #include "playback/FormWalker.h"
 #include "playback/PlaybackTrigger.h"
+#include "records/RecordList.h"
 #include "shell/NavigationEvent.h"
-#include "shell/RecordPanel.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,12 +17,14 @@ const QString kFormType = QStringLiteral("Form");
 
 } // namespace
 
-Player::Player(RecordPanel &panel, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent)
-    : QObject(parent), m_panel(panel), m_recorder(recorder), m_view(view), m_messages(messages)
+Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages,
+               QObject *parent)
+    : QObject(parent), m_permanent(permanent), m_recorder(recorder), m_view(view), m_messages(messages)
 {
     connect(&m_wait, &FormWait::timedOut, this, [this] {
         stopWaiting();
         emit statusMessage(kFormNotFoundText);
+        emit formNotFound();
     });
 }
 
@@ -34,9 +38,8 @@ void Player::restart()
 void Player::onDocumentComplete(const dom::Window &window, const QString &url)
 {
     if (m_active && m_fillMode != FillMode::NoFill && m_lastCompletedUrl.toLower() != url.toLower()) {
-        const RecordList &permanent = m_panel.permanentList();
-        for (int row : playbackCandidateRows(permanent, url)) {
-            const RecordSession record = permanent.readRecordItem(row);
+        for (int row : playbackCandidateRows(m_permanent, url)) {
+            const RecordSession record = m_permanent.readRecordItem(row);
             if (m_promptBeforeFill
                 && m_messages.ask(QStringLiteral("Do you want to auto fill-in this form"),
                                   QStringLiteral("Session=") + record.name, MessageSeam::Buttons::OkCancel)
@@ -94,16 +97,37 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     // Before any click: the submission that follows is not recorded.
     if (!armed)
         m_recorder.disarm();
-    // Writes made before a failed read stay made, as they would in the page itself.
+    if (!found)
+        return false;
+    // In auto-click mode a fill without a click is one where nothing could be clicked.
+    const bool clickFailed = m_fillMode == FillMode::AutoClick
+                             && std::none_of(context.edits.cbegin(), context.edits.cend(),
+                                             [](const dom::Edit &edit) { return edit.op == dom::Edit::Op::Click; });
     const QList<int> framePath = window.framePath;
-    m_view.applyEdits(context.edits, [this, framePath, record, secondTry](WebView::EditResult result) {
-        if (result == WebView::EditResult::Disabled)
+    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, clickFailed](WebView::EditResult result) {
+        switch (result) {
+        case WebView::EditResult::Replaced:
+            // The page drew its form again before the click: fill the new one, once.
+            if (!secondTry) {
+                m_view.readWindow(framePath, [this, record](const dom::Window &again) { fill(again, record, true); });
+                return;
+            }
+            [[fallthrough]];
+        case WebView::EditResult::Disabled:
             emit statusMessage(kAutoClickFailedText);
-        // The page drew its form again before the click: fill the new one, once.
-        if (result == WebView::EditResult::Replaced && !secondTry)
-            m_view.readWindow(framePath, [this, record](const dom::Window &again) { fill(again, record, true); });
+            emit autoClickFailed();
+            return;
+        case WebView::EditResult::Gone:
+            return;  // the page took the form away meanwhile
+        case WebView::EditResult::Done:
+            break;
+        }
+        if (clickFailed)
+            emit autoClickFailed();
+        else
+            emit formFilled();
     });
-    return found;
+    return true;
 }
 
 void Player::stopWaiting()
@@ -121,11 +145,11 @@ void Player::onNavigation(const NavigationEvent &navigation)
         stopWaiting();
 }
 
-void Player::goToSelectedRecord()
+void Player::goToSelectedRecord(const RecordList &list)
 {
     m_recorder.forgetPageForms();
     RecordSession record;
-    if (!m_panel.currentList().readSelectedRecord(record)) {
+    if (!list.readSelectedRecord(record)) {
         m_messages.tell(QStringLiteral("Please select a record session from the list first!"), kProgramTitle);
         return;
     }

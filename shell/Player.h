@@ -8,7 +8,7 @@
 #include <QString>
 
 class MessageSeam;
-class RecordPanel;
+class RecordList;
 class Recorder;
 class WebView;
 struct NavigationEvent;
@@ -23,7 +23,9 @@ class Player : public QObject {
 public:
     enum class FillMode { AutoClick, ManualClick, NoFill };
 
-    Player(RecordPanel &panel, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent = nullptr);
+    // Plays the first form record of `permanent` whose page has completed.
+    Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages,
+           QObject *parent = nullptr);
 
     FillMode fillMode() const { return m_fillMode; }
     void setFillMode(FillMode mode) { m_fillMode = mode; }
@@ -42,12 +44,17 @@ public:
     void onDocumentChanged(const QList<int> &framePath);
     // A navigation of the whole page ends a wait for a form.
     void onNavigation(const NavigationEvent &navigation);
-    // Asks, then asks the window to go to the selected record's page.
-    void goToSelectedRecord();
+    // Go to: asks, then asks the window to go to the page of the list's selected record.
+    void goToSelectedRecord(const RecordList &list);
 
 signals:
     void goToRequested(const QString &url);
     void statusMessage(const QString &text);
+    // How a fill ended: the form was filled (and, in auto-click mode, its click made); nothing
+    // could be clicked; the form never came.
+    void formFilled();
+    void autoClickFailed();
+    void formNotFound();
 
 private:
     void read(const QList<int> &framePath, const RecordSession &record, bool waitForForm);
@@ -55,7 +62,7 @@ private:
     bool fill(const dom::Window &window, const RecordSession &record, bool secondTry);
     void stopWaiting();
 
-    RecordPanel &m_panel;
+    const RecordList &m_permanent;
     Recorder &m_recorder;
     WebView &m_view;
     MessageSeam &m_messages;
