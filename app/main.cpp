@@ -1,15 +1,27 @@
+#include "app/RecordCommands.h"
 #include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"
-#include "shell/EngineSetup.h"
 #include "shell/BrowserWindow.h"
+#include "shell/EngineSetup.h"
 #include "shell/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTextStream>
 
 namespace {
+
+constexpr int kDefaultReplayTimeoutSeconds = 30;
+
+// What the program is asked to do.
+struct CommandLine {
+    BrowserOptions browser;
+    bool list = false;
+    QString replayName;  // set: replay that record without a window
+    int timeoutSeconds = kDefaultReplayTimeoutSeconds;
+};
 
 void nameProgram()
 {
@@ -18,7 +30,7 @@ void nameProgram()
 }
 
 // Reads the command line before any window exists, so --help and --version work without a display.
-BrowserOptions readCommandLine(int argc, char *argv[])
+CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     nameProgram();
@@ -29,17 +41,44 @@ BrowserOptions readCommandLine(int argc, char *argv[])
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Keep the records, settings and proxy database in <dir>."),
                                      QStringLiteral("dir"));
-    parser.addOption(dataDir);
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("Print the kept records (name, type, address) and end."));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Send the kept form <name> (a record's name or file) again, "
+                                                   "without a window, and end."),
+                                    QStringLiteral("name"));
+    const QCommandLineOption timeout(QStringLiteral("timeout"),
+                                     QStringLiteral("Give a replay at most <seconds> (default %1).")
+                                         .arg(kDefaultReplayTimeoutSeconds),
+                                     QStringLiteral("seconds"));
+    parser.addOptions({dataDir, list, replay, timeout});
     parser.addPositionalArgument(QStringLiteral("address"),
                                  QStringLiteral("Open this address instead of the home page for this run."),
                                  QStringLiteral("[address]"));
     parser.process(app);
 
-    BrowserOptions options;
-    options.dataDir = parser.value(dataDir);
+    CommandLine command;
+    command.browser.dataDir = parser.value(dataDir);
     if (!parser.positionalArguments().isEmpty())
-        options.startAddress = startAddressFromArgument(parser.positionalArguments().constFirst(), QDir::currentPath());
-    return options;
+        command.browser.startAddress =
+            startAddressFromArgument(parser.positionalArguments().constFirst(), QDir::currentPath());
+    command.list = parser.isSet(list);
+    command.replayName = parser.value(replay);
+    if (parser.isSet(timeout)) {
+        bool isNumber = false;
+        command.timeoutSeconds = parser.value(timeout).toInt(&isNumber);
+        if (!isNumber || command.timeoutSeconds <= 0) {
+            QTextStream(stderr) << "quillset: --timeout takes a whole number of seconds above 0" << Qt::endl;
+            ::exit(1);
+        }
+    }
+    return command;
+}
+
+QString dataDirOf(const CommandLine &command)
+{
+    return command.browser.dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                             : command.browser.dataDir;
 }
 
 // The name and icon of the desktop entry, so the window manager pairs the window with its menu entry.
@@ -49,21 +88,53 @@ void matchDesktopEntry()
     QApplication::setWindowIcon(programIcon());
 }
 
+// A replay shows no window, so it needs no display: without one it draws off screen.
+void drawOffscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Without a window, standard error carries one line that says what happened: the toolkit's and
+// the engine's own chatter is left out, their real failures stay.
+void quietenEngine()
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            QTextStream(stderr) << message << Qt::endl;
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     prepareWebEngine();
-    BrowserOptions options = readCommandLine(argc, argv);
+    CommandLine command = readCommandLine(argc, argv);
+
+    if (command.list) {
+        quietenEngine();
+        QCoreApplication app(argc, argv);
+        nameProgram();
+        return listRecords(dataDirOf(command));
+    }
+    if (!command.replayName.isEmpty()) {
+        drawOffscreenWithoutDisplay();
+        quietenEngine();
+        QApplication app(argc, argv);
+        nameProgram();
+        return replayRecord(dataDirOf(command), command.replayName, command.timeoutSeconds);
+    }
 
     QApplication app(argc, argv);
     nameProgram();
     matchDesktopEntry();
-    if (options.dataDir.isEmpty())
-        options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    command.browser.dataDir = dataDirOf(command);
 
     MessageBoxSeam messages;
-    BrowserWindow window(options, messages);
+    BrowserWindow window(command.browser, messages);
     messages.setParent(&window);
     window.start();
     window.show();

@@ -7,7 +7,7 @@
 #include "settings/ProxyDialog.h"
 #include "settings/Website.h"
 #include "shell/AboutDialog.h"
-#include "shell/HomePageScheme.h"
+#include "shell/BrowserProfile.h"
 #include "shell/Layout.h"
 #include "shell/PopupBlocker.h"
 #include "shell/RecordEditor.h"
@@ -83,11 +83,7 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, MessageSeam &message
 {
     setWindowTitle(QStringLiteral("Quillset v1.1"));
 
-    // The program's own profile: cookies, cache and site data under the data folder.
-    m_profile = new QWebEngineProfile(QStringLiteral("Quillset"));
-    m_profile->setPersistentStoragePath(QDir(m_options.dataDir).filePath(QStringLiteral("web")));
-    m_profile->setCachePath(QDir(m_options.dataDir).filePath(QStringLiteral("web/cache")));
-    HomePageScheme::installOn(*m_profile);
+    m_profile = createBrowserProfile(m_options.dataDir);
 
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);

@@ -1,0 +1,33 @@
+// A program that does only what the engine must for a replay: start, load the page in a view of
+// the same kind of profile the program uses, and end when it has loaded.
+#include "shell/BrowserProfile.h"
+#include "shell/EngineSetup.h"
+
+#include <QApplication>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+int main(int argc, char *argv[])
+{
+    prepareWebEngine();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 1;
+    QWebEngineProfile *profile = createBrowserProfile(QString::fromLocal8Bit(argv[1]));
+    int code = 1;
+    {
+        QWebEngineView view;
+        view.setPage(new QWebEnginePage(profile, &view));
+        view.page()->setVisible(true);
+        QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&code](bool ok) {
+            code = ok ? 0 : 1;
+            QCoreApplication::quit();
+        });
+        view.load(QUrl(QString::fromLocal8Bit(argv[2])));
+        app.exec();
+    }
+    delete profile;
+    return code;
+}
