@@ -4,6 +4,16 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh"
+build=${QUILLSET_BUILD_DIR:-$top/build}
+# The end-to-end form tests serve React and Vue from the build folder, never from the source tree;
+# they are installed again only when the lock file changed.
+frameworks="$build/frameworks"
+mkdir -p "$frameworks"
+cp "$top/tests/frameworks/package.json" "$top/tests/frameworks/package-lock.json" "$frameworks/"
+if ! cmp -s "$frameworks/package-lock.json" "$frameworks/node_modules/.installed-lock.json"; then
+  (cd "$frameworks" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$frameworks/package-lock.json" "$frameworks/node_modules/.installed-lock.json"
+fi
 export QT_QPA_PLATFORM=offscreen
-cd "${QUILLSET_BUILD_DIR:-$top/build}"
+cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

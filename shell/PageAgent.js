@@ -252,8 +252,8 @@
     // One submission in progress per task: the engine fires formdata twice for it (the second
     // time without the submit button's entry), and the page's own FormData objects fire it too.
     let submitting = null;
-    function beginSubmission(form, submitter) {
-        const current = submitting = { form, submitter, reported: false };
+    function beginSubmission(form, submitter, submitEvent) {
+        const current = submitting = { form, submitter, submitEvent, reported: false };
         setTimeout(() => {
             if (submitting === current)
                 submitting = null;
@@ -262,7 +262,7 @@
     }
     function onSubmit(event) {
         if (event.isTrusted && isElement(event.target, 'form'))
-            beginSubmission(event.target, event.submitter);
+            beginSubmission(event.target, event.submitter, event);
     }
 
     // The entry list the browser sends holds the submit button's own entry.
@@ -302,7 +302,13 @@
             if (seen !== event)
                 return;  // another event meanwhile, perhaps one a page script made up
             form.removeEventListener('formdata', atForm);
-            const submission = submitting && submitting.form === form ? submitting : beginSubmission(form, null);
+            const submission = submitting && submitting.form === form ? submitting : beginSubmission(form, null, null);
+            // The page cancelled the button's submission and sends the form itself (form.submit()
+            // after its own checks), without the button: its latest entry list is the one sent.
+            if (submission.submitEvent && submission.submitEvent.defaultPrevented) {
+                report(form, event.formData, null);
+                return;
+            }
             if (submission.reported || !holdsSubmitterEntry(event.formData, submission.submitter))
                 return;
             submission.reported = true;

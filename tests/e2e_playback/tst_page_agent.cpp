@@ -258,6 +258,11 @@ document.forms[0].addEventListener('submit', (e) => {
   const fake = new FormData(); fake.append('a', 'forged');
   e.target.dispatchEvent(new FormDataEvent('formdata', {formData: fake}));
 });</script>)") << clickGo << QByteArray("a=typed&go=Go") << true;
+    // A framework cancels the button's submission and, its own checks done, sends the form itself.
+    QTest::newRow("cancelled, then sent by the page's form.submit()") << QByteArray(R"(<form action="/to" method="post">
+<input name="a"><input type="submit" id="go" name="go" value="Go"></form><script>
+document.addEventListener('submit', (e) => { e.preventDefault(); e.target.submit(); });</script>)")
+                                                                      << clickGo << QByteArray("a=typed") << true;
 }
 
 void tst_PageAgent::submissions()

@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 
+#include <QFile>
 #include <QTcpSocket>
 #include <QPointer>
 #include <QTimer>
@@ -35,6 +36,18 @@ void LocalHttpServer::page(const QByteArray &path, const QByteArray &html, int d
         r.delayMs = delayMs;
         return r;
     });
+}
+
+bool LocalHttpServer::file(const QByteArray &path, const QString &fileName, const QByteArray &contentType)
+{
+    QFile source(fileName);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    Response response;
+    response.body = source.readAll();
+    response.contentType = contentType;
+    handle(path, [response](const Request &) { return response; });
+    return true;
 }
 
 void LocalHttpServer::handle(const QByteArray &path, Handler handler)

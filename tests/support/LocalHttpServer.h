@@ -35,6 +35,8 @@ public:
     QUrl url(const QString &path) const;  // http://127.0.0.1:port + path
 
     void page(const QByteArray &path, const QByteArray &html, int delayMs = 0);
+    // Serves the file's content, read now; false when it cannot be read.
+    bool file(const QByteArray &path, const QString &fileName, const QByteArray &contentType);
     void handle(const QByteArray &path, Handler handler);
 
     const QList<Request> &requests() const { return m_requests; }
