@@ -6,10 +6,102 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kHomeType = QStringLiteral("Home");
 
-QString element(const QString &tag, const QString &value)
+int digitValue(QChar c, bool hex)
 {
-    return QStringLiteral("    <%1>").arg(tag) + value + QStringLiteral("</%1>").arg(tag);
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (hex && u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (hex && u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+struct Reference {
+    qsizetype length = 0;  // 0: no reference starts there
+    char32_t character = 0;
+};
+
+// The character reference that starts at `at`: "&lt;", "&amp;", "&#" digits ";" or "&#x" hex
+// digits ";" naming a character. The writer escapes the "&" of exactly these and the reader
+// decodes exactly these, so every other "&" (the ones between post data fields) stays as it is.
+Reference referenceAt(QStringView text, qsizetype at)
+{
+    const QStringView rest = text.mid(at);
+    if (rest.startsWith(u"&lt;"))
+        return {4, U'<'};
+    if (rest.startsWith(u"&amp;"))
+        return {5, U'&'};
+    if (!rest.startsWith(u"&#"))
+        return {};
+    const bool hex = rest.size() > 2 && rest.at(2) == u'x';
+    const qsizetype digitsStart = hex ? 3 : 2;
+    qsizetype end = digitsStart;
+    char32_t value = 0;
+    for (int digit; end < rest.size() && (digit = digitValue(rest.at(end), hex)) >= 0; ++end) {
+        value = value * (hex ? 16 : 10) + char32_t(digit);
+        if (value > 0x10FFFF)
+            return {};
+    }
+    if (end == digitsStart || end == rest.size() || rest.at(end) != u';')
+        return {};
+    if (value >= 0xD800 && value <= 0xDFFF)  // half of a pair is no character
+        return {};
+    return {end + 1, value};
+}
+
+// "<" becomes "&lt;" so that no value holds a tag, and an "&" that begins a reference becomes
+// "&amp;" so that the reference reads back as written; nothing else changes.
+QString escaped(const QString &value)
+{
+    if (!value.contains(u'<') && !value.contains(u'&'))
+        return value;
+    QString out;
+    out.reserve(value.size() + 8);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == u'<')
+            out.append(u"&lt;");
+        else if (c == u'&' && referenceAt(value, i).length > 0)
+            out.append(u"&amp;");
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+QString unescaped(QStringView stored)
+{
+    if (!stored.contains(u'&'))
+        return stored.toString();
+    QString out;
+    out.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size();) {
+        const Reference reference = stored.at(i) == u'&' ? referenceAt(stored, i) : Reference{};
+        if (reference.length == 0) {
+            out.append(stored.at(i));
+            ++i;
+            continue;
+        }
+        out.append(QChar::fromUcs4(reference.character));
+        i += reference.length;
+    }
+    return out;
+}
+
+// A record's type is tested as stored for exactly "Home", the settings file's; a record that
+// carries that type has a character of it escaped, so it still reads back as a record.
+QString escapedType(const QString &type)
+{
+    return type == kHomeType ? QStringLiteral("&#72;ome") : escaped(type);
+}
+
+QString element(const QString &tag, const QString &storedValue)
+{
+    return QStringLiteral("    <%1>").arg(tag) + storedValue + QStringLiteral("</%1>").arg(tag);
 }
 
 QString document(const QStringList &fieldLines)
@@ -24,22 +116,24 @@ QString document(const QStringList &fieldLines)
 
 QString buildSessionXml(const RecordSession &record)
 {
-    return document({element(QStringLiteral("Type"), record.type),
-                     element(QStringLiteral("Session"), record.name),
-                     element(QStringLiteral("Url"), record.url),
-                     element(QStringLiteral("Action"), record.action),
-                     element(QStringLiteral("Postdata"), record.postData),
-                     element(QStringLiteral("Header"), record.header),
-                     element(QStringLiteral("Frame"), record.frame)});
+    return document({element(QStringLiteral("Type"), escapedType(record.type)),
+                     element(QStringLiteral("Session"), escaped(record.name)),
+                     element(QStringLiteral("Url"), escaped(record.url)),
+                     element(QStringLiteral("Action"), escaped(record.action)),
+                     element(QStringLiteral("Postdata"), escaped(record.postData)),
+                     element(QStringLiteral("Header"), escaped(record.header)),
+                     element(QStringLiteral("Frame"), escaped(record.frame))});
 }
 
 QString buildHomeXml(const QString &address)
 {
-    return document({element(QStringLiteral("Type"), QStringLiteral("Home")),
-                     element(QStringLiteral("Home"), address)});
+    return document({element(QStringLiteral("Type"), kHomeType), element(QStringLiteral("Home"), escaped(address))});
 }
 
-QString getTagValue(const QString &content, const QString &tagName)
+namespace {
+
+// The text of the first element of that tag name as it stands in the file.
+QStringView storedTagValue(QStringView content, const QString &tagName)
 {
     const QString startTag = QLatin1Char('<') + tagName + QLatin1Char('>');
     const QString endTag = QStringLiteral("</") + tagName + QLatin1Char('>');
@@ -53,13 +147,21 @@ QString getTagValue(const QString &content, const QString &tagName)
     return content.mid(valueStart, end - valueStart);
 }
 
+} // namespace
+
+QString getTagValue(const QString &content, const QString &tagName)
+{
+    return unescaped(storedTagValue(content, tagName));
+}
+
 void parseSessionXml(const QString &content, RecordSession &record)
 {
-    record.type = getTagValue(content, QStringLiteral("Type"));
-    if (record.type.isEmpty())
-        record.type = QStringLiteral("Form");
-    if (record.type == QLatin1String("Home"))
+    const QStringView storedType = storedTagValue(content, QStringLiteral("Type"));
+    if (storedType == kHomeType) {
+        record.type = kHomeType;
         return;
+    }
+    record.type = storedType.isEmpty() ? QStringLiteral("Form") : unescaped(storedType);
     record.name = getTagValue(content, QStringLiteral("Session"));
     record.url = getTagValue(content, QStringLiteral("Url"));
     record.action = getTagValue(content, QStringLiteral("Action"));

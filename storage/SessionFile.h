@@ -11,15 +11,22 @@ struct FileResult {
     QString error;  // the reason, in words a user understands; empty when ok
 };
 
-// The text of a session file: ten lines joined by CR LF, values unescaped, no final CR LF.
+// Values are stored as they are, but for two escapes that keep each value to its own element:
+// "<" is written "&lt;", and an "&" that begins "&lt;", "&amp;" or "&#" digits ";" (a reference)
+// is written "&amp;". The reader decodes exactly these references, so a value without "<" and
+// without such an "&" is stored byte for byte as files have always held it.
+
+// The text of a session file: ten lines joined by CR LF, no final CR LF. A record's type "Home"
+// is written "&#72;ome", so that only the settings file is taken for the settings file.
 QString buildSessionXml(const RecordSession &record);
 // The text of the settings file: five lines joined by CR LF, no final CR LF.
 QString buildHomeXml(const QString &address);
 
-// The value of the first element of that tag name (letter case ignored), or the empty text.
+// The value of the first element of that tag name (letter case ignored), references decoded,
+// or the empty text.
 QString getTagValue(const QString &content, const QString &tagName);
-// Reads the seven fields of a session file. A missing or empty type reads as "Form"; for the
-// type "Home" the other six fields are left as they were.
+// Reads the seven fields of a session file. A missing or empty type reads as "Form"; for a type
+// stored as exactly "Home" (the settings file) the other six fields are left as they were.
 void parseSessionXml(const QString &content, RecordSession &record);
 
 // The whole UTF-8 content of the file; false (content untouched) when it is missing, unreadable

@@ -30,6 +30,33 @@ const RecordSession kFixtureRecord{QStringLiteral("Form"),
                                    QString(),
                                    QStringLiteral("main")};
 
+const QStringList kFieldTags{"Type", "Session", "Url", "Action", "Postdata", "Header", "Frame"};
+
+QString &fieldOf(RecordSession &record, int index)
+{
+    QString *fields[] = {&record.type, &record.name, &record.url, &record.action,
+                         &record.postData, &record.header, &record.frame};
+    return *fields[index];
+}
+
+// A record with something in every field, so that a value that leaks into another field shows.
+RecordSession fullRecord()
+{
+    return {"Form", "Login", "http://host/login.asp?x=1&y=2", "http://host/check.asp", "user=ann&pass=a%2Bb",
+            "Referer: http://host/\r\nAccept: */*", "main"};
+}
+
+// The session file as the program has always written it: values inserted as they are.
+QString plainSessionXml(const RecordSession &record)
+{
+    QStringList lines{"<?xml version=\"1.0\"?>", "<Quillset>"};
+    RecordSession r = record;
+    for (int i = 0; i < kFieldTags.size(); ++i)
+        lines << QStringLiteral("    <%1>%2</%1>").arg(kFieldTags.at(i), fieldOf(r, i));
+    lines << "</Quillset>";
+    return lines.join("\r\n");
+}
+
 } // namespace
 
 class tst_SessionFile : public QObject {
@@ -39,6 +66,12 @@ private slots:
     void settingsFileIsByteExact();
     void roundTrip_data();
     void roundTrip();
+    void valueChangesNoOtherField_data();
+    void valueChangesNoOtherField();
+    void plainValuesKeepTheFormat_data();
+    void plainValuesKeepTheFormat();
+    void homeAddressRoundTrips_data();
+    void homeAddressRoundTrips();
     void tagValue_data();
     void tagValue();
     void parse_data();
@@ -107,6 +140,99 @@ void tst_SessionFile::roundTrip()
     QCOMPARE(read, record);
 }
 
+void tst_SessionFile::valueChangesNoOtherField_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QStringList hostile{"x</Frame>", "a</Session>b", "<Header>evil</Header>", "<Type>Home</Type>", "<", "<<>>", "&",
+                        "a&b", "&&", "&lt;", "&amp;", "&amp;lt;", "&#72;", "&#x48;", "&#0072;", "&#x10FFFF;", "&lt",
+                        "&#;", "&#x;", "&#1114112;", "&#xD800;", "&gt;", "a&lt;b&#38;c", "\r", "\n", "\r\n",
+                        "\r\n<Url>u</Url>\r\n", QString::fromUtf8("Café € 漢字 😀"), QStringLiteral("\uFEFF"),
+                        QStringLiteral("\uFEFFlead"), "Home", "home", " Home", "Form", "</Quillset>"};
+    QString everyTag;
+    for (const QString &tag : kFieldTags + QStringList{"Home", "Quillset"})
+        everyTag += QStringLiteral("<%1>in %1</%1></%1>").arg(tag);
+    hostile << everyTag;
+    for (int field = 0; field < kFieldTags.size(); ++field) {
+        for (const QString &value : hostile)
+            QTest::addRow("%s: %s", qPrintable(kFieldTags.at(field)), qPrintable(value.toUtf8().toPercentEncoding("<>/&;#")))
+                << field << value;
+    }
+}
+
+// A mend: values were written as they stood and the reader took the first matching tag, so a
+// value could end its element, fill another field or make a record the settings file.
+void tst_SessionFile::valueChangesNoOtherField()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    RecordSession record = fullRecord();
+    fieldOf(record, field) = value;
+
+    RecordSession read{"x", "x", "x", "x", "x", "x", "x"};
+    parseSessionXml(buildSessionXml(record), read);
+    QCOMPARE(read, record);
+
+    // Through the file as well.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.xml"));
+    QVERIFY(writeTextFile(path, buildSessionXml(record)).ok);
+    QString content;
+    QVERIFY(readTextFile(path, content));
+    RecordSession fromFile;
+    parseSessionXml(content, fromFile);
+    QCOMPARE(fromFile, record);
+}
+
+void tst_SessionFile::plainValuesKeepTheFormat_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    // No "<" and no "&" that begins a reference: such values are written as they always were.
+    const QStringList plain{"a=1&b=2", "&", "&&", "a&", "&lt", "&amp", "&gt;", "&quot;", "&#", "&#;", "&#x;", "&#12",
+                            "&#xZZ;", "&#X41;", "&#1114112;", "&#xD800;", "&LT;", ">", "a>b", "\r\n", "Home ",
+                            QString::fromUtf8("Café"), QStringLiteral("\uFEFF")};
+    for (int field = 0; field < kFieldTags.size(); ++field) {
+        for (const QString &value : plain)
+            QTest::addRow("%s: %s", qPrintable(kFieldTags.at(field)), qPrintable(value.toUtf8().toPercentEncoding("&;#")))
+                << field << value;
+    }
+}
+
+void tst_SessionFile::plainValuesKeepTheFormat()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    RecordSession record = fullRecord();
+    fieldOf(record, field) = value;
+    QCOMPARE(buildSessionXml(record), plainSessionXml(record));
+    RecordSession read;
+    parseSessionXml(plainSessionXml(record), read);
+    QCOMPARE(read, record);
+}
+
+void tst_SessionFile::homeAddressRoundTrips_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("plain");  // written as it stands
+    QTest::newRow("query with fields") << "http://start.example/?a=1&b=2" << true;
+    QTest::newRow("its own end tag") << "http://x/</Home>y" << false;
+    QTest::newRow("a type element") << "<Type>Form</Type>" << false;
+    QTest::newRow("a reference") << "http://x/?q=&lt;&amp;" << false;
+}
+
+void tst_SessionFile::homeAddressRoundTrips()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, plain);
+    const QString content = buildHomeXml(address);
+    QCOMPARE(getTagValue(content, "Home"), address);
+    QCOMPARE(content.contains("    <Home>" + address + "</Home>"), plain);
+    RecordSession read;
+    parseSessionXml(content, read);
+    QCOMPARE(read.type, QStringLiteral("Home"));
+}
+
 void tst_SessionFile::tagValue_data()
 {
     QTest::addColumn<QString>("content");
@@ -124,6 +250,10 @@ void tst_SessionFile::tagValue_data()
     QTest::newRow("no start tag") << "x</Url>" << "Url" << "";
     QTest::newRow("no end tag") << "<Url>x" << "Url" << "";
     QTest::newRow("empty content") << "" << "Url" << "";
+    QTest::newRow("references decoded") << "<Url>a&lt;b&amp;c&#72;&#x48;&#x1F600;</Url>" << "Url" << "a<b&cHH😀";
+    QTest::newRow("other references kept") << "<Url>&gt;&quot;&#;&#xD800;&#1114112;&lt</Url>" << "Url"
+                                           << "&gt;&quot;&#;&#xD800;&#1114112;&lt";
+    QTest::newRow("decoded once") << "<Url>&amp;lt;</Url>" << "Url" << "&lt;";
 }
 
 void tst_SessionFile::tagValue()
@@ -148,6 +278,10 @@ void tst_SessionFile::parse_data()
     QTest::newRow("home in small letters is a record")
         << "<Type>home</Type><Url>u</Url>" << RecordSession{"home", "", "u", "", "", "", ""};
     QTest::newRow("not a session file at all") << "plain text" << RecordSession{"Form", "", "", "", "", "", ""};
+    QTest::newRow("escaped Home is a record")
+        << "<Type>&#72;ome</Type><Url>u</Url>" << RecordSession{"Home", "", "u", "", "", "", ""};
+    QTest::newRow("tag in a value of a file made by hand")
+        << "<Type>Form</Type><Session>a</Session>b</Session>" << RecordSession{"Form", "a", "", "", "", "", ""};
 }
 
 void tst_SessionFile::parse()
