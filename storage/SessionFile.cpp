@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -170,6 +171,33 @@ void parseSessionXml(const QString &content, RecordSession &record)
     record.frame = getTagValue(content, QStringLiteral("Frame"));
 }
 
+namespace {
+
+// Windows-1252 at 0x80-0x9F; the five bytes it leaves out stay the control characters of their
+// value, as Windows itself reads them. Every other byte is the character of its own value.
+constexpr char16_t kWindows1252From80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// UTF-8, or Windows-1252 for the files of earlier versions, which wrote the user's code page.
+QString decodedFileText(QByteArrayView bytes)
+{
+    // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.resize(bytes.size());
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const uchar b = uchar(byte);
+        *out++ = QChar(b >= 0x80 && b <= 0x9F ? kWindows1252From80[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+} // namespace
+
 bool readTextFile(const QString &path, QString &content)
 {
     QFile file(path);
@@ -178,7 +206,7 @@ bool readTextFile(const QString &path, QString &content)
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty() || file.error() != QFileDevice::NoError)
         return false;
-    content = QString::fromUtf8(bytes);
+    content = decodedFileText(bytes);
     return true;
 }
 

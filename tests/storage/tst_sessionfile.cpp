@@ -30,6 +30,15 @@ const RecordSession kFixtureRecord{QStringLiteral("Form"),
                                    QString(),
                                    QStringLiteral("main")};
 
+// The record that fixtures/windows1252_record.xml holds.
+const RecordSession kWindows1252Record{QStringLiteral("Form"),
+                                       QString::fromUtf8("Café “Anmeldung” – 5 €"),
+                                       QString::fromUtf8("http://host/é?x=1"),
+                                       QStringLiteral("http://host/check.asp"),
+                                       QStringLiteral("user=ann&pass=a%2Bb"),
+                                       QString::fromUtf8("Referer: http://host/\r\nX-Note: Größe"),
+                                       QString::fromUtf8("Œuvre")};
+
 const QStringList kFieldTags{"Type", "Session", "Url", "Action", "Postdata", "Header", "Frame"};
 
 QString &fieldOf(RecordSession &record, int index)
@@ -79,6 +88,9 @@ private slots:
     void homeLeavesOtherFieldsAsTheyWere();
     void fileName_data();
     void fileName();
+    void readDecodes_data();
+    void readDecodes();
+    void windows1252FileReadsWithItsAccents();
     void readFailsWithoutTouchingContent_data();
     void readFailsWithoutTouchingContent();
     void writeReplacesFileForOwnerOnly();
@@ -318,6 +330,53 @@ void tst_SessionFile::fileName()
     QFETCH(QString, url);
     QFETCH(QString, stem);
     QCOMPARE(makeSessionFileName(url), stem);
+}
+
+void tst_SessionFile::readDecodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("a&b\r\n") << "a&b\r\n";
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80") << QString::fromUtf8("café € 😀");
+    QTest::newRow("UTF-8 byte order mark first is skipped") << QByteArray("\xEF\xBB\xBF<a>") << "<a>";
+    QTest::newRow("UTF-8 byte order mark inside") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
+    QTest::newRow("Windows-1252 letters") << QByteArray("caf\xE9 \xFC\xDF") << QString::fromUtf8("café üß");
+    QTest::newRow("Windows-1252 0x80-0x9F") << QByteArray("\x80\x85\x8A\x93\x94\x96\x99\x9F")
+                                            << QString::fromUtf8("€…Š“”–™Ÿ");
+    QTest::newRow("bytes Windows-1252 leaves out") << QByteArray("\x81\x8D\x8F\x90\x9D")
+                                                   << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+    // One byte that is no UTF-8 makes the whole file Windows-1252.
+    QTest::newRow("UTF-8-like text with a stray byte") << QByteArray("\xC3\xA9\xE9") << QString::fromUtf8("Ã©é");
+    QTest::newRow("cut UTF-8 sequence at the end") << QByteArray("ab\xC3") << QString::fromUtf8("abÃ");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("í\u00A0€");
+}
+
+void tst_SessionFile::readDecodes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QString content;
+    QVERIFY(readTextFile(path, content));
+    QCOMPARE(content, text);
+}
+
+// A mend: files of earlier versions, written in Windows-1252, read their accents as U+FFFD.
+void tst_SessionFile::windows1252FileReadsWithItsAccents()
+{
+    QString content;
+    QVERIFY(readTextFile(QStringLiteral(QUILLSET_FIXTURES "/windows1252_record.xml"), content));
+    RecordSession read;
+    parseSessionXml(content, read);
+    QCOMPARE(read, kWindows1252Record);
+
+    QVERIFY(readTextFile(QStringLiteral(QUILLSET_FIXTURES "/windows1252_settings.xml"), content));
+    QCOMPARE(getTagValue(content, "Home"), QString::fromUtf8("http://example.com/café"));
 }
 
 void tst_SessionFile::readFailsWithoutTouchingContent_data()

@@ -68,6 +68,7 @@ private slots:
     void load_data();
     void load();
     void loadPumpsEvents();
+    void windows1252FileIsSavedAsUtf8();
     void saveWritesFileNamedByAddress();
     void sameAddressSharesOneFile();
     void collidingAddressesGetOwnFiles();
@@ -160,6 +161,35 @@ void tst_SessionFolder::loadPumpsEvents()
     QCOMPARE(loaded.records.size(), 500);
     // Throttled by time, not once a file.
     QVERIFY(pumps < 500);
+}
+
+// A mend: an old file's accents came in as U+FFFD, and the next save made the loss permanent.
+void tst_SessionFolder::windows1252FileIsSavedAsUtf8()
+{
+    Fixture f;
+    const QString name = QStringLiteral("host___x_1.xml");
+    QVERIFY(QFile::copy(QStringLiteral(QUILLSET_FIXTURES "/windows1252_record.xml"), f.file(name)));
+    QVERIFY(QFile::copy(QStringLiteral(QUILLSET_FIXTURES "/windows1252_settings.xml"), f.folder.settingsFilePath()));
+    const SessionFolder::LoadResult loaded = f.folder.load();
+    QCOMPARE(loaded.records.size(), 1);
+    RecordSession record = loaded.records.first();
+    QCOMPARE(record.name, QString::fromUtf8("Café “Anmeldung” – 5 €"));
+    QCOMPARE(record.header, QString::fromUtf8("Referer: http://host/\r\nX-Note: Größe"));
+    QCOMPARE(loaded.home, QString::fromUtf8("http://example.com/café"));
+
+    record.frame = QString::fromUtf8("Œuvre – 2");
+    const FileResult saved = f.folder.save(record);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(saved.path, f.file(name));
+    QCOMPARE(bytesOf(saved.path), fileBytes(record));
+    QVERIFY(f.folder.saveHome(loaded.home).ok);
+    QCOMPARE(bytesOf(f.folder.settingsFilePath()), buildHomeXml(loaded.home).toUtf8() + "\r\n");
+
+    SessionFolder restarted;
+    restarted.open(f.path);
+    const SessionFolder::LoadResult again = restarted.load();
+    QCOMPARE(again.records, QList<RecordSession>{record});
+    QCOMPARE(again.home, loaded.home);
 }
 
 void tst_SessionFolder::saveWritesFileNamedByAddress()
