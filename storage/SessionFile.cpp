@@ -1,5 +1,6 @@
 #include "storage/SessionFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -242,5 +243,16 @@ QString makeSessionFileName(const QString &url)
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         stem.append(keep ? QChar(c) : QChar(QLatin1Char('_')));
     }
+    // An empty stem would make the hidden name ".xml".
+    if (stem.isEmpty())
+        return QStringLiteral("_");
+    // File names end at 255 bytes. The hash is of the whole address and stable between runs
+    // (qHash is seeded per process), so a long address keeps its file name.
+    if (stem.size() > kMaxFileStemLength) {
+        const QByteArray hash = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+        return stem.left(kMaxFileStemLength) + QLatin1Char('_') + QString::fromLatin1(hash);
+    }
+    if (stem.compare(kSettingsFileStem, Qt::CaseInsensitive) == 0)
+        return stem + QLatin1Char('_');
     return stem;
 }

@@ -38,6 +38,13 @@ bool readTextFile(const QString &path, QString &content);
 // is left whole.
 FileResult writeTextFile(const QString &path, const QString &text);
 
+// The settings file is this stem with ".xml", in the session folder.
+inline const QString kSettingsFileStem = QStringLiteral("Quillset");
+inline constexpr qsizetype kMaxFileStemLength = 200;
+
 // The file name stem of a record's session file: from the 8th character on, ASCII letters and
-// digits kept, every other character "_".
+// digits kept, every other character "_". A name is always visible and short enough, and never
+// the settings file's: "_" for an address of seven characters or fewer; a stem past
+// kMaxFileStemLength cut there, with "_" and 8 hex digits of a SHA-1 of the address; the
+// settings file's stem (any letter case) followed by "_".
 QString makeSessionFileName(const QString &url);

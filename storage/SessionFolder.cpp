@@ -1,6 +1,5 @@
 #include "storage/SessionFolder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -14,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kSettingsFileName = QStringLiteral("Quillset.xml");
 const QString kExtension = QStringLiteral(".xml");
 constexpr qint64 kPumpIntervalMs = 20;
 
@@ -26,12 +24,6 @@ fs::path toFsPath(const QString &path)
 QString reasonOf(const std::error_code &ec)
 {
     return QString::fromLocal8Bit(ec.message());
-}
-
-// Stable between runs (qHash is seeded per process), so a long address keeps its file name.
-QString shortHash(const QString &url)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
 }
 
 bool isSessionFileName(const QString &name)
@@ -151,7 +143,7 @@ QString SessionFolder::filePathFor(const QString &url) const
 
 QString SessionFolder::settingsFilePath() const
 {
-    return QDir(m_path).filePath(kSettingsFileName);
+    return QDir(m_path).filePath(kSettingsFileStem + kExtension);
 }
 
 // The remembered file of the address, else the first free name from its stem. releasedName is a
@@ -161,9 +153,7 @@ QString SessionFolder::fileNameFor(const QString &url, const QString &releasedNa
 {
     if (const auto known = m_fileOfUrl.constFind(url); known != m_fileOfUrl.constEnd())
         return *known;
-    QString stem = makeSessionFileName(url);
-    if (stem.size() > kMaxStemLength)
-        stem = stem.left(kMaxStemLength) + QLatin1Char('_') + shortHash(url);
+    const QString stem = makeSessionFileName(url);
     QString name = stem + kExtension;
     for (int n = 2;; ++n) {
         // Names are compared without letter case: on some file systems that is one file.
@@ -177,8 +167,7 @@ QString SessionFolder::fileNameFor(const QString &url, const QString &releasedNa
 
 bool SessionFolder::isNameTaken(const QString &name) const
 {
-    const QString lower = name.toLower();
-    return lower == kSettingsFileName.toLower() || m_urlOfFile.contains(lower);
+    return m_urlOfFile.contains(name.toLower());
 }
 
 void SessionFolder::remember(const QString &url, const QString &name)

@@ -13,12 +13,9 @@
 // file holds which address, so saving and deleting find a record's file by its address.
 //
 // A file's name comes from its record's address (makeSessionFileName). Two different addresses
-// never share a file: the second gets the next free name (stem_2.xml, stem_3.xml, ...). A stem
-// too long for a file name is cut and given a hash of the whole address.
+// never share a file: the second gets the next free name (stem_2.xml, stem_3.xml, ...).
 class SessionFolder {
 public:
-    static constexpr int kMaxStemLength = 200;
-
     struct LoadResult {
         QList<RecordSession> records;  // in folder listing order
         bool hasHome = false;

@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -321,8 +322,24 @@ void tst_SessionFile::fileName_data()
     QTest::newRow("letter case kept") << "http://Host/Login.ASP" << "Host_Login_ASP";
     QTest::newRow("first seven dropped whatever they are") << "abcdefgXY" << "XY";
     QTest::newRow("accented letters are not letters") << QString::fromUtf8("http://hé/ö") << "h___";
-    QTest::newRow("seven characters") << "http://" << "";
-    QTest::newRow("shorter") << "abc" << "";
+    const QString longPath = QString(193, QLatin1Char('p'));
+    QTest::newRow("stem of 200 kept whole") << "http://" + longPath + "1234567" << longPath + "1234567";
+    QTest::newRow("settings stem in other letter case is free") << "http://Quillsets" << "Quillsets";
+    // A mend: these gave a hidden name, a name past 255 bytes, or the settings file's name.
+    QTest::newRow("seven characters") << "http://" << "_";
+    QTest::newRow("shorter") << "abc" << "_";
+    QTest::newRow("empty") << "" << "_";
+    const QString tooLong = "http://host/" + QString(247, QLatin1Char('p'));
+    QTest::newRow("259 characters") << tooLong
+        << "host_" + QString(195, QLatin1Char('p')) + "_"
+               + QCryptographicHash::hash(tooLong.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    QTest::newRow("stem of 201 cut") << "http://" + longPath + "12345678"
+        << longPath + "1234567_"
+               + QCryptographicHash::hash(("http://" + longPath + "12345678").toUtf8(), QCryptographicHash::Sha1)
+                     .toHex()
+                     .left(8);
+    QTest::newRow("settings stem") << "http://Quillset" << "Quillset_";
+    QTest::newRow("settings stem, other letter case") << "https:/qUILLSET" << "qUILLSET_";
 }
 
 void tst_SessionFile::fileName()
@@ -330,6 +347,12 @@ void tst_SessionFile::fileName()
     QFETCH(QString, url);
     QFETCH(QString, stem);
     QCOMPARE(makeSessionFileName(url), stem);
+    // Visible, within the file name limit with its extension and a collision number, and never
+    // the settings file's.
+    const QByteArray name = (stem + "_99.xml").toUtf8();
+    QVERIFY(!stem.startsWith(QLatin1Char('.')));
+    QVERIFY(name.size() <= 255);
+    QVERIFY(stem.compare(kSettingsFileStem, Qt::CaseInsensitive) != 0);
 }
 
 void tst_SessionFile::readDecodes_data()

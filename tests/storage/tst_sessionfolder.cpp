@@ -267,8 +267,7 @@ void tst_SessionFolder::longAddressGetsHashedName()
     QVERIFY2(savedSecond.ok, qPrintable(savedSecond.error));
     QVERIFY(savedFirst.path != savedSecond.path);
     const QString name = QFileInfo(savedFirst.path).fileName();
-    QVERIFY(name.size() <= SessionFolder::kMaxStemLength + 1 + 8 + 4);
-    QVERIFY(name.startsWith(makeSessionFileName(first.url).left(SessionFolder::kMaxStemLength) + "_"));
+    QCOMPARE(name, makeSessionFileName(first.url) + ".xml");
 
     SessionFolder restarted;
     restarted.open(f.path);
