@@ -35,7 +35,7 @@ void parseSessionXml(const QString &content, RecordSession &record);
 bool readTextFile(const QString &path, QString &content);
 // Replaces the file atomically by the text and a final CR LF, in UTF-8 without a byte order
 // mark, readable by the user alone (these files hold passwords). On failure the previous file
-// is left whole.
+// is left whole. A symbolic link at the path is a failure: nothing is written through it.
 FileResult writeTextFile(const QString &path, const QString &text);
 
 // The settings file is this stem with ".xml", in the session folder.

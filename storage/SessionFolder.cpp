@@ -1,7 +1,6 @@
 #include "storage/SessionFolder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +30,13 @@ bool isSessionFileName(const QString &name)
     return name.right(4).toLower() == kExtension;
 }
 
+// Whether anything is at the path, a link (even one that leads nowhere) included.
+bool isInFolder(const QString &path)
+{
+    std::error_code ec;
+    return fs::symlink_status(toFsPath(path), ec).type() != fs::file_type::not_found;
+}
+
 } // namespace
 
 FileResult SessionFolder::open(const QString &sessionPath)
@@ -55,26 +61,27 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
     m_fileOfUrl.clear();
     m_urlOfFile.clear();
 
-    // QDirIterator cannot say why a folder is not listed; this probe can.
     std::error_code ec;
-    fs::directory_iterator probe(toFsPath(m_path), ec);
+    fs::directory_iterator entries(toFsPath(m_path), ec);
     if (ec) {
         result.listed = false;
         result.error = reasonOf(ec);
         return result;
     }
-
     QElapsedTimer sincePump;
     sincePump.start();
-    QDirIterator files(m_path, QDir::Files | QDir::Hidden);
-    while (files.hasNext()) {
-        const QFileInfo info = files.nextFileInfo();
-        const QString name = info.fileName();
-        if (info.size() > 0 && isSessionFileName(name)) {
-            // A listed file keeps its name even when unreadable, so no save replaces it.
+    for (const fs::directory_iterator end; entries != end; entries.increment(ec)) {
+        const fs::directory_entry &entry = *entries;
+        const QString name = QString::fromStdString(entry.path().filename().string());
+        if (isSessionFileName(name)) {
+            // A listed name stays taken even when its file is not loaded, so no save replaces it.
             m_urlOfFile.insert(name.toLower(), QString());
+            // The folder's files are the program's own: a link (to a file anywhere, or to a
+            // pipe that would block the read) is not loaded, nor is anything but a plain file.
+            std::error_code typeError;
             QString content;
-            if (readTextFile(info.filePath(), content)) {
+            if (!entry.is_symlink(typeError) && entry.is_regular_file(typeError)
+                && readTextFile(pathOf(name), content)) {
                 RecordSession record;
                 parseSessionXml(content, record);
                 if (record.type == QLatin1String("Home")) {
@@ -100,7 +107,7 @@ FileResult SessionFolder::save(const RecordSession &record, const QString &previ
     const bool moving = !previousUrl.isEmpty() && previousUrl != record.url;
     const QString previousName = moving ? fileNameFor(previousUrl) : QString();
     const QString name = fileNameFor(record.url, previousName);
-    const FileResult written = writeTextFile(QDir(m_path).filePath(name), buildSessionXml(record));
+    const FileResult written = writeTextFile(pathOf(name), buildSessionXml(record));
     if (!written.ok)
         return written;
     if (moving)
@@ -109,9 +116,9 @@ FileResult SessionFolder::save(const RecordSession &record, const QString &previ
     if (!moving || previousName == name)
         return written;
 
-    const QString previousPath = QDir(m_path).filePath(previousName);
+    const QString previousPath = pathOf(previousName);
     QFile previous(previousPath);
-    if (QFileInfo::exists(previousPath) && !previous.remove()) {
+    if (!previous.remove() && isInFolder(previousPath)) {
         // The old file would bring the record back under its old address at the next start.
         m_urlOfFile.insert(previousName.toLower(), QString());
         return {false, previousPath,
@@ -125,7 +132,7 @@ FileResult SessionFolder::remove(const QString &url)
 {
     const QString path = filePathFor(url);
     QFile file(path);
-    if (QFileInfo::exists(path) && !file.remove())
+    if (!file.remove() && isInFolder(path))
         return {false, path, file.errorString()};
     forget(url);
     return {true, path, {}};
@@ -138,12 +145,17 @@ FileResult SessionFolder::saveHome(const QString &address)
 
 QString SessionFolder::filePathFor(const QString &url) const
 {
-    return QDir(m_path).filePath(fileNameFor(url));
+    return pathOf(fileNameFor(url));
 }
 
 QString SessionFolder::settingsFilePath() const
 {
-    return QDir(m_path).filePath(kSettingsFileStem + kExtension);
+    return pathOf(kSettingsFileStem + kExtension);
+}
+
+QString SessionFolder::pathOf(const QString &name) const
+{
+    return QDir(m_path).filePath(name);
 }
 
 // The remembered file of the address, else the first free name from its stem. releasedName is a

@@ -28,13 +28,15 @@ public:
     FileResult open(const QString &sessionPath);
     QString path() const { return m_path; }
 
-    // Reads every session file; pump runs now and then so the window stays responsive.
+    // Reads every session file (plain files only: links and the like are left out, but their
+    // names are never given to a record); pump runs now and then so the window stays responsive.
     LoadResult load(const std::function<void()> &pump = {});
     // Writes the record's file atomically; when previousUrl names another file, that one is
     // removed once the new one is written. Should only that removal fail, the result is not ok,
     // names the old file, and the new file is in place.
     FileResult save(const RecordSession &record, const QString &previousUrl = {});
-    // Deletes the file of that address, if there is one. A file that stays is a failure.
+    // Deletes the file of that address, if there is one (a link there goes itself, not what it
+    // leads to). A file that stays is a failure.
     FileResult remove(const QString &url);
     FileResult saveHome(const QString &address);
 
@@ -43,6 +45,7 @@ public:
     QString settingsFilePath() const;
 
 private:
+    QString pathOf(const QString &name) const;
     QString fileNameFor(const QString &url, const QString &releasedName = {}) const;
     bool isNameTaken(const QString &name) const;
     void remember(const QString &url, const QString &name);
