@@ -67,7 +67,7 @@ void RecordList::writeRecordItem(int row, RecordSession &record)
     // A permanent row whose address was edited must be found by its new address, or the next
     // move of that address adds a second row over the same file.
     if (stored.keyFollowsUrl && addressChanged) {
-        const QString key = uniqueKeyFor(record, row);
+        const QString key = uniqueKeyFor(record.url, row);
         if (key != stored.key) {
             m_rowOfKey.remove(stored.key);
             stored.key = key;
@@ -86,26 +86,26 @@ bool RecordList::updateSelectedRecord(RecordSession &record)
     return true;
 }
 
-QString RecordList::uniqueKeyFor(const RecordSession &record, int ownRow) const
+QString RecordList::uniqueKeyFor(const QString &url, int ownRow) const
 {
     const auto taken = [this, ownRow](const QString &key) {
         const int row = rowOfKey(key);
         return row >= 0 && row != ownRow;
     };
-    QString key = stripQuery(record.url);
+    QString key = stripQuery(url);
     if (!taken(key))
         return key;
-    key = record.url;
+    key = url;
     // Two rows with the very same address: the program's own file naming never makes them, but a
     // hand-made folder can; a numbered key keeps both rows reachable.
     for (int n = 2; taken(key); ++n)
-        key = record.url + QLatin1Char('#') + QString::number(n);
+        key = url + QLatin1Char('#') + QString::number(n);
     return key;
 }
 
 int RecordList::addRecordItem(const RecordSession &record)
 {
-    return appendRow(uniqueKeyFor(record), record, true);
+    return appendRow(uniqueKeyFor(record.url), record, true);
 }
 
 void RecordList::addRecordItems(const QList<RecordSession> &records)
@@ -116,7 +116,7 @@ void RecordList::addRecordItems(const QList<RecordSession> &records)
     beginInsertRows({}, first, first + int(records.size()) - 1);
     m_rows.reserve(first + records.size());
     for (const RecordSession &record : records) {
-        const QString key = uniqueKeyFor(record);
+        const QString key = uniqueKeyFor(record.url);
         m_rowOfKey.insert(key, count());
         m_rows.append({key, record, true});
     }
@@ -159,7 +159,7 @@ QString RecordList::keyReplacedBy(const QString &url) const
             return key;
         key = url + QLatin1Char('#') + QString::number(n);
     }
-    return stripped;
+    return uniqueKeyFor(url);
 }
 
 QString RecordList::keyOfRow(int row) const

@@ -42,8 +42,10 @@ public:
     void setRecord(const QString &key, RecordSession &record);
 
     int rowOfKey(const QString &key) const;  // -1 when no row has it
-    // The key of the row that a record of this address replaces: the row holding that very
-    // address, whose file the record's file replaces, else stripQuery(url).
+    // The key under which a record of this address goes into the list: that of the row holding
+    // that very address, which the record replaces (its file too), else the key a new row of
+    // that address gets. A row of another address is never replaced, not even one whose address
+    // differs only after the "?" or in letter case: the new record gets its own row and file.
     QString keyReplacedBy(const QString &url) const;
     QString keyOfRow(int row) const;
     bool removeByKey(const QString &key);
@@ -70,7 +72,7 @@ private:
         bool keyFollowsUrl = false;  // the key was made from the address
     };
     // The key addRecordItem gives the record; keys held by ownRow count as free.
-    QString uniqueKeyFor(const RecordSession &record, int ownRow = -1) const;
+    QString uniqueKeyFor(const QString &url, int ownRow = -1) const;
     int appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);
     void reindexFrom(int row);
 

@@ -70,12 +70,11 @@ void RecordManager::moveSelectedToPermanent()
         m_messages.tell(kSelectFirst, kProgramTitle);
         return;
     }
+    // A permanent row of that very address is replaced, and its file with it; records of other
+    // addresses keep their rows and files.
     const QString key = permanent.keyReplacedBy(record.url);
-    // A permanent row of the same key is replaced, so its file goes too.
-    const int replaced = permanent.rowOfKey(key);
-    const QString previousUrl = replaced < 0 ? QString() : permanent.readRecordItem(replaced).url;
     // Written first: when the file cannot be written the record stays where it was.
-    if (!saveRecordFile(record, previousUrl)) {
+    if (!saveRecordFile(record)) {
         emit statusMessage(QString());
         return;
     }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
 
 // Move Record to Permanent, Delete and the home page on a real window and its session folder.
@@ -28,7 +29,8 @@ private slots:
     void loadFillsThePermanentList_data();
     void loadFillsThePermanentList();
     void moveKeepsTheRecordAcrossARestart();
-    void moveReplacesTheRowOfTheSameKey();
+    void moveOfAnotherAddressKeepsBothRows_data();
+    void moveOfAnotherAddressKeepsBothRows();
     void moveAfterAnEditedAddress_data();
     void moveAfterAnEditedAddress();
     void replaceTheSecondOfTwoQueries_data();
@@ -224,18 +226,42 @@ void tst_E2eSessions::moveKeepsTheRecordAcrossARestart()
     QCOMPARE(permanentList().selectedRow(), 0);
 }
 
-// A mend: the row that a move overwrites takes its file along, so it does not come back at the next start.
-void tst_E2eSessions::moveReplacesTheRowOfTheSameKey()
+void tst_E2eSessions::moveOfAnotherAddressKeepsBothRows_data()
 {
-    movePermanent(form(QStringLiteral("first"), QStringLiteral("http://127.0.0.1:1/login.asp?x=1")));
-    movePermanent(form(QStringLiteral("second"), QStringLiteral("http://127.0.0.1:1/login.asp?x=2")));
-    QCOMPARE(permanentList().count(), 1);
-    QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("second"));
-    QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 1);
+    QTest::addColumn<QString>("secondUrl");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("the very same address replaces the row") << "http://127.0.0.1:1/login.asp?x=1" << 1;
+    // A mend: these took over the first record's row, and its file was removed.
+    QTest::newRow("another query") << "http://127.0.0.1:1/login.asp?x=2" << 2;
+    QTest::newRow("another letter case") << "http://127.0.0.1:1/LOGIN.asp?x=1" << 2;
+}
+
+// The row that a move replaces takes its file along, so it does not come back at the next start;
+// a record of another address gets its own row and file, and nothing the user did not delete goes.
+void tst_E2eSessions::moveOfAnotherAddressKeepsBothRows()
+{
+    QFETCH(QString, secondUrl);
+    QFETCH(int, rows);
+    const RecordSession first = form(QStringLiteral("first"), QStringLiteral("http://127.0.0.1:1/login.asp?x=1"));
+    const RecordSession second = form(QStringLiteral("second"), secondUrl);
+    movePermanent(first);
+    movePermanent(second);
+    QCOMPARE(temporaryList().count(), 0);
+    QList<RecordSession> expected{second};
+    if (rows == 2)
+        expected.prepend(first);
+    const auto shown = [this] {
+        QList<RecordSession> records;
+        for (int row = 0; row < permanentList().count(); ++row)
+            records << permanentList().readRecordItem(row);
+        std::sort(records.begin(), records.end(), [](const RecordSession &a, const RecordSession &b) { return a.name < b.name; });
+        return records;
+    };
+    QCOMPARE(shown(), expected);
+    QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), rows);
 
     m_harness->restart(m_server.url("/start.html").toString());
-    QCOMPARE(permanentList().count(), 1);
-    QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("second"));
+    QCOMPARE(shown(), expected);
 }
 
 void tst_E2eSessions::moveAfterAnEditedAddress_data()

@@ -201,23 +201,38 @@ void tst_RecordList::keyReplacedByAnAddress_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("key");
-    QTest::newRow("row under the stripped key") << "http://h/a?1" << "http://h/a";
-    // A mend: that row shares the record's file, so it is the one replaced.
-    QTest::newRow("row under its own address") << "http://h/A?2" << "http://h/A?2";
-    QTest::newRow("row under a numbered key") << "http://h/a" << "http://h/a#2";
-    QTest::newRow("another query") << "http://h/a?3" << "http://h/a";
-    QTest::newRow("no row") << "http://h/New?x" << "http://h/new";
+    QTest::addColumn<bool>("replaces");  // false: the record gets a row of its own
+    QTest::newRow("row under the stripped key") << "http://h/a?1" << "http://h/a" << true;
+    // That row shares the record's file, so it is the one replaced.
+    QTest::newRow("row under its own address") << "http://h/A?2" << "http://h/A?2" << true;
+    QTest::newRow("row under a numbered key") << "http://h/a" << "http://h/a#2" << true;
+    // A mend: a record of another query, or another letter case, took over the row under the
+    // stripped key, and the other address's file was removed with it.
+    QTest::newRow("another query") << "http://h/a?3" << "http://h/a?3" << false;
+    QTest::newRow("another letter case") << "http://H/a?1" << "http://H/a?1" << false;
+    QTest::newRow("no row") << "http://h/New?x" << "http://h/new" << false;
 }
 
 void tst_RecordList::keyReplacedByAnAddress()
 {
     QFETCH(QString, url);
     QFETCH(QString, key);
+    QFETCH(bool, replaces);
     RecordList list;
-    list.addRecordItem(form("first", "http://h/a?1"));
-    list.addRecordItem(form("second", "http://h/A?2"));
-    list.addRecordItem(form("third", "http://h/a"));
+    const QList<RecordSession> before{form("first", "http://h/a?1"), form("second", "http://h/A?2"),
+                                      form("third", "http://h/a")};
+    for (const RecordSession &r : before)
+        list.addRecordItem(r);
     QCOMPARE(list.keyReplacedBy(url), key);
+
+    RecordSession record = form("new", url);
+    list.setRecord(key, record);
+    QCOMPARE(list.count(), before.size() + (replaces ? 0 : 1));
+    QCOMPARE(list.readRecordItem(list.rowOfKey(key)), record);
+    for (const RecordSession &r : before) {
+        if (r.url != url)
+            QCOMPARE(list.readRecordItem(list.rowOfKey(list.keyReplacedBy(r.url))), r);
+    }
 }
 
 void tst_RecordList::selection()
