@@ -26,17 +26,32 @@ const QList<int> &RecordList::columnWidthsTwips()
 
 namespace {
 
-const QString &fieldOfColumn(const RecordSession &r, int column)
+RecordRow::Part partOfColumn(int column)
 {
-    switch (column) {
-    case 0: return r.name;
-    case 1: return r.type;
-    case 2: return r.url;
-    case 3: return r.action;
-    case 4: return r.postData;
-    case 5: return r.header;
-    default: return r.frame;
+    static const RecordRow::Part parts[] = {RecordRow::Name,     RecordRow::Type,   RecordRow::Url,  RecordRow::Action,
+                                            RecordRow::PostData, RecordRow::Header, RecordRow::Frame};
+    return parts[qBound(0, column, 6)];
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Orders two texts as QString::compare ignoring case does, straight from their UTF-8 while
+// they are ASCII, which saves decoding both for every comparison of a sort.
+int compareIgnoringCase(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if ((a.at(i) | b.at(i)) & 0x80)
+            return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive);
+        const char x = asciiLower(a.at(i));
+        const char y = asciiLower(b.at(i));
+        if (x != y)
+            return x < y ? -1 : 1;
     }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 } // namespace
@@ -45,7 +60,7 @@ RecordList::RecordList(QObject *parent) : QAbstractTableModel(parent), m_selecti
 
 RecordSession RecordList::readRecordItem(int row) const
 {
-    return m_rows.at(row).record;
+    return m_rows.at(row).record();
 }
 
 bool RecordList::readSelectedRecord(RecordSession &record) const
@@ -53,27 +68,21 @@ bool RecordList::readSelectedRecord(RecordSession &record) const
     const int row = selectedRow();
     if (row < 0)
         return false;
-    record = m_rows.at(row).record;
+    record = m_rows.at(row).record();
     return true;
 }
 
 void RecordList::writeRecordItem(int row, RecordSession &record)
 {
-    Row &stored = m_rows[row];
+    const RecordRow &stored = m_rows.at(row);
     if (record.name == kSysgenName)
-        record.name = stored.record.name;
-    const bool addressChanged = stored.record.url != record.url;
-    stored.record = record;
+        record.name = stored.text(RecordRow::Name);
+    QString key = stored.key();
     // A permanent row whose address was edited must be found by its new address, or the next
     // move of that address adds a second row over the same file.
-    if (stored.keyFollowsUrl && addressChanged) {
-        const QString key = uniqueKeyFor(record.url, row);
-        if (key != stored.key) {
-            m_rowOfKey.remove(stored.key);
-            stored.key = key;
-            m_rowOfKey.insert(key, row);
-        }
-    }
+    if (stored.keyFollowsUrl() && stored.text(RecordRow::Url) != record.url)
+        key = uniqueKeyFor(record.url, row);
+    replaceRow(row, RecordRow(key, record, stored.keyFollowsUrl()));
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -105,7 +114,7 @@ QString RecordList::uniqueKeyFor(const QString &url, int ownRow) const
 
 int RecordList::addRecordItem(const RecordSession &record)
 {
-    return appendRow(uniqueKeyFor(record.url), record, true);
+    return appendRow(RecordRow(uniqueKeyFor(record.url), record, true));
 }
 
 void RecordList::addRecordItems(const QList<RecordSession> &records)
@@ -114,33 +123,38 @@ void RecordList::addRecordItems(const QList<RecordSession> &records)
         return;
     const int first = count();
     beginInsertRows({}, first, first + int(records.size()) - 1);
-    m_rows.reserve(first + records.size());
     for (const RecordSession &record : records) {
-        const QString key = uniqueKeyFor(record.url);
-        m_rowOfKey.insert(key, count());
-        m_rows.append({key, record, true});
+        m_rows.append(RecordRow(uniqueKeyFor(record.url), record, true));
+        m_rowOfKey.insert(m_rows.constLast().bytes(RecordRow::Key), count() - 1);
     }
     endInsertRows();
 }
 
 int RecordList::addRecordItemWithKey(const QString &key, const RecordSession &record)
 {
-    return appendRow(key, record, false);
+    return appendRow(RecordRow(key, record, false));
 }
 
-int RecordList::appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl)
+int RecordList::appendRow(RecordRow row)
 {
-    const int row = count();
-    beginInsertRows({}, row, row);
-    m_rows.append({key, record, keyFollowsUrl});
-    m_rowOfKey.insert(key, row);
+    const int at = count();
+    beginInsertRows({}, at, at);
+    m_rows.append(std::move(row));
+    m_rowOfKey.insert(m_rows.constLast().bytes(RecordRow::Key), at);
     endInsertRows();
-    return row;
+    return at;
+}
+
+void RecordList::replaceRow(int row, RecordRow replacement)
+{
+    m_rowOfKey.remove(m_rows.at(row).bytes(RecordRow::Key));
+    m_rows[row] = std::move(replacement);
+    m_rowOfKey.insert(m_rows.at(row).bytes(RecordRow::Key), row);
 }
 
 int RecordList::rowOfKey(const QString &key) const
 {
-    return m_rowOfKey.value(key, -1);
+    return m_rowOfKey.value(key.toUtf8(), -1);
 }
 
 QString RecordList::keyReplacedBy(const QString &url) const
@@ -148,7 +162,7 @@ QString RecordList::keyReplacedBy(const QString &url) const
     const QString stripped = stripQuery(url);
     const auto holds = [this, &url](const QString &key) {
         const int row = rowOfKey(key);
-        return row >= 0 && m_rows.at(row).record.url == url;
+        return row >= 0 && m_rows.at(row).text(RecordRow::Url) == url;
     };
     if (holds(stripped))
         return stripped;
@@ -164,7 +178,7 @@ QString RecordList::keyReplacedBy(const QString &url) const
 
 QString RecordList::keyOfRow(int row) const
 {
-    return m_rows.at(row).key;
+    return m_rows.at(row).key();
 }
 
 bool RecordList::removeByKey(const QString &key)
@@ -173,7 +187,7 @@ bool RecordList::removeByKey(const QString &key)
     if (row < 0)
         return false;
     beginRemoveRows({}, row, row);
-    m_rowOfKey.remove(key);
+    m_rowOfKey.remove(m_rows.at(row).bytes(RecordRow::Key));
     m_rows.removeAt(row);
     reindexFrom(row);
     endRemoveRows();
@@ -183,15 +197,15 @@ bool RecordList::removeByKey(const QString &key)
 void RecordList::clearRecords()
 {
     beginResetModel();
-    m_rows.clear();
     m_rowOfKey.clear();
+    m_rows.clear();
     endResetModel();
 }
 
 void RecordList::reindexFrom(int row)
 {
     for (int i = row; i < count(); ++i)
-        m_rowOfKey[m_rows.at(i).key] = i;
+        m_rowOfKey[m_rows.at(i).bytes(RecordRow::Key)] = i;
 }
 
 int RecordList::selectedRow() const
@@ -217,10 +231,10 @@ void RecordList::sortByColumn(int column)
 
     const QString selectedKey = selectedRow() >= 0 ? keyOfRow(selectedRow()) : QString();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const int col = m_sortColumn;
+    const RecordRow::Part part = partOfColumn(m_sortColumn);
     const bool ascending = m_ascending;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [col, ascending](const Row &a, const Row &b) {
-        const int c = fieldOfColumn(a.record, col).compare(fieldOfColumn(b.record, col), Qt::CaseInsensitive);
+    std::stable_sort(m_rows.begin(), m_rows.end(), [part, ascending](const RecordRow &a, const RecordRow &b) {
+        const int c = compareIgnoringCase(a.bytes(part), b.bytes(part));
         return ascending ? c < 0 : c > 0;
     });
     reindexFrom(0);
@@ -241,21 +255,13 @@ int RecordList::columnCount(const QModelIndex &parent) const
 
 QVariant RecordList::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= count())
+    if (!index.isValid() || index.row() >= count() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const QString &text = fieldOfColumn(m_rows.at(index.row()).record, index.column());
-    switch (role) {
-    case Qt::DisplayRole: {
-        // A header spans lines; the cell shows it on one.
-        QString shown = text;
-        shown.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return shown;
-    }
-    case Qt::ToolTipRole:
-        return text;
-    default:
-        return {};
-    }
+    QString text = m_rows.at(index.row()).text(partOfColumn(index.column()));
+    // A header spans lines; the cell shows it on one.
+    if (role == Qt::DisplayRole)
+        text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
 }
 
 QVariant RecordList::headerData(int section, Qt::Orientation orientation, int role) const

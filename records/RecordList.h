@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/RecordRow.h"
 #include "records/RecordSession.h"
 
 #include <QAbstractTableModel>
@@ -66,18 +67,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    struct Row {
-        QString key;
-        RecordSession record;
-        bool keyFollowsUrl = false;  // the key was made from the address
-    };
-    // The key addRecordItem gives the record; keys held by ownRow count as free.
+    // The key addRecordItem gives a record of that address; keys held by ownRow count as free.
     QString uniqueKeyFor(const QString &url, int ownRow = -1) const;
-    int appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);
+    int appendRow(RecordRow row);
+    void replaceRow(int row, RecordRow replacement);
     void reindexFrom(int row);
 
-    QList<Row> m_rows;
-    QHash<QString, int> m_rowOfKey;
+    QList<RecordRow> m_rows;
+    // The row of each key. The keys are views of the rows' own bytes, so they cost no copy; a
+    // row leaves this index before its bytes go (replaceRow, removeByKey, clearRecords).
+    QHash<QByteArrayView, int> m_rowOfKey;
     QItemSelectionModel m_selection;
     int m_sortColumn = 0;
     // Before the first sort the list counts as descending, so the start-up sort shows names ascending.

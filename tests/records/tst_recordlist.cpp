@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 RecordSession form(const QString &name, const QString &url)
@@ -39,6 +41,9 @@ private slots:
     void removeByKeyKeepsLookUps();
     void sortFlipsOnEveryCall();
     void sortKeepsSelectedRecord();
+    void sortOrdersAnyTextAsStringsDo_data();
+    void sortOrdersAnyTextAsStringsDo();
+    void rowsKeepAnyText();
 };
 
 void tst_RecordList::strippedKey_data()
@@ -315,6 +320,51 @@ void tst_RecordList::sortKeepsSelectedRecord()
     QVERIFY(list.readSelectedRecord(selected));
     QCOMPARE(selected.name, QStringLiteral("z"));
     QCOMPARE(list.selectedRow(), 2);
+}
+
+void tst_RecordList::sortOrdersAnyTextAsStringsDo_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("ASCII") << QStringList{"b", "B", "a", "A", "ab", "aB", "", "_", "[", "Z", "z1", "10", "9"};
+    QTest::newRow("accents and other scripts")
+        << QStringList{QString::fromUtf8("é"), "e", "f", QString::fromUtf8("É"), QString::fromUtf8("ä"), "a",
+                       QString::fromUtf8("Ä"), QString::fromUtf8("漢"), QString::fromUtf8("😀"), "z",
+                       QString::fromUtf8("straße"), "STRASSE", QString::fromUtf8("ǅ"), QString::fromUtf8("ǆ")};
+    QTest::newRow("ASCII prefixes before other text")
+        << QStringList{QString::fromUtf8("abé"), "abe", "ab", QString::fromUtf8("ABÉ"), "abf", QString::fromUtf8("abÿ")};
+}
+
+// Sorting compares the rows' bytes, and must order them as comparing the texts would.
+void tst_RecordList::sortOrdersAnyTextAsStringsDo()
+{
+    QFETCH(QStringList, texts);
+    RecordList list;
+    for (int i = 0; i < texts.size(); ++i)
+        list.addRecordItem(form(texts.at(i), QStringLiteral("http://h/%1").arg(i)));
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    list.sortByColumn(0);
+    QCOMPARE(names(list), expected);
+    list.sortByColumn(0);
+    const QStringList descending = names(list);
+    for (int i = 1; i < descending.size(); ++i)
+        QVERIFY(descending.at(i - 1).compare(descending.at(i), Qt::CaseInsensitive) >= 0);
+}
+
+void tst_RecordList::rowsKeepAnyText()
+{
+    const RecordSession record{QString::fromUtf8("Fórm"), QString::fromUtf8("漢字 😀 \uFEFF"), "http://h/?q=\u00e9",
+                               "", QStringLiteral("a=1\0b"), "Line 1\r\nLine 2", QString(300000, QLatin1Char('f'))};
+    RecordList list;
+    list.addRecordItemWithKey(QString::fromUtf8("K\u00e91"), record);
+    QCOMPARE(list.readRecordItem(0), record);
+    QCOMPARE(list.keyOfRow(0), QString::fromUtf8("K\u00e91"));
+    QCOMPARE(list.rowOfKey(QString::fromUtf8("K\u00e91")), 0);
+    QCOMPARE(list.data(list.index(0, 5), Qt::DisplayRole).toString(), QStringLiteral("Line 1 Line 2"));
+    QCOMPARE(list.data(list.index(0, 5), Qt::ToolTipRole).toString(), record.header);
+    QCOMPARE(list.data(list.index(0, 0), Qt::DisplayRole).toString(), record.name);
+    QCOMPARE(list.data(list.index(0, 1), Qt::DisplayRole).toString(), record.type);
 }
 
 QTEST_GUILESS_MAIN(tst_RecordList)
