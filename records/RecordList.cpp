@@ -4,9 +4,8 @@
 
 QString stripQuery(const QString &address)
 {
-    const QString lower = address.toLower();
-    const qsizetype p = lower.indexOf(QLatin1Char('?'));
-    return p < 0 ? lower : lower.left(p);
+    // Cut first: lower-casing makes no "?", and so moves none out of the part kept.
+    return address.left(address.indexOf(QLatin1Char('?'))).toLower();
 }
 
 const QStringList &RecordList::columnHeadings()

@@ -14,7 +14,7 @@
 class RecordRow {
 public:
     // The record's fields in their canonical order, then the row's key.
-    enum Part { Type, Name, Url, Action, PostData, Header, Frame, Key, PartCount };
+    enum Part { Type, Name, Url, Action, PostData, Header, Frame, Key };
 
     RecordRow() = default;
     RecordRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);
@@ -29,8 +29,11 @@ public:
     bool keyFollowsUrl() const { return m_keyFollowsUrl; }
 
 private:
-    QByteArray m_bytes;
-    std::array<quint32, PartCount> m_ends{};  // where each part ends in m_bytes
+    static constexpr quint32 kKeyNotInUrl = 0xFFFFFFFF;
+
+    QByteArray m_bytes;                 // the fields, then the key unless it begins the address
+    std::array<quint32, Key> m_ends{};  // where each field ends in m_bytes
+    quint32 m_keyLengthInUrl = kKeyNotInUrl;  // the key is that many first bytes of the address
     bool m_keyFollowsUrl = false;
 };
 

@@ -365,6 +365,24 @@ void tst_RecordList::rowsKeepAnyText()
     QCOMPARE(list.data(list.index(0, 5), Qt::ToolTipRole).toString(), record.header);
     QCOMPARE(list.data(list.index(0, 0), Qt::DisplayRole).toString(), record.name);
     QCOMPARE(list.data(list.index(0, 1), Qt::DisplayRole).toString(), record.type);
+
+    // Keys that begin the address and keys that do not, an empty one among them.
+    const QStringList urls{"http://h/page?x", "HTTP://H/Page?x", "?only a query", "http://h/\u00e9?q", "http://h/\u00c9",
+                           "HTTP://H/Other?x"};
+    for (const QString &url : urls)
+        list.addRecordItem(form("r", url));
+    for (int row = 1; row <= urls.size(); ++row) {
+        const QString url = urls.at(row - 1);
+        QCOMPARE(list.readRecordItem(row), form("r", url));
+        QCOMPARE(list.rowOfKey(list.keyOfRow(row)), row);
+        QCOMPARE(list.keyReplacedBy(url), list.keyOfRow(row));
+    }
+    QCOMPARE(list.keyOfRow(1), QStringLiteral("http://h/page"));
+    QCOMPARE(list.keyOfRow(2), QStringLiteral("HTTP://H/Page?x"));
+    QCOMPARE(list.keyOfRow(3), QString());
+    QCOMPARE(list.keyOfRow(4), QString::fromUtf8("http://h/\u00e9"));
+    QCOMPARE(list.keyOfRow(5), QString::fromUtf8("http://h/\u00c9"));
+    QCOMPARE(list.keyOfRow(6), QStringLiteral("http://h/other"));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordList)
