@@ -91,11 +91,13 @@ int measure(const QString &dataDir)
     // The window's start-up loads the same way, but goes to the home page too.
     RecordManager records(panel, messages);
     QWidget *list = findNamed<QTreeView>(browser, QStringLiteral("permanentList"))->viewport();
-    // The empty window, shown and painted, is what the records' memory is measured above.
+    // The empty window, shown and painted, is what the records' memory is measured above. It is
+    // hidden again for the load, as the program loads before it shows its window.
     browser.show();
     list->repaint();
     QCoreApplication::processEvents();
     const double before = procStatusKiB("VmRSS");
+    browser.hide();
 
     QElapsedTimer timer;
     timer.start();
@@ -103,6 +105,7 @@ int measure(const QString &dataDir)
     const qint64 loadNs = timer.nsecsElapsed();
     panel.sortPermanentList(0);
     const qint64 sortNs = timer.nsecsElapsed() - loadNs;
+    browser.show();
     list->repaint();
     QCoreApplication::processEvents();
     const qint64 showNs = timer.nsecsElapsed() - loadNs - sortNs;
