@@ -1,7 +1,8 @@
 #include "storage/SessionFile.h"
 
+#include "storage/FolderReader.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -78,20 +79,20 @@ QString escaped(const QString &value)
 
 QString unescaped(QStringView stored)
 {
-    if (!stored.contains(u'&'))
-        return stored.toString();
     QString out;
-    out.reserve(stored.size());
-    for (qsizetype i = 0; i < stored.size();) {
-        const Reference reference = stored.at(i) == u'&' ? referenceAt(stored, i) : Reference{};
-        if (reference.length == 0) {
-            out.append(stored.at(i));
-            ++i;
-            continue;
+    qsizetype copied = 0;  // stored[0, copied) is in out
+    for (qsizetype at = stored.indexOf(u'&'); at >= 0;) {
+        const Reference reference = referenceAt(stored, at);
+        if (reference.length > 0) {
+            out.append(stored.sliced(copied, at - copied));
+            out.append(QChar::fromUcs4(reference.character));
+            copied = at + reference.length;
         }
-        out.append(QChar::fromUcs4(reference.character));
-        i += reference.length;
+        at = stored.indexOf(u'&', reference.length > 0 ? copied : at + 1);
     }
+    if (copied == 0)
+        return stored.toString();
+    out.append(stored.sliced(copied));
     return out;
 }
 
@@ -135,19 +136,39 @@ QString buildHomeXml(const QString &address)
 
 namespace {
 
-// The text of the first element of that tag name as it stands in the file.
-QStringView storedTagValue(QStringView content, const QString &tagName)
+// Whether the start tag "<name>" (or, for an end tag, "</name>") stands at `at`, letter case ignored.
+bool isTagAt(QStringView content, qsizetype at, QStringView name, bool endTag)
 {
-    const QString startTag = QLatin1Char('<') + tagName + QLatin1Char('>');
-    const QString endTag = QStringLiteral("</") + tagName + QLatin1Char('>');
-    const qsizetype start = content.indexOf(startTag, 0, Qt::CaseInsensitive);
+    QStringView rest = content.sliced(at + 1);
+    if (endTag) {
+        if (!rest.startsWith(u'/'))
+            return false;
+        rest = rest.sliced(1);
+    }
+    return rest.size() > name.size() && rest.at(name.size()) == u'>' && rest.startsWith(name, Qt::CaseInsensitive);
+}
+
+// The first such tag from `from` on. Every tag begins with "<", which is quick to find.
+qsizetype indexOfTag(QStringView content, qsizetype from, QStringView name, bool endTag)
+{
+    for (qsizetype at = content.indexOf(u'<', from); at >= 0; at = content.indexOf(u'<', at + 1)) {
+        if (isTagAt(content, at, name, endTag))
+            return at;
+    }
+    return -1;
+}
+
+// The text of the first element of that tag name as it stands in the file.
+QStringView storedTagValue(QStringView content, QStringView tagName)
+{
+    const qsizetype start = indexOfTag(content, 0, tagName, false);
     if (start < 0)
         return {};
-    const qsizetype valueStart = start + startTag.size();
-    const qsizetype end = content.indexOf(endTag, valueStart, Qt::CaseInsensitive);
+    const qsizetype valueStart = start + tagName.size() + 2;
+    const qsizetype end = indexOfTag(content, valueStart, tagName, true);
     if (end < 0)
         return {};
-    return content.mid(valueStart, end - valueStart);
+    return content.sliced(valueStart, end - valueStart);
 }
 
 } // namespace
@@ -159,18 +180,18 @@ QString getTagValue(const QString &content, const QString &tagName)
 
 void parseSessionXml(const QString &content, RecordSession &record)
 {
-    const QStringView storedType = storedTagValue(content, QStringLiteral("Type"));
+    const QStringView storedType = storedTagValue(content, u"Type");
     if (storedType == kHomeType) {
         record.type = kHomeType;
         return;
     }
     record.type = storedType.isEmpty() ? QStringLiteral("Form") : unescaped(storedType);
-    record.name = getTagValue(content, QStringLiteral("Session"));
-    record.url = getTagValue(content, QStringLiteral("Url"));
-    record.action = getTagValue(content, QStringLiteral("Action"));
-    record.postData = getTagValue(content, QStringLiteral("Postdata"));
-    record.header = getTagValue(content, QStringLiteral("Header"));
-    record.frame = getTagValue(content, QStringLiteral("Frame"));
+    record.name = unescaped(storedTagValue(content, u"Session"));
+    record.url = unescaped(storedTagValue(content, u"Url"));
+    record.action = unescaped(storedTagValue(content, u"Action"));
+    record.postData = unescaped(storedTagValue(content, u"Postdata"));
+    record.header = unescaped(storedTagValue(content, u"Header"));
+    record.frame = unescaped(storedTagValue(content, u"Frame"));
 }
 
 namespace {
@@ -181,8 +202,9 @@ constexpr char16_t kWindows1252From80[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// UTF-8, or Windows-1252 for the files of earlier versions, which wrote the user's code page.
-QString decodedFileText(QByteArrayView bytes)
+} // namespace
+
+QString decodeFileText(QByteArrayView bytes)
 {
     // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -198,17 +220,12 @@ QString decodedFileText(QByteArrayView bytes)
     return text;
 }
 
-} // namespace
-
 bool readTextFile(const QString &path, QString &content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!FolderReader::readFileAt(path, bytes) || bytes.isEmpty())
         return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || file.error() != QFileDevice::NoError)
-        return false;
-    content = decodedFileText(bytes);
+    content = decodeFileText(bytes);
     return true;
 }
 
@@ -240,12 +257,12 @@ FileResult writeTextFile(const QString &path, const QString &text)
 
 QString makeSessionFileName(const QString &url)
 {
-    QString stem;
     // The first seven characters, the length of "http://", are dropped whatever they are.
-    for (qsizetype i = 7; i < url.size(); ++i) {
-        const char16_t c = url.at(i).unicode();
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        stem.append(keep ? QChar(c) : QChar(QLatin1Char('_')));
+    QString stem = url.mid(7);
+    for (QChar &c : stem) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
+            c = u'_';
     }
     // An empty stem would make the hidden name ".xml".
     if (stem.isEmpty())

@@ -29,9 +29,11 @@ QString getTagValue(const QString &content, const QString &tagName);
 // stored as exactly "Home" (the settings file) the other six fields are left as they were.
 void parseSessionXml(const QString &content, RecordSession &record);
 
-// The whole content of the file, read as UTF-8 or, when it is not valid UTF-8, as Windows-1252
-// (the code page files of earlier versions were written in); false (content untouched) when it
-// is missing, unreadable or empty.
+// The text of a file's bytes: UTF-8 or, when they are not valid UTF-8, Windows-1252 (the code
+// page files of earlier versions were written in).
+QString decodeFileText(QByteArrayView bytes);
+// The whole content of the file, decoded so; false (content untouched) when it is missing,
+// unreadable or empty, or a link or a pipe (FolderReader::readFileAt).
 bool readTextFile(const QString &path, QString &content);
 // Replaces the file atomically by the text and a final CR LF, in UTF-8 without a byte order
 // mark, readable by the user alone (these files hold passwords). On failure the previous file

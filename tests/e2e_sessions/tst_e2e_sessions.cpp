@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -28,6 +29,7 @@ private slots:
 
     void loadFillsThePermanentList_data();
     void loadFillsThePermanentList();
+    void loadOfManyFilesKeepsEveryRecord();
     void moveKeepsTheRecordAcrossARestart();
     void moveOfAnotherAddressKeepsBothRows_data();
     void moveOfAnotherAddressKeepsBothRows();
@@ -200,6 +202,35 @@ void tst_E2eSessions::loadFillsThePermanentList()
         QCOMPARE(permanentList().selectedRow(), -1);
         QCOMPARE(m_harness->addressBox()->text(), kMakerWebsite);
     }
+}
+
+// The load adds its rows a batch at a time; none is lost or keyed twice across the batches.
+void tst_E2eSessions::loadOfManyFilesKeepsEveryRecord()
+{
+    constexpr int kFiles = 2500;
+    m_harness = std::make_unique<BrowserHarness>();
+    QStringList urls;
+    for (int i = 0; i < kFiles; ++i) {
+        // Pairs that differ only in the query share the stripped key, across batches too.
+        const QString url = QStringLiteral("http://127.0.0.1:1/page%1.asp?n=%2").arg(i % 1300).arg(i);
+        const RecordSession record = form(QStringLiteral("r%1").arg(i), url);
+        m_harness->writeDataFile(QStringLiteral("session/") + makeSessionFileName(url) + QStringLiteral(".xml"),
+                                 (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+        urls << url;
+    }
+    BrowserWindow &w = m_harness->start();
+    QCOMPARE(w.statusText(), QString::number(kFiles) + QStringLiteral(" Permanent Record"));
+    QStringList loaded;
+    QSet<QString> keys;
+    for (int row = 0; row < permanentList().count(); ++row) {
+        loaded << permanentList().readRecordItem(row).url;
+        keys << permanentList().keyOfRow(row);
+        QCOMPARE(permanentList().rowOfKey(permanentList().keyOfRow(row)), row);
+    }
+    loaded.sort();
+    urls.sort();
+    QCOMPARE(loaded, urls);
+    QCOMPARE(keys.size(), kFiles);
 }
 
 void tst_E2eSessions::moveKeepsTheRecordAcrossARestart()

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QByteArray fixture(const QString &name)
@@ -408,6 +412,10 @@ void tst_SessionFile::readFailsWithoutTouchingContent_data()
     QTest::newRow("missing") << "missing.xml";
     QTest::newRow("empty") << "empty.xml";
     QTest::newRow("a folder") << "folder.xml";
+    QTest::newRow("a link to a file") << "link.xml";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe") << "pipe.xml";
+#endif
 }
 
 void tst_SessionFile::readFailsWithoutTouchingContent()
@@ -418,6 +426,15 @@ void tst_SessionFile::readFailsWithoutTouchingContent()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
+    QFile target(dir.filePath(QStringLiteral("target.xml")));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("<Url>u</Url>");
+    target.close();
+    QVERIFY(QFile::link(target.fileName(), dir.filePath(QStringLiteral("link.xml"))));
+#ifdef Q_OS_UNIX
+    // Read, a pipe without a writer would block for good.
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.xml"))).constData(), 0600), 0);
+#endif
 
     QString content = QStringLiteral("before");
     QVERIFY(!readTextFile(dir.filePath(name), content));
