@@ -55,6 +55,11 @@ int compareIgnoringCase(QByteArrayView a, QByteArrayView b)
 
 } // namespace
 
+RecordList::IndexKey::IndexKey(QByteArrayView keyBytes)
+    : bytes(keyBytes), hash(qHash(keyBytes, QHashSeed::globalSeed()))
+{
+}
+
 RecordList::RecordList(QObject *parent) : QAbstractTableModel(parent), m_selection(this) {}
 
 RecordSession RecordList::readRecordItem(int row) const
@@ -124,7 +129,7 @@ void RecordList::addRecordItems(const QList<RecordSession> &records)
     beginInsertRows({}, first, first + int(records.size()) - 1);
     for (const RecordSession &record : records) {
         m_rows.append(RecordRow(uniqueKeyFor(record.url), record, true));
-        m_rowOfKey.insert(m_rows.constLast().bytes(RecordRow::Key), count() - 1);
+        m_rowOfKey.insert(indexKeyOf(m_rows.constLast()), count() - 1);
     }
     endInsertRows();
 }
@@ -139,21 +144,22 @@ int RecordList::appendRow(RecordRow row)
     const int at = count();
     beginInsertRows({}, at, at);
     m_rows.append(std::move(row));
-    m_rowOfKey.insert(m_rows.constLast().bytes(RecordRow::Key), at);
+    m_rowOfKey.insert(indexKeyOf(m_rows.constLast()), at);
     endInsertRows();
     return at;
 }
 
 void RecordList::replaceRow(int row, RecordRow replacement)
 {
-    m_rowOfKey.remove(m_rows.at(row).bytes(RecordRow::Key));
+    m_rowOfKey.remove(indexKeyOf(m_rows.at(row)));
     m_rows[row] = std::move(replacement);
-    m_rowOfKey.insert(m_rows.at(row).bytes(RecordRow::Key), row);
+    m_rowOfKey.insert(indexKeyOf(m_rows.at(row)), row);
 }
 
 int RecordList::rowOfKey(const QString &key) const
 {
-    return m_rowOfKey.value(key.toUtf8(), -1);
+    const QByteArray bytes = key.toUtf8();
+    return m_rowOfKey.value(IndexKey(bytes), -1);
 }
 
 QString RecordList::keyReplacedBy(const QString &url) const
@@ -186,7 +192,7 @@ bool RecordList::removeByKey(const QString &key)
     if (row < 0)
         return false;
     beginRemoveRows({}, row, row);
-    m_rowOfKey.remove(m_rows.at(row).bytes(RecordRow::Key));
+    m_rowOfKey.remove(indexKeyOf(m_rows.at(row)));
     m_rows.removeAt(row);
     reindexFrom(row);
     endRemoveRows();
@@ -204,7 +210,7 @@ void RecordList::clearRecords()
 void RecordList::reindexFrom(int row)
 {
     for (int i = row; i < count(); ++i)
-        m_rowOfKey[m_rows.at(i).bytes(RecordRow::Key)] = i;
+        m_rowOfKey[indexKeyOf(m_rows.at(i))] = i;
 }
 
 int RecordList::selectedRow() const

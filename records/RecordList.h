@@ -73,10 +73,22 @@ private:
     void replaceRow(int row, RecordRow replacement);
     void reindexFrom(int row);
 
+    // A key in the index: a view of a row's own bytes, so that it costs no copy, with its hash,
+    // so that probing and growing the index do not read the bytes of other rows.
+    struct IndexKey {
+        QByteArrayView bytes;
+        size_t hash = 0;
+
+        IndexKey() = default;
+        explicit IndexKey(QByteArrayView keyBytes);
+        friend bool operator==(const IndexKey &a, const IndexKey &b) { return a.hash == b.hash && a.bytes == b.bytes; }
+        friend size_t qHash(const IndexKey &key, size_t seed) { return key.hash ^ seed; }
+    };
+    static IndexKey indexKeyOf(const RecordRow &row) { return IndexKey(row.bytes(RecordRow::Key)); }
+
     QList<RecordRow> m_rows;
-    // The row of each key. The keys are views of the rows' own bytes, so they cost no copy; a
-    // row leaves this index before its bytes go (replaceRow, removeByKey, clearRecords).
-    QHash<QByteArrayView, int> m_rowOfKey;
+    // The row of each key. A row leaves it before its bytes go (replaceRow, removeByKey, clearRecords).
+    QHash<IndexKey, int> m_rowOfKey;
     QItemSelectionModel m_selection;
     int m_sortColumn = 0;
     // Before the first sort the list counts as descending, so the start-up sort shows names ascending.
