@@ -24,6 +24,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Peak or current resident memory in KiB, from /proc (Linux only; elsewhere -1).
@@ -172,6 +176,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot write %d session files into %s\n", size, qPrintable(data.path()));
             return 1;
         }
+#ifdef Q_OS_UNIX
+        // On disk before the runs, so that no write-back of the new files competes with a load.
+        ::sync();
+#endif
         QList<double> load, sort, show, peak, before, perRecord;
         for (int i = 0; i <= runs; ++i) {
             Run run;
