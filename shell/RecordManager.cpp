@@ -9,7 +9,7 @@
 namespace {
 
 const QString kSelectFirst = QStringLiteral("Please select a record session from the list first!");
-constexpr qsizetype kLoadBatch = 1024;
+constexpr qsizetype kLoadBatch = 256;
 
 } // namespace
 
