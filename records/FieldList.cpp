@@ -52,7 +52,11 @@ void appendDecodedBytes(QString &out, const QByteArray &bytes)
             ++i;
             continue;
         }
-        out.append(QString::fromUtf8(bytes.constData() + i, n));
+        // Built from the code point: fromUtf8 would drop a U+FEFF at the start of the piece.
+        char32_t codePoint = n == 1 ? uchar(bytes.at(i)) : uchar(bytes.at(i)) & (0x7F >> n);
+        for (qsizetype k = 1; k < n; ++k)
+            codePoint = (codePoint << 6) | (uchar(bytes.at(i + k)) & 0x3F);
+        out.append(QChar::fromUcs4(codePoint));
         i += n;
     }
 }

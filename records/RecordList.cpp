@@ -4,9 +4,8 @@
 
 QString stripQuery(const QString &address)
 {
-    const QString lower = address.toLower();
-    const qsizetype p = lower.indexOf(QLatin1Char('?'));
-    return p < 0 ? lower : lower.left(p);
+    // Cut first: lower-casing makes no "?", and so moves none out of the part kept.
+    return address.left(address.indexOf(QLatin1Char('?'))).toLower();
 }
 
 const QStringList &RecordList::columnHeadings()
@@ -26,26 +25,46 @@ const QList<int> &RecordList::columnWidthsTwips()
 
 namespace {
 
-const QString &fieldOfColumn(const RecordSession &r, int column)
+RecordRow::Part partOfColumn(int column)
 {
-    switch (column) {
-    case 0: return r.name;
-    case 1: return r.type;
-    case 2: return r.url;
-    case 3: return r.action;
-    case 4: return r.postData;
-    case 5: return r.header;
-    default: return r.frame;
+    static const RecordRow::Part parts[] = {RecordRow::Name,     RecordRow::Type,   RecordRow::Url,  RecordRow::Action,
+                                            RecordRow::PostData, RecordRow::Header, RecordRow::Frame};
+    return parts[qBound(0, column, 6)];
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Orders two texts as QString::compare ignoring case does, straight from their UTF-8 while
+// they are ASCII, which saves decoding both for every comparison of a sort.
+int compareIgnoringCase(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if ((a.at(i) | b.at(i)) & 0x80)
+            return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive);
+        const char x = asciiLower(a.at(i));
+        const char y = asciiLower(b.at(i));
+        if (x != y)
+            return x < y ? -1 : 1;
     }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 } // namespace
+
+RecordList::IndexKey::IndexKey(QByteArrayView keyBytes)
+    : bytes(keyBytes), hash(qHash(keyBytes, QHashSeed::globalSeed()))
+{
+}
 
 RecordList::RecordList(QObject *parent) : QAbstractTableModel(parent), m_selection(this) {}
 
 RecordSession RecordList::readRecordItem(int row) const
 {
-    return m_rows.at(row).record;
+    return m_rows.at(row).record();
 }
 
 bool RecordList::readSelectedRecord(RecordSession &record) const
@@ -53,27 +72,21 @@ bool RecordList::readSelectedRecord(RecordSession &record) const
     const int row = selectedRow();
     if (row < 0)
         return false;
-    record = m_rows.at(row).record;
+    record = m_rows.at(row).record();
     return true;
 }
 
 void RecordList::writeRecordItem(int row, RecordSession &record)
 {
-    Row &stored = m_rows[row];
+    const RecordRow &stored = m_rows.at(row);
     if (record.name == kSysgenName)
-        record.name = stored.record.name;
-    const bool addressChanged = stored.record.url != record.url;
-    stored.record = record;
+        record.name = stored.text(RecordRow::Name);
+    QString key = stored.key();
     // A permanent row whose address was edited must be found by its new address, or the next
     // move of that address adds a second row over the same file.
-    if (stored.keyFollowsUrl && addressChanged) {
-        const QString key = uniqueKeyFor(record, row);
-        if (key != stored.key) {
-            m_rowOfKey.remove(stored.key);
-            stored.key = key;
-            m_rowOfKey.insert(key, row);
-        }
-    }
+    if (stored.keyFollowsUrl() && stored.text(RecordRow::Url) != record.url)
+        key = uniqueKeyFor(record.url, row);
+    replaceRow(row, RecordRow(key, record, stored.keyFollowsUrl()));
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -86,26 +99,26 @@ bool RecordList::updateSelectedRecord(RecordSession &record)
     return true;
 }
 
-QString RecordList::uniqueKeyFor(const RecordSession &record, int ownRow) const
+QString RecordList::uniqueKeyFor(const QString &url, int ownRow) const
 {
     const auto taken = [this, ownRow](const QString &key) {
         const int row = rowOfKey(key);
         return row >= 0 && row != ownRow;
     };
-    QString key = stripQuery(record.url);
+    QString key = stripQuery(url);
     if (!taken(key))
         return key;
-    key = record.url;
+    key = url;
     // Two rows with the very same address: the program's own file naming never makes them, but a
     // hand-made folder can; a numbered key keeps both rows reachable.
     for (int n = 2; taken(key); ++n)
-        key = record.url + QLatin1Char('#') + QString::number(n);
+        key = url + QLatin1Char('#') + QString::number(n);
     return key;
 }
 
 int RecordList::addRecordItem(const RecordSession &record)
 {
-    return appendRow(uniqueKeyFor(record), record, true);
+    return appendRow(RecordRow(uniqueKeyFor(record.url), record, true));
 }
 
 void RecordList::addRecordItems(const QList<RecordSession> &records)
@@ -114,33 +127,39 @@ void RecordList::addRecordItems(const QList<RecordSession> &records)
         return;
     const int first = count();
     beginInsertRows({}, first, first + int(records.size()) - 1);
-    m_rows.reserve(first + records.size());
     for (const RecordSession &record : records) {
-        const QString key = uniqueKeyFor(record);
-        m_rowOfKey.insert(key, count());
-        m_rows.append({key, record, true});
+        m_rows.append(RecordRow(uniqueKeyFor(record.url), record, true));
+        m_rowOfKey.insert(indexKeyOf(m_rows.constLast()), count() - 1);
     }
     endInsertRows();
 }
 
 int RecordList::addRecordItemWithKey(const QString &key, const RecordSession &record)
 {
-    return appendRow(key, record, false);
+    return appendRow(RecordRow(key, record, false));
 }
 
-int RecordList::appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl)
+int RecordList::appendRow(RecordRow row)
 {
-    const int row = count();
-    beginInsertRows({}, row, row);
-    m_rows.append({key, record, keyFollowsUrl});
-    m_rowOfKey.insert(key, row);
+    const int at = count();
+    beginInsertRows({}, at, at);
+    m_rows.append(std::move(row));
+    m_rowOfKey.insert(indexKeyOf(m_rows.constLast()), at);
     endInsertRows();
-    return row;
+    return at;
+}
+
+void RecordList::replaceRow(int row, RecordRow replacement)
+{
+    m_rowOfKey.remove(indexKeyOf(m_rows.at(row)));
+    m_rows[row] = std::move(replacement);
+    m_rowOfKey.insert(indexKeyOf(m_rows.at(row)), row);
 }
 
 int RecordList::rowOfKey(const QString &key) const
 {
-    return m_rowOfKey.value(key, -1);
+    const QByteArray bytes = key.toUtf8();
+    return m_rowOfKey.value(IndexKey(bytes), -1);
 }
 
 QString RecordList::keyReplacedBy(const QString &url) const
@@ -148,7 +167,7 @@ QString RecordList::keyReplacedBy(const QString &url) const
     const QString stripped = stripQuery(url);
     const auto holds = [this, &url](const QString &key) {
         const int row = rowOfKey(key);
-        return row >= 0 && m_rows.at(row).record.url == url;
+        return row >= 0 && m_rows.at(row).text(RecordRow::Url) == url;
     };
     if (holds(stripped))
         return stripped;
@@ -159,12 +178,12 @@ QString RecordList::keyReplacedBy(const QString &url) const
             return key;
         key = url + QLatin1Char('#') + QString::number(n);
     }
-    return stripped;
+    return uniqueKeyFor(url);
 }
 
 QString RecordList::keyOfRow(int row) const
 {
-    return m_rows.at(row).key;
+    return m_rows.at(row).key();
 }
 
 bool RecordList::removeByKey(const QString &key)
@@ -173,7 +192,7 @@ bool RecordList::removeByKey(const QString &key)
     if (row < 0)
         return false;
     beginRemoveRows({}, row, row);
-    m_rowOfKey.remove(key);
+    m_rowOfKey.remove(indexKeyOf(m_rows.at(row)));
     m_rows.removeAt(row);
     reindexFrom(row);
     endRemoveRows();
@@ -183,15 +202,15 @@ bool RecordList::removeByKey(const QString &key)
 void RecordList::clearRecords()
 {
     beginResetModel();
-    m_rows.clear();
     m_rowOfKey.clear();
+    m_rows.clear();
     endResetModel();
 }
 
 void RecordList::reindexFrom(int row)
 {
     for (int i = row; i < count(); ++i)
-        m_rowOfKey[m_rows.at(i).key] = i;
+        m_rowOfKey[indexKeyOf(m_rows.at(i))] = i;
 }
 
 int RecordList::selectedRow() const
@@ -217,10 +236,10 @@ void RecordList::sortByColumn(int column)
 
     const QString selectedKey = selectedRow() >= 0 ? keyOfRow(selectedRow()) : QString();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const int col = m_sortColumn;
+    const RecordRow::Part part = partOfColumn(m_sortColumn);
     const bool ascending = m_ascending;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [col, ascending](const Row &a, const Row &b) {
-        const int c = fieldOfColumn(a.record, col).compare(fieldOfColumn(b.record, col), Qt::CaseInsensitive);
+    std::stable_sort(m_rows.begin(), m_rows.end(), [part, ascending](const RecordRow &a, const RecordRow &b) {
+        const int c = compareIgnoringCase(a.bytes(part), b.bytes(part));
         return ascending ? c < 0 : c > 0;
     });
     reindexFrom(0);
@@ -241,21 +260,13 @@ int RecordList::columnCount(const QModelIndex &parent) const
 
 QVariant RecordList::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= count())
+    if (!index.isValid() || index.row() >= count() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const QString &text = fieldOfColumn(m_rows.at(index.row()).record, index.column());
-    switch (role) {
-    case Qt::DisplayRole: {
-        // A header spans lines; the cell shows it on one.
-        QString shown = text;
-        shown.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return shown;
-    }
-    case Qt::ToolTipRole:
-        return text;
-    default:
-        return {};
-    }
+    QString text = m_rows.at(index.row()).text(partOfColumn(index.column()));
+    // A header spans lines; the cell shows it on one.
+    if (role == Qt::DisplayRole)
+        text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
 }
 
 QVariant RecordList::headerData(int section, Qt::Orientation orientation, int role) const

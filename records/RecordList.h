@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/RecordRow.h"
 #include "records/RecordSession.h"
 
 #include <QAbstractTableModel>
@@ -42,8 +43,10 @@ public:
     void setRecord(const QString &key, RecordSession &record);
 
     int rowOfKey(const QString &key) const;  // -1 when no row has it
-    // The key of the row that a record of this address replaces: the row holding that very
-    // address, whose file the record's file replaces, else stripQuery(url).
+    // The key under which a record of this address goes into the list: that of the row holding
+    // that very address, which the record replaces (its file too), else the key a new row of
+    // that address gets. A row of another address is never replaced, not even one whose address
+    // differs only after the "?" or in letter case: the new record gets its own row and file.
     QString keyReplacedBy(const QString &url) const;
     QString keyOfRow(int row) const;
     bool removeByKey(const QString &key);
@@ -64,18 +67,28 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    struct Row {
-        QString key;
-        RecordSession record;
-        bool keyFollowsUrl = false;  // the key was made from the address
-    };
-    // The key addRecordItem gives the record; keys held by ownRow count as free.
-    QString uniqueKeyFor(const RecordSession &record, int ownRow = -1) const;
-    int appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);
+    // The key addRecordItem gives a record of that address; keys held by ownRow count as free.
+    QString uniqueKeyFor(const QString &url, int ownRow = -1) const;
+    int appendRow(RecordRow row);
+    void replaceRow(int row, RecordRow replacement);
     void reindexFrom(int row);
 
-    QList<Row> m_rows;
-    QHash<QString, int> m_rowOfKey;
+    // A key in the index: a view of a row's own bytes, so that it costs no copy, with its hash,
+    // so that probing and growing the index do not read the bytes of other rows.
+    struct IndexKey {
+        QByteArrayView bytes;
+        size_t hash = 0;
+
+        IndexKey() = default;
+        explicit IndexKey(QByteArrayView keyBytes);
+        friend bool operator==(const IndexKey &a, const IndexKey &b) { return a.hash == b.hash && a.bytes == b.bytes; }
+        friend size_t qHash(const IndexKey &key, size_t seed) { return key.hash ^ seed; }
+    };
+    static IndexKey indexKeyOf(const RecordRow &row) { return IndexKey(row.bytes(RecordRow::Key)); }
+
+    QList<RecordRow> m_rows;
+    // The row of each key. A row leaves it before its bytes go (replaceRow, removeByKey, clearRecords).
+    QHash<IndexKey, int> m_rowOfKey;
     QItemSelectionModel m_selection;
     int m_sortColumn = 0;
     // Before the first sort the list counts as descending, so the start-up sort shows names ascending.

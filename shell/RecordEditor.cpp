@@ -93,15 +93,12 @@ void RecordEditor::bookmark(const QString &url)
 {
     RecordList &permanent = m_panel.permanentList();
     RecordSession bookmark{QStringLiteral("Bookmark"), kSysgenName, url, url, {}, {}, {}};
+    // A row of that very address becomes the bookmark, and its file holds the bookmark then;
+    // records of other addresses keep their rows and files.
     const QString key = permanent.keyReplacedBy(bookmark.url);
     m_panel.showPermanentTab();
-
-    // A row of the same key becomes the bookmark; the file of the record it held goes with it,
-    // so the next start does not bring that record back beside the bookmark.
-    const int existing = permanent.rowOfKey(key);
-    const QString replacedUrl = existing >= 0 ? permanent.readRecordItem(existing).url : QString();
     permanent.setRecord(key, bookmark);
-    if (m_records.saveRecordFile(bookmark, replacedUrl))
+    if (m_records.saveRecordFile(bookmark))
         emit statusMessage(QStringLiteral("Bookmark (") + bookmark.name + QStringLiteral(") is recorded!"));
 
     permanent.selectRow(permanent.rowOfKey(key));

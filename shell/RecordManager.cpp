@@ -9,6 +9,7 @@
 namespace {
 
 const QString kSelectFirst = QStringLiteral("Please select a record session from the list first!");
+constexpr qsizetype kLoadBatch = 256;
 
 } // namespace
 
@@ -32,12 +33,24 @@ void RecordManager::loadPermanentRecords(const QString &sessionPath)
                         opened);
         return;
     }
-    const SessionFolder::LoadResult loaded = m_folder.load([] { QCoreApplication::processEvents(); });
+    RecordList &permanent = m_panel.permanentList();
+    // Rows go in a batch at a time as the files are read, so the records are never all held twice.
+    QList<RecordSession> batch;
+    const auto addBatch = [&] {
+        permanent.addRecordItems(batch);
+        batch.clear();
+    };
+    const SessionFolder::LoadResult loaded = m_folder.load(
+        [&](RecordSession &&record) {
+            batch.append(std::move(record));
+            if (batch.size() == kLoadBatch)
+                addBatch();
+        },
+        [] { QCoreApplication::processEvents(); });
+    addBatch();
     if (!loaded.listed)
         tellFileFailure(QStringLiteral("The saved records cannot be read, so the permanent list starts empty."),
                         {false, m_folder.path(), loaded.error});
-    RecordList &permanent = m_panel.permanentList();
-    permanent.addRecordItems(loaded.records);
     if (loaded.hasHome)
         emit homePageLoaded(loaded.home);
     if (permanent.count() > 0)
@@ -70,12 +83,11 @@ void RecordManager::moveSelectedToPermanent()
         m_messages.tell(kSelectFirst, kProgramTitle);
         return;
     }
+    // A permanent row of that very address is replaced, and its file with it; records of other
+    // addresses keep their rows and files.
     const QString key = permanent.keyReplacedBy(record.url);
-    // A permanent row of the same key is replaced, so its file goes too.
-    const int replaced = permanent.rowOfKey(key);
-    const QString previousUrl = replaced < 0 ? QString() : permanent.readRecordItem(replaced).url;
     // Written first: when the file cannot be written the record stays where it was.
-    if (!saveRecordFile(record, previousUrl)) {
+    if (!saveRecordFile(record)) {
         emit statusMessage(QString());
         return;
     }

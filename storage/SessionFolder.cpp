@@ -1,8 +1,8 @@
 #include "storage/SessionFolder.h"
 
-#include <QCryptographicHash>
+#include "storage/FolderReader.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kSettingsFileName = QStringLiteral("Quillset.xml");
 const QString kExtension = QStringLiteral(".xml");
 constexpr qint64 kPumpIntervalMs = 20;
 
@@ -28,15 +27,22 @@ QString reasonOf(const std::error_code &ec)
     return QString::fromLocal8Bit(ec.message());
 }
 
-// Stable between runs (qHash is seeded per process), so a long address keeps its file name.
-QString shortHash(const QString &url)
+// The name of the file of a record of that address, unless another address or file took it.
+QString givenName(const QString &url)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return makeSessionFileName(url) + kExtension;
 }
 
 bool isSessionFileName(const QString &name)
 {
-    return name.right(4).toLower() == kExtension;
+    return name.endsWith(kExtension, Qt::CaseInsensitive);
+}
+
+// Whether anything is at the path, a link (even one that leads nowhere) included.
+bool isInFolder(const QString &path)
+{
+    std::error_code ec;
+    return fs::symlink_status(toFsPath(path), ec).type() != fs::file_type::not_found;
 }
 
 } // namespace
@@ -44,6 +50,7 @@ bool isSessionFileName(const QString &name)
 FileResult SessionFolder::open(const QString &sessionPath)
 {
     m_path = sessionPath;
+    m_dir.setPath(sessionPath);
     const fs::path folder = toFsPath(sessionPath);
     std::error_code ec;
     if (fs::is_directory(folder, ec))
@@ -59,41 +66,39 @@ FileResult SessionFolder::open(const QString &sessionPath)
 
 SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
 {
-    LoadResult result;
-    m_fileOfUrl.clear();
-    m_urlOfFile.clear();
+    QList<RecordSession> records;
+    LoadResult result = load([&records](RecordSession &&record) { records.append(std::move(record)); }, pump);
+    result.records = std::move(records);
+    return result;
+}
 
-    // QDirIterator cannot say why a folder is not listed; this probe can.
-    std::error_code ec;
-    fs::directory_iterator probe(toFsPath(m_path), ec);
-    if (ec) {
+SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSession &&)> &take,
+                                              const std::function<void()> &pump)
+{
+    LoadResult result;
+    m_urlsOfNamedFiles.clear();
+    m_otherFileOfUrl.clear();
+    m_takenNames.clear();
+
+    FolderReader folder(m_path);
+    if (!folder.isOpen()) {
         result.listed = false;
-        result.error = reasonOf(ec);
+        result.error = folder.errorString();
         return result;
     }
-
     QElapsedTimer sincePump;
     sincePump.start();
-    QDirIterator files(m_path, QDir::Files | QDir::Hidden);
-    while (files.hasNext()) {
-        const QFileInfo info = files.nextFileInfo();
-        const QString name = info.fileName();
-        if (info.size() > 0 && isSessionFileName(name)) {
-            // A listed file keeps its name even when unreadable, so no save replaces it.
-            m_urlOfFile.insert(name.toLower(), QString());
-            QString content;
-            if (readTextFile(info.filePath(), content)) {
-                RecordSession record;
-                parseSessionXml(content, record);
-                if (record.type == QLatin1String("Home")) {
-                    result.hasHome = true;
-                    result.home = getTagValue(content, QStringLiteral("Home"));
-                } else {
-                    if (!m_fileOfUrl.contains(record.url))
-                        remember(record.url, name);
-                    result.records.append(std::move(record));
-                }
-            }
+    FolderReader::Entry entry;
+    QByteArray bytes;
+    while (folder.next(entry)) {
+        if (isSessionFileName(entry.name)) {
+            // A listed name stays taken even when its file is not loaded, so no save replaces it.
+            takeName(entry.name);
+            // The folder's files are the program's own: a link (to a file anywhere, or to a
+            // pipe that would block the read) is not loaded, nor is anything but a plain file.
+            bytes.resize(0);
+            if (entry.plainFile && folder.readFile(entry.name, bytes) && !bytes.isEmpty())
+                loadFile(entry.name, decodeFileText(bytes), take, result);
         }
         if (pump && sincePump.elapsed() >= kPumpIntervalMs) {
             pump();
@@ -103,12 +108,29 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
     return result;
 }
 
+void SessionFolder::loadFile(const QString &name, const QString &content,
+                             const std::function<void(RecordSession &&)> &take, LoadResult &result)
+{
+    RecordSession record;
+    parseSessionXml(content, record);
+    if (record.type == QLatin1String("Home")) {
+        result.hasHome = true;
+        result.home = getTagValue(content, QStringLiteral("Home"));
+        return;
+    }
+    // Of two files of one address (made by hand), the first listed is its file.
+    const TextDigest address = TextDigest::of(record.url);
+    if (!knownFileName(address, record.url))
+        noteFile(address, record.url, name);
+    take(std::move(record));
+}
+
 FileResult SessionFolder::save(const RecordSession &record, const QString &previousUrl)
 {
     const bool moving = !previousUrl.isEmpty() && previousUrl != record.url;
     const QString previousName = moving ? fileNameFor(previousUrl) : QString();
     const QString name = fileNameFor(record.url, previousName);
-    const FileResult written = writeTextFile(QDir(m_path).filePath(name), buildSessionXml(record));
+    const FileResult written = writeTextFile(pathOf(name), buildSessionXml(record));
     if (!written.ok)
         return written;
     if (moving)
@@ -117,11 +139,11 @@ FileResult SessionFolder::save(const RecordSession &record, const QString &previ
     if (!moving || previousName == name)
         return written;
 
-    const QString previousPath = QDir(m_path).filePath(previousName);
+    const QString previousPath = pathOf(previousName);
     QFile previous(previousPath);
-    if (QFileInfo::exists(previousPath) && !previous.remove()) {
+    if (!previous.remove() && isInFolder(previousPath)) {
         // The old file would bring the record back under its old address at the next start.
-        m_urlOfFile.insert(previousName.toLower(), QString());
+        takeName(previousName);
         return {false, previousPath,
                 QStringLiteral("The record was saved as \"%1\", but its old file could not be removed: %2")
                     .arg(name, previous.errorString())};
@@ -133,7 +155,7 @@ FileResult SessionFolder::remove(const QString &url)
 {
     const QString path = filePathFor(url);
     QFile file(path);
-    if (QFileInfo::exists(path) && !file.remove())
+    if (!file.remove() && isInFolder(path))
         return {false, path, file.errorString()};
     forget(url);
     return {true, path, {}};
@@ -146,12 +168,17 @@ FileResult SessionFolder::saveHome(const QString &address)
 
 QString SessionFolder::filePathFor(const QString &url) const
 {
-    return QDir(m_path).filePath(fileNameFor(url));
+    return pathOf(fileNameFor(url));
 }
 
 QString SessionFolder::settingsFilePath() const
 {
-    return QDir(m_path).filePath(kSettingsFileName);
+    return pathOf(kSettingsFileStem + kExtension);
+}
+
+QString SessionFolder::pathOf(const QString &name) const
+{
+    return m_dir.filePath(name);
 }
 
 // The remembered file of the address, else the first free name from its stem. releasedName is a
@@ -159,12 +186,10 @@ QString SessionFolder::settingsFilePath() const
 // reused as it is spelled, so a change of letter case does not make a second file.
 QString SessionFolder::fileNameFor(const QString &url, const QString &releasedName) const
 {
-    if (const auto known = m_fileOfUrl.constFind(url); known != m_fileOfUrl.constEnd())
+    if (const std::optional<QString> known = knownFileName(TextDigest::of(url), url))
         return *known;
-    QString stem = makeSessionFileName(url);
-    if (stem.size() > kMaxStemLength)
-        stem = stem.left(kMaxStemLength) + QLatin1Char('_') + shortHash(url);
-    QString name = stem + kExtension;
+    const QString stem = makeSessionFileName(url);
+    QString name = givenName(url);
     for (int n = 2;; ++n) {
         // Names are compared without letter case: on some file systems that is one file.
         if (!releasedName.isEmpty() && name.compare(releasedName, Qt::CaseInsensitive) == 0)
@@ -177,19 +202,46 @@ QString SessionFolder::fileNameFor(const QString &url, const QString &releasedNa
 
 bool SessionFolder::isNameTaken(const QString &name) const
 {
-    const QString lower = name.toLower();
-    return lower == kSettingsFileName.toLower() || m_urlOfFile.contains(lower);
+    return m_takenNames.contains(TextDigest::of(name.toLower()));
+}
+
+void SessionFolder::takeName(const QString &name)
+{
+    m_takenNames.insert(TextDigest::of(name.toLower()));
+}
+
+std::optional<QString> SessionFolder::knownFileName(const TextDigest &address, const QString &url) const
+{
+    if (m_urlsOfNamedFiles.contains(address))
+        return givenName(url);
+    if (const auto other = m_otherFileOfUrl.constFind(address); other != m_otherFileOfUrl.constEnd())
+        return *other;
+    return std::nullopt;
+}
+
+void SessionFolder::noteFile(const TextDigest &address, const QString &url, const QString &name)
+{
+    if (name == givenName(url)) {
+        m_otherFileOfUrl.remove(address);
+        m_urlsOfNamedFiles.insert(address);
+    } else {
+        m_urlsOfNamedFiles.remove(address);
+        m_otherFileOfUrl.insert(address, name);
+    }
 }
 
 void SessionFolder::remember(const QString &url, const QString &name)
 {
-    m_fileOfUrl.insert(url, name);
-    m_urlOfFile.insert(name.toLower(), url);
+    noteFile(TextDigest::of(url), url, name);
+    takeName(name);
 }
 
 void SessionFolder::forget(const QString &url)
 {
-    const QString name = m_fileOfUrl.take(url);
-    if (!name.isEmpty())
-        m_urlOfFile.remove(name.toLower());
+    const TextDigest address = TextDigest::of(url);
+    if (const std::optional<QString> name = knownFileName(address, url)) {
+        m_takenNames.remove(TextDigest::of(name->toLower()));
+        m_urlsOfNamedFiles.remove(address);
+        m_otherFileOfUrl.remove(address);
+    }
 }

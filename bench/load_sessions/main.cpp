@@ -1,9 +1,10 @@
 // Loads 1,000, 10,000 and 100,000 session files into the real main window's permanent list and
-// prints the time and peak memory of each load. Each size runs in a fresh process so one
-// size's memory does not hide in another's peak.
+// prints the medians of the load and sort times, the peak memory, and the memory a record takes
+// above the empty window. Each run is a fresh process, so one run's memory does not hide in
+// another's peak; the first run of each size warms the file cache up and is not counted.
 //
-//   bench_load_sessions                 all sizes
-//   bench_load_sessions --sizes 10000   chosen sizes
+//   bench_load_sessions                           all sizes, 3 runs each
+//   bench_load_sessions --sizes 10000 --runs 5    chosen sizes and runs
 #include "ScriptedMessages.h"
 #include "Widgets.h"
 #include "shell/BrowserWindow.h"
@@ -20,12 +21,17 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
-// Peak and current resident memory in MiB, from /proc (Linux only; elsewhere -1).
-double procStatusMiB(const char *field)
+// Peak or current resident memory in KiB, from /proc (Linux only; elsewhere -1).
+double procStatusKiB(const char *field)
 {
 #ifdef Q_OS_LINUX
     QFile status(QStringLiteral("/proc/self/status"));
@@ -35,7 +41,7 @@ double procStatusMiB(const char *field)
     // /proc files report size 0, so atEnd() cannot be trusted: read them whole.
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble();
     }
 #else
     Q_UNUSED(field);
@@ -66,6 +72,16 @@ bool writeSessionFiles(const QString &sessionPath, int count)
     return true;
 }
 
+struct Run {
+    int rows = 0;
+    double loadMs = 0;
+    double sortMs = 0;
+    double showMs = 0;
+    double peakKiB = 0;
+    double beforeKiB = 0;  // the empty window, shown, before the load
+};
+
+// One run, in this process: prints its figures on one line for the parent to read.
 int measure(const QString &dataDir)
 {
     prepareWebEngine();
@@ -78,27 +94,59 @@ int measure(const QString &dataDir)
     RecordPanel &panel = browser.recordPanel();
     // The window's start-up loads the same way, but goes to the home page too.
     RecordManager records(panel, messages);
-    const double rssBefore = procStatusMiB("VmRSS");
+    QWidget *list = findNamed<QTreeView>(browser, QStringLiteral("permanentList"))->viewport();
+    // The empty window, shown and painted, is what the records' memory is measured above. It is
+    // hidden again for the load, as the program loads before it shows its window.
+    browser.show();
+    list->repaint();
+    QCoreApplication::processEvents();
+    const double before = procStatusKiB("VmRSS");
+    browser.hide();
 
     QElapsedTimer timer;
     timer.start();
     records.loadPermanentRecords(QDir(dataDir).filePath(QStringLiteral("session")));
-    const qint64 loadMs = timer.elapsed();
+    const qint64 loadNs = timer.nsecsElapsed();
     panel.sortPermanentList(0);
-    const qint64 sortMs = timer.elapsed() - loadMs;
+    const qint64 sortNs = timer.nsecsElapsed() - loadNs;
     browser.show();
-    findNamed<QTreeView>(browser, QStringLiteral("permanentList"))->viewport()->repaint();
+    list->repaint();
     QCoreApplication::processEvents();
-    const qint64 showMs = timer.elapsed() - loadMs - sortMs;
+    const qint64 showNs = timer.nsecsElapsed() - loadNs - sortNs;
 
-    std::printf("%8d rows  load %6lld ms  sort %5lld ms  show %5lld ms  total %6lld ms  "
-                "peak %7.1f MiB  (window before load %6.1f MiB)\n",
-                panel.permanentList().count(), loadMs, sortMs, showMs, timer.elapsed(),
-                procStatusMiB("VmHWM"), rssBefore);
-    std::fflush(stdout);
     if (!messages.asked().isEmpty())
-        std::printf("  message shown: %s\n", qPrintable(messages.asked().first().text));
+        std::fprintf(stderr, "message shown: %s\n", qPrintable(messages.asked().first().text));
+    std::printf("run %d %lld %lld %lld %.0f %.0f\n", panel.permanentList().count(), loadNs, sortNs, showNs,
+                procStatusKiB("VmHWM"), before);
+    std::fflush(stdout);
     return panel.permanentList().count() > 0 ? 0 : 1;
+}
+
+bool runOnce(const QString &dataDir, Run &run)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), dataDir});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return false;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 7 && f[0] == "run") {
+            run = {f[1].toInt(), f[2].toLongLong() / 1e6, f[3].toLongLong() / 1e6, f[4].toLongLong() / 1e6,
+                   f[5].toDouble(), f[6].toDouble()};
+            return true;
+        }
+    }
+    return false;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 } // namespace
@@ -110,29 +158,49 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QList<int> sizes{1000, 10000, 100000};
+    int runs = 3;
     const QStringList args = app.arguments();
     if (const qsizetype at = args.indexOf(QStringLiteral("--sizes")); at >= 0 && at + 1 < args.size()) {
         sizes.clear();
         for (const QString &size : args.at(at + 1).split(QLatin1Char(',')))
             sizes << size.toInt();
     }
+    if (const qsizetype at = args.indexOf(QStringLiteral("--runs")); at >= 0 && at + 1 < args.size())
+        runs = std::max(1, args.at(at + 1).toInt());
 
+    std::printf("%8s  %9s  %9s  %9s  %10s  %12s  %15s\n", "records", "load ms", "sort ms", "paint ms", "peak MiB",
+                "window MiB", "KiB a record");
     for (const int size : sizes) {
         QTemporaryDir data;
         if (!writeSessionFiles(QDir(data.path()).filePath(QStringLiteral("session")), size)) {
             std::fprintf(stderr, "cannot write %d session files into %s\n", size, qPrintable(data.path()));
             return 1;
         }
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        run.setProcessEnvironment(env);
-        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), data.path()});
-        if (!run.waitForFinished(-1) || run.exitCode() != 0) {
-            std::fprintf(stderr, "the load of %d files failed\n", size);
-            return 1;
+#ifdef Q_OS_UNIX
+        // On disk before the runs, so that no write-back of the new files competes with a load.
+        ::sync();
+#endif
+        QList<double> load, sort, show, peak, before, perRecord;
+        for (int i = 0; i <= runs; ++i) {
+            Run run;
+            if (!runOnce(data.path(), run) || run.rows != size) {
+                std::fprintf(stderr, "the load of %d files failed\n", size);
+                return 1;
+            }
+            if (i == 0)
+                continue;  // warm-up
+            load << run.loadMs;
+            sort << run.sortMs;
+            show << run.showMs;
+            peak << run.peakKiB / 1024;
+            before << run.beforeKiB / 1024;
+            perRecord << (run.peakKiB - run.beforeKiB) / run.rows;
         }
+        std::printf("%8d  %9.1f  %9.1f  %9.1f  %10.1f  %12.1f  %15.2f\n", size, median(load), median(sort),
+                    median(show), median(peak), median(before), median(perRecord));
+        std::fflush(stdout);
     }
+    std::printf("medians of %d runs; KiB a record: the peak above the empty window, over the records\n",
+                runs);
     return 0;
 }

@@ -64,7 +64,7 @@ private slots:
     void failedSaveIsNotReportedAsDone();
 
     void firstBookmarkOfAPage();
-    void bookmarkTakesOverARowOfTheSameKey();
+    void bookmarkOfAnotherQueryKeepsTheRecord();
     void bookmarkingTwiceKeepsOneRow();
     void savingABookmarkMovesItsFile();
     void bookmarkWithoutAPageIsNotOffered();
@@ -361,12 +361,16 @@ void tst_dialogCommands::firstBookmarkOfAPage()
     QCOMPARE(temporaryList().count(), 0);
 }
 
-void tst_dialogCommands::bookmarkTakesOverARowOfTheSameKey()
+// A mend: the bookmark took over the row of the recorded form, whose address differs only after
+// the "?", and the form's file, post data and all, was removed.
+void tst_dialogCommands::bookmarkOfAnotherQueryKeepsTheRecord()
 {
     const QString formUrl = QStringLiteral("http://127.0.0.1:9/search.html?q=1");
     const QString pageUrl = QStringLiteral("http://127.0.0.1:9/search.html?q=2");
-    addPermanent(formRecord("My search", formUrl, "x=1"));
+    const RecordSession recorded = formRecord("My search", formUrl, "q=1&x=%C3%A9");
+    addPermanent(recorded);
     const QString formFile = sessionFileOf(formUrl);
+    const QByteArray formBytes = fileText(formFile).toUtf8();
     // The closed port fails the load, which completes at the page's address.
     m_harness->go(pageUrl);
     QVERIFY(m_harness->waitForDocument(pageUrl));
@@ -379,15 +383,28 @@ void tst_dialogCommands::bookmarkTakesOverARowOfTheSameKey()
     });
     clickBookmark();
 
-    QCOMPARE(statusWhileOpen, QStringLiteral("Bookmark (My search) is recorded!"));
-    QCOMPARE(permanentList().count(), 1);
-    const RecordSession made{"Bookmark", "My search", pageUrl, pageUrl, {}, {}, {}};
-    QCOMPARE(permanentList().readRecordItem(0), made);
-    // The form record is gone from the list, so its file goes too and cannot come back.
-    QVERIFY(!QFile::exists(formFile));
+    QCOMPARE(statusWhileOpen, QStringLiteral("Bookmark (Session1) is recorded!"));
+    const RecordSession made{"Bookmark", "Session1", pageUrl, pageUrl, {}, {}, {}};
+    const auto rows = [this] {
+        QList<RecordSession> records;
+        for (int row = 0; row < permanentList().count(); ++row)
+            records << permanentList().readRecordItem(row);
+        return records;
+    };
+    QCOMPARE(permanentList().count(), 2);
+    QVERIFY(rows().contains(recorded));
+    QVERIFY(rows().contains(made));
+    QCOMPARE(fileText(formFile).toUtf8(), formBytes);
+    const QString bookmarkFile = sessionFileOf(pageUrl);
+    QVERIFY(bookmarkFile != formFile);
     RecordSession stored;
-    parseSessionXml(fileText(sessionFileOf(pageUrl)), stored);
+    parseSessionXml(fileText(bookmarkFile), stored);
     QCOMPARE(stored, made);
+
+    m_harness->restart(QStringLiteral("about:blank"));
+    QCOMPARE(permanentList().count(), 2);
+    QVERIFY(rows().contains(recorded));
+    QVERIFY(rows().contains(made));
 }
 
 void tst_dialogCommands::bookmarkingTwiceKeepsOneRow()

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 // Move Record to Permanent, Delete and the home page on a real window and its session folder.
@@ -27,8 +29,10 @@ private slots:
 
     void loadFillsThePermanentList_data();
     void loadFillsThePermanentList();
+    void loadOfManyFilesKeepsEveryRecord();
     void moveKeepsTheRecordAcrossARestart();
-    void moveReplacesTheRowOfTheSameKey();
+    void moveOfAnotherAddressKeepsBothRows_data();
+    void moveOfAnotherAddressKeepsBothRows();
     void moveAfterAnEditedAddress_data();
     void moveAfterAnEditedAddress();
     void replaceTheSecondOfTwoQueries_data();
@@ -200,6 +204,35 @@ void tst_E2eSessions::loadFillsThePermanentList()
     }
 }
 
+// The load adds its rows a batch at a time; none is lost or keyed twice across the batches.
+void tst_E2eSessions::loadOfManyFilesKeepsEveryRecord()
+{
+    constexpr int kFiles = 2500;
+    m_harness = std::make_unique<BrowserHarness>();
+    QStringList urls;
+    for (int i = 0; i < kFiles; ++i) {
+        // Pairs that differ only in the query share the stripped key, across batches too.
+        const QString url = QStringLiteral("http://127.0.0.1:1/page%1.asp?n=%2").arg(i % 1300).arg(i);
+        const RecordSession record = form(QStringLiteral("r%1").arg(i), url);
+        m_harness->writeDataFile(QStringLiteral("session/") + makeSessionFileName(url) + QStringLiteral(".xml"),
+                                 (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+        urls << url;
+    }
+    BrowserWindow &w = m_harness->start();
+    QCOMPARE(w.statusText(), QString::number(kFiles) + QStringLiteral(" Permanent Record"));
+    QStringList loaded;
+    QSet<QString> keys;
+    for (int row = 0; row < permanentList().count(); ++row) {
+        loaded << permanentList().readRecordItem(row).url;
+        keys << permanentList().keyOfRow(row);
+        QCOMPARE(permanentList().rowOfKey(permanentList().keyOfRow(row)), row);
+    }
+    loaded.sort();
+    urls.sort();
+    QCOMPARE(loaded, urls);
+    QCOMPARE(keys.size(), kFiles);
+}
+
 void tst_E2eSessions::moveKeepsTheRecordAcrossARestart()
 {
     const RecordSession record = form(QStringLiteral("Session1"), QStringLiteral("http://127.0.0.1:1/Login.asp?x=1"));
@@ -224,18 +257,42 @@ void tst_E2eSessions::moveKeepsTheRecordAcrossARestart()
     QCOMPARE(permanentList().selectedRow(), 0);
 }
 
-// A mend: the row that a move overwrites takes its file along, so it does not come back at the next start.
-void tst_E2eSessions::moveReplacesTheRowOfTheSameKey()
+void tst_E2eSessions::moveOfAnotherAddressKeepsBothRows_data()
 {
-    movePermanent(form(QStringLiteral("first"), QStringLiteral("http://127.0.0.1:1/login.asp?x=1")));
-    movePermanent(form(QStringLiteral("second"), QStringLiteral("http://127.0.0.1:1/login.asp?x=2")));
-    QCOMPARE(permanentList().count(), 1);
-    QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("second"));
-    QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 1);
+    QTest::addColumn<QString>("secondUrl");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("the very same address replaces the row") << "http://127.0.0.1:1/login.asp?x=1" << 1;
+    // A mend: these took over the first record's row, and its file was removed.
+    QTest::newRow("another query") << "http://127.0.0.1:1/login.asp?x=2" << 2;
+    QTest::newRow("another letter case") << "http://127.0.0.1:1/LOGIN.asp?x=1" << 2;
+}
+
+// The row that a move replaces takes its file along, so it does not come back at the next start;
+// a record of another address gets its own row and file, and nothing the user did not delete goes.
+void tst_E2eSessions::moveOfAnotherAddressKeepsBothRows()
+{
+    QFETCH(QString, secondUrl);
+    QFETCH(int, rows);
+    const RecordSession first = form(QStringLiteral("first"), QStringLiteral("http://127.0.0.1:1/login.asp?x=1"));
+    const RecordSession second = form(QStringLiteral("second"), secondUrl);
+    movePermanent(first);
+    movePermanent(second);
+    QCOMPARE(temporaryList().count(), 0);
+    QList<RecordSession> expected{second};
+    if (rows == 2)
+        expected.prepend(first);
+    const auto shown = [this] {
+        QList<RecordSession> records;
+        for (int row = 0; row < permanentList().count(); ++row)
+            records << permanentList().readRecordItem(row);
+        std::sort(records.begin(), records.end(), [](const RecordSession &a, const RecordSession &b) { return a.name < b.name; });
+        return records;
+    };
+    QCOMPARE(shown(), expected);
+    QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), rows);
 
     m_harness->restart(m_server.url("/start.html").toString());
-    QCOMPARE(permanentList().count(), 1);
-    QCOMPARE(permanentList().readRecordItem(0).name, QStringLiteral("second"));
+    QCOMPARE(shown(), expected);
 }
 
 void tst_E2eSessions::moveAfterAnEditedAddress_data()

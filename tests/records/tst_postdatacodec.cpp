@@ -173,6 +173,11 @@ void tst_PostDataCodec::decode_data()
     QTest::newRow("two-byte UTF-8") << "caf%C3%A9" << QString::fromUtf8("café");
     QTest::newRow("three-byte UTF-8") << "%E2%82%AC5" << QString::fromUtf8("€5");
     QTest::newRow("four-byte UTF-8") << "%F0%9F%98%80" << QString::fromUtf8("😀");
+    QTest::newRow("byte order mark inside") << "a%EF%BB%BFb" << QStringLiteral("a\uFEFFb");
+    QTest::newRow("byte order mark first") << "%EF%BB%BFb" << QStringLiteral("\uFEFFb");
+    QTest::newRow("byte order mark alone") << "%EF%BB%BF" << QStringLiteral("\uFEFF");
+    QTest::newRow("last characters of each length")
+        << "%7F%DF%BF%EF%BF%BF%F4%8F%BF%BF" << QStringLiteral("\u007F\u07FF\uFFFF\U0010FFFF");
     QTest::newRow("stray byte is Latin-1") << "caf%E9" << QString::fromUtf8("café");
     QTest::newRow("cut sequence") << "%C3" << QString::fromUtf8("Ã");
     QTest::newRow("lead byte then ASCII escape") << "%C3%28" << QString::fromUtf8("Ã(");
@@ -228,6 +233,7 @@ void tst_PostDataCodec::roundTrip_data()
     QTest::newRow("password") << "p@ss+w0rd%20&=?";
     QTest::newRow("accents and symbols") << QString::fromUtf8("Ünïcödé € 😀 漢字");
     QTest::newRow("line breaks") << "one\r\ntwo\nthree";
+    QTest::newRow("byte order mark") << QStringLiteral("\uFEFFlead and in\uFEFFside");
 }
 
 void tst_PostDataCodec::roundTrip()

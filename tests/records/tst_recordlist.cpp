@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 RecordSession form(const QString &name, const QString &url)
@@ -39,6 +41,9 @@ private slots:
     void removeByKeyKeepsLookUps();
     void sortFlipsOnEveryCall();
     void sortKeepsSelectedRecord();
+    void sortOrdersAnyTextAsStringsDo_data();
+    void sortOrdersAnyTextAsStringsDo();
+    void rowsKeepAnyText();
 };
 
 void tst_RecordList::strippedKey_data()
@@ -201,23 +206,38 @@ void tst_RecordList::keyReplacedByAnAddress_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("key");
-    QTest::newRow("row under the stripped key") << "http://h/a?1" << "http://h/a";
-    // A mend: that row shares the record's file, so it is the one replaced.
-    QTest::newRow("row under its own address") << "http://h/A?2" << "http://h/A?2";
-    QTest::newRow("row under a numbered key") << "http://h/a" << "http://h/a#2";
-    QTest::newRow("another query") << "http://h/a?3" << "http://h/a";
-    QTest::newRow("no row") << "http://h/New?x" << "http://h/new";
+    QTest::addColumn<bool>("replaces");  // false: the record gets a row of its own
+    QTest::newRow("row under the stripped key") << "http://h/a?1" << "http://h/a" << true;
+    // That row shares the record's file, so it is the one replaced.
+    QTest::newRow("row under its own address") << "http://h/A?2" << "http://h/A?2" << true;
+    QTest::newRow("row under a numbered key") << "http://h/a" << "http://h/a#2" << true;
+    // A mend: a record of another query, or another letter case, took over the row under the
+    // stripped key, and the other address's file was removed with it.
+    QTest::newRow("another query") << "http://h/a?3" << "http://h/a?3" << false;
+    QTest::newRow("another letter case") << "http://H/a?1" << "http://H/a?1" << false;
+    QTest::newRow("no row") << "http://h/New?x" << "http://h/new" << false;
 }
 
 void tst_RecordList::keyReplacedByAnAddress()
 {
     QFETCH(QString, url);
     QFETCH(QString, key);
+    QFETCH(bool, replaces);
     RecordList list;
-    list.addRecordItem(form("first", "http://h/a?1"));
-    list.addRecordItem(form("second", "http://h/A?2"));
-    list.addRecordItem(form("third", "http://h/a"));
+    const QList<RecordSession> before{form("first", "http://h/a?1"), form("second", "http://h/A?2"),
+                                      form("third", "http://h/a")};
+    for (const RecordSession &r : before)
+        list.addRecordItem(r);
     QCOMPARE(list.keyReplacedBy(url), key);
+
+    RecordSession record = form("new", url);
+    list.setRecord(key, record);
+    QCOMPARE(list.count(), before.size() + (replaces ? 0 : 1));
+    QCOMPARE(list.readRecordItem(list.rowOfKey(key)), record);
+    for (const RecordSession &r : before) {
+        if (r.url != url)
+            QCOMPARE(list.readRecordItem(list.rowOfKey(list.keyReplacedBy(r.url))), r);
+    }
 }
 
 void tst_RecordList::selection()
@@ -300,6 +320,69 @@ void tst_RecordList::sortKeepsSelectedRecord()
     QVERIFY(list.readSelectedRecord(selected));
     QCOMPARE(selected.name, QStringLiteral("z"));
     QCOMPARE(list.selectedRow(), 2);
+}
+
+void tst_RecordList::sortOrdersAnyTextAsStringsDo_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("ASCII") << QStringList{"b", "B", "a", "A", "ab", "aB", "", "_", "[", "Z", "z1", "10", "9"};
+    QTest::newRow("accents and other scripts")
+        << QStringList{QString::fromUtf8("é"), "e", "f", QString::fromUtf8("É"), QString::fromUtf8("ä"), "a",
+                       QString::fromUtf8("Ä"), QString::fromUtf8("漢"), QString::fromUtf8("😀"), "z",
+                       QString::fromUtf8("straße"), "STRASSE", QString::fromUtf8("ǅ"), QString::fromUtf8("ǆ")};
+    QTest::newRow("ASCII prefixes before other text")
+        << QStringList{QString::fromUtf8("abé"), "abe", "ab", QString::fromUtf8("ABÉ"), "abf", QString::fromUtf8("abÿ")};
+}
+
+// Sorting compares the rows' bytes, and must order them as comparing the texts would.
+void tst_RecordList::sortOrdersAnyTextAsStringsDo()
+{
+    QFETCH(QStringList, texts);
+    RecordList list;
+    for (int i = 0; i < texts.size(); ++i)
+        list.addRecordItem(form(texts.at(i), QStringLiteral("http://h/%1").arg(i)));
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    list.sortByColumn(0);
+    QCOMPARE(names(list), expected);
+    list.sortByColumn(0);
+    const QStringList descending = names(list);
+    for (int i = 1; i < descending.size(); ++i)
+        QVERIFY(descending.at(i - 1).compare(descending.at(i), Qt::CaseInsensitive) >= 0);
+}
+
+void tst_RecordList::rowsKeepAnyText()
+{
+    const RecordSession record{QString::fromUtf8("Fórm"), QString::fromUtf8("漢字 😀 \uFEFF"), "http://h/?q=\u00e9",
+                               "", QStringLiteral("a=1\0b"), "Line 1\r\nLine 2", QString(300000, QLatin1Char('f'))};
+    RecordList list;
+    list.addRecordItemWithKey(QString::fromUtf8("K\u00e91"), record);
+    QCOMPARE(list.readRecordItem(0), record);
+    QCOMPARE(list.keyOfRow(0), QString::fromUtf8("K\u00e91"));
+    QCOMPARE(list.rowOfKey(QString::fromUtf8("K\u00e91")), 0);
+    QCOMPARE(list.data(list.index(0, 5), Qt::DisplayRole).toString(), QStringLiteral("Line 1 Line 2"));
+    QCOMPARE(list.data(list.index(0, 5), Qt::ToolTipRole).toString(), record.header);
+    QCOMPARE(list.data(list.index(0, 0), Qt::DisplayRole).toString(), record.name);
+    QCOMPARE(list.data(list.index(0, 1), Qt::DisplayRole).toString(), record.type);
+
+    // Keys that begin the address and keys that do not, an empty one among them.
+    const QStringList urls{"http://h/page?x", "HTTP://H/Page?x", "?only a query", "http://h/\u00e9?q", "http://h/\u00c9",
+                           "HTTP://H/Other?x"};
+    for (const QString &url : urls)
+        list.addRecordItem(form("r", url));
+    for (int row = 1; row <= urls.size(); ++row) {
+        const QString url = urls.at(row - 1);
+        QCOMPARE(list.readRecordItem(row), form("r", url));
+        QCOMPARE(list.rowOfKey(list.keyOfRow(row)), row);
+        QCOMPARE(list.keyReplacedBy(url), list.keyOfRow(row));
+    }
+    QCOMPARE(list.keyOfRow(1), QStringLiteral("http://h/page"));
+    QCOMPARE(list.keyOfRow(2), QStringLiteral("HTTP://H/Page?x"));
+    QCOMPARE(list.keyOfRow(3), QString());
+    QCOMPARE(list.keyOfRow(4), QString::fromUtf8("http://h/\u00e9"));
+    QCOMPARE(list.keyOfRow(5), QString::fromUtf8("http://h/\u00c9"));
+    QCOMPARE(list.keyOfRow(6), QStringLiteral("http://h/other"));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordList)

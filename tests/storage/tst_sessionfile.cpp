@@ -2,10 +2,15 @@
 
 #include "FileSizeLimit.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -30,6 +35,42 @@ const RecordSession kFixtureRecord{QStringLiteral("Form"),
                                    QString(),
                                    QStringLiteral("main")};
 
+// The record that fixtures/windows1252_record.xml holds.
+const RecordSession kWindows1252Record{QStringLiteral("Form"),
+                                       QString::fromUtf8("Café “Anmeldung” – 5 €"),
+                                       QString::fromUtf8("http://host/é?x=1"),
+                                       QStringLiteral("http://host/check.asp"),
+                                       QStringLiteral("user=ann&pass=a%2Bb"),
+                                       QString::fromUtf8("Referer: http://host/\r\nX-Note: Größe"),
+                                       QString::fromUtf8("Œuvre")};
+
+const QStringList kFieldTags{"Type", "Session", "Url", "Action", "Postdata", "Header", "Frame"};
+
+QString &fieldOf(RecordSession &record, int index)
+{
+    QString *fields[] = {&record.type, &record.name, &record.url, &record.action,
+                         &record.postData, &record.header, &record.frame};
+    return *fields[index];
+}
+
+// A record with something in every field, so that a value that leaks into another field shows.
+RecordSession fullRecord()
+{
+    return {"Form", "Login", "http://host/login.asp?x=1&y=2", "http://host/check.asp", "user=ann&pass=a%2Bb",
+            "Referer: http://host/\r\nAccept: */*", "main"};
+}
+
+// The session file as the program has always written it: values inserted as they are.
+QString plainSessionXml(const RecordSession &record)
+{
+    QStringList lines{"<?xml version=\"1.0\"?>", "<Quillset>"};
+    RecordSession r = record;
+    for (int i = 0; i < kFieldTags.size(); ++i)
+        lines << QStringLiteral("    <%1>%2</%1>").arg(kFieldTags.at(i), fieldOf(r, i));
+    lines << "</Quillset>";
+    return lines.join("\r\n");
+}
+
 } // namespace
 
 class tst_SessionFile : public QObject {
@@ -39,6 +80,12 @@ private slots:
     void settingsFileIsByteExact();
     void roundTrip_data();
     void roundTrip();
+    void valueChangesNoOtherField_data();
+    void valueChangesNoOtherField();
+    void plainValuesKeepTheFormat_data();
+    void plainValuesKeepTheFormat();
+    void homeAddressRoundTrips_data();
+    void homeAddressRoundTrips();
     void tagValue_data();
     void tagValue();
     void parse_data();
@@ -46,6 +93,9 @@ private slots:
     void homeLeavesOtherFieldsAsTheyWere();
     void fileName_data();
     void fileName();
+    void readDecodes_data();
+    void readDecodes();
+    void windows1252FileReadsWithItsAccents();
     void readFailsWithoutTouchingContent_data();
     void readFailsWithoutTouchingContent();
     void writeReplacesFileForOwnerOnly();
@@ -107,6 +157,99 @@ void tst_SessionFile::roundTrip()
     QCOMPARE(read, record);
 }
 
+void tst_SessionFile::valueChangesNoOtherField_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QStringList hostile{"x</Frame>", "a</Session>b", "<Header>evil</Header>", "<Type>Home</Type>", "<", "<<>>", "&",
+                        "a&b", "&&", "&lt;", "&amp;", "&amp;lt;", "&#72;", "&#x48;", "&#0072;", "&#x10FFFF;", "&lt",
+                        "&#;", "&#x;", "&#1114112;", "&#xD800;", "&gt;", "a&lt;b&#38;c", "\r", "\n", "\r\n",
+                        "\r\n<Url>u</Url>\r\n", QString::fromUtf8("Café € 漢字 😀"), QStringLiteral("\uFEFF"),
+                        QStringLiteral("\uFEFFlead"), "Home", "home", " Home", "Form", "</Quillset>"};
+    QString everyTag;
+    for (const QString &tag : kFieldTags + QStringList{"Home", "Quillset"})
+        everyTag += QStringLiteral("<%1>in %1</%1></%1>").arg(tag);
+    hostile << everyTag;
+    for (int field = 0; field < kFieldTags.size(); ++field) {
+        for (const QString &value : hostile)
+            QTest::addRow("%s: %s", qPrintable(kFieldTags.at(field)), qPrintable(value.toUtf8().toPercentEncoding("<>/&;#")))
+                << field << value;
+    }
+}
+
+// A mend: values were written as they stood and the reader took the first matching tag, so a
+// value could end its element, fill another field or make a record the settings file.
+void tst_SessionFile::valueChangesNoOtherField()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    RecordSession record = fullRecord();
+    fieldOf(record, field) = value;
+
+    RecordSession read{"x", "x", "x", "x", "x", "x", "x"};
+    parseSessionXml(buildSessionXml(record), read);
+    QCOMPARE(read, record);
+
+    // Through the file as well.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.xml"));
+    QVERIFY(writeTextFile(path, buildSessionXml(record)).ok);
+    QString content;
+    QVERIFY(readTextFile(path, content));
+    RecordSession fromFile;
+    parseSessionXml(content, fromFile);
+    QCOMPARE(fromFile, record);
+}
+
+void tst_SessionFile::plainValuesKeepTheFormat_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    // No "<" and no "&" that begins a reference: such values are written as they always were.
+    const QStringList plain{"a=1&b=2", "&", "&&", "a&", "&lt", "&amp", "&gt;", "&quot;", "&#", "&#;", "&#x;", "&#12",
+                            "&#xZZ;", "&#X41;", "&#1114112;", "&#xD800;", "&LT;", ">", "a>b", "\r\n", "Home ",
+                            QString::fromUtf8("Café"), QStringLiteral("\uFEFF")};
+    for (int field = 0; field < kFieldTags.size(); ++field) {
+        for (const QString &value : plain)
+            QTest::addRow("%s: %s", qPrintable(kFieldTags.at(field)), qPrintable(value.toUtf8().toPercentEncoding("&;#")))
+                << field << value;
+    }
+}
+
+void tst_SessionFile::plainValuesKeepTheFormat()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    RecordSession record = fullRecord();
+    fieldOf(record, field) = value;
+    QCOMPARE(buildSessionXml(record), plainSessionXml(record));
+    RecordSession read;
+    parseSessionXml(plainSessionXml(record), read);
+    QCOMPARE(read, record);
+}
+
+void tst_SessionFile::homeAddressRoundTrips_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("plain");  // written as it stands
+    QTest::newRow("query with fields") << "http://start.example/?a=1&b=2" << true;
+    QTest::newRow("its own end tag") << "http://x/</Home>y" << false;
+    QTest::newRow("a type element") << "<Type>Form</Type>" << false;
+    QTest::newRow("a reference") << "http://x/?q=&lt;&amp;" << false;
+}
+
+void tst_SessionFile::homeAddressRoundTrips()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, plain);
+    const QString content = buildHomeXml(address);
+    QCOMPARE(getTagValue(content, "Home"), address);
+    QCOMPARE(content.contains("    <Home>" + address + "</Home>"), plain);
+    RecordSession read;
+    parseSessionXml(content, read);
+    QCOMPARE(read.type, QStringLiteral("Home"));
+}
+
 void tst_SessionFile::tagValue_data()
 {
     QTest::addColumn<QString>("content");
@@ -124,6 +267,10 @@ void tst_SessionFile::tagValue_data()
     QTest::newRow("no start tag") << "x</Url>" << "Url" << "";
     QTest::newRow("no end tag") << "<Url>x" << "Url" << "";
     QTest::newRow("empty content") << "" << "Url" << "";
+    QTest::newRow("references decoded") << "<Url>a&lt;b&amp;c&#72;&#x48;&#x1F600;</Url>" << "Url" << "a<b&cHH😀";
+    QTest::newRow("other references kept") << "<Url>&gt;&quot;&#;&#xD800;&#1114112;&lt</Url>" << "Url"
+                                           << "&gt;&quot;&#;&#xD800;&#1114112;&lt";
+    QTest::newRow("decoded once") << "<Url>&amp;lt;</Url>" << "Url" << "&lt;";
 }
 
 void tst_SessionFile::tagValue()
@@ -148,6 +295,10 @@ void tst_SessionFile::parse_data()
     QTest::newRow("home in small letters is a record")
         << "<Type>home</Type><Url>u</Url>" << RecordSession{"home", "", "u", "", "", "", ""};
     QTest::newRow("not a session file at all") << "plain text" << RecordSession{"Form", "", "", "", "", "", ""};
+    QTest::newRow("escaped Home is a record")
+        << "<Type>&#72;ome</Type><Url>u</Url>" << RecordSession{"Home", "", "u", "", "", "", ""};
+    QTest::newRow("tag in a value of a file made by hand")
+        << "<Type>Form</Type><Session>a</Session>b</Session>" << RecordSession{"Form", "a", "", "", "", "", ""};
 }
 
 void tst_SessionFile::parse()
@@ -175,8 +326,24 @@ void tst_SessionFile::fileName_data()
     QTest::newRow("letter case kept") << "http://Host/Login.ASP" << "Host_Login_ASP";
     QTest::newRow("first seven dropped whatever they are") << "abcdefgXY" << "XY";
     QTest::newRow("accented letters are not letters") << QString::fromUtf8("http://hé/ö") << "h___";
-    QTest::newRow("seven characters") << "http://" << "";
-    QTest::newRow("shorter") << "abc" << "";
+    const QString longPath = QString(193, QLatin1Char('p'));
+    QTest::newRow("stem of 200 kept whole") << "http://" + longPath + "1234567" << longPath + "1234567";
+    QTest::newRow("settings stem in other letter case is free") << "http://Quillsets" << "Quillsets";
+    // A mend: these gave a hidden name, a name past 255 bytes, or the settings file's name.
+    QTest::newRow("seven characters") << "http://" << "_";
+    QTest::newRow("shorter") << "abc" << "_";
+    QTest::newRow("empty") << "" << "_";
+    const QString tooLong = "http://host/" + QString(247, QLatin1Char('p'));
+    QTest::newRow("259 characters") << tooLong
+        << "host_" + QString(195, QLatin1Char('p')) + "_"
+               + QCryptographicHash::hash(tooLong.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    QTest::newRow("stem of 201 cut") << "http://" + longPath + "12345678"
+        << longPath + "1234567_"
+               + QCryptographicHash::hash(("http://" + longPath + "12345678").toUtf8(), QCryptographicHash::Sha1)
+                     .toHex()
+                     .left(8);
+    QTest::newRow("settings stem") << "http://Quillset" << "Quillset_";
+    QTest::newRow("settings stem, other letter case") << "https:/qUILLSET" << "qUILLSET_";
 }
 
 void tst_SessionFile::fileName()
@@ -184,6 +351,59 @@ void tst_SessionFile::fileName()
     QFETCH(QString, url);
     QFETCH(QString, stem);
     QCOMPARE(makeSessionFileName(url), stem);
+    // Visible, within the file name limit with its extension and a collision number, and never
+    // the settings file's.
+    const QByteArray name = (stem + "_99.xml").toUtf8();
+    QVERIFY(!stem.startsWith(QLatin1Char('.')));
+    QVERIFY(name.size() <= 255);
+    QVERIFY(stem.compare(kSettingsFileStem, Qt::CaseInsensitive) != 0);
+}
+
+void tst_SessionFile::readDecodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("a&b\r\n") << "a&b\r\n";
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80") << QString::fromUtf8("café € 😀");
+    QTest::newRow("UTF-8 byte order mark first is skipped") << QByteArray("\xEF\xBB\xBF<a>") << "<a>";
+    QTest::newRow("UTF-8 byte order mark inside") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
+    QTest::newRow("Windows-1252 letters") << QByteArray("caf\xE9 \xFC\xDF") << QString::fromUtf8("café üß");
+    QTest::newRow("Windows-1252 0x80-0x9F") << QByteArray("\x80\x85\x8A\x93\x94\x96\x99\x9F")
+                                            << QString::fromUtf8("€…Š“”–™Ÿ");
+    QTest::newRow("bytes Windows-1252 leaves out") << QByteArray("\x81\x8D\x8F\x90\x9D")
+                                                   << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+    // One byte that is no UTF-8 makes the whole file Windows-1252.
+    QTest::newRow("UTF-8-like text with a stray byte") << QByteArray("\xC3\xA9\xE9") << QString::fromUtf8("Ã©é");
+    QTest::newRow("cut UTF-8 sequence at the end") << QByteArray("ab\xC3") << QString::fromUtf8("abÃ");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("í\u00A0€");
+}
+
+void tst_SessionFile::readDecodes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QString content;
+    QVERIFY(readTextFile(path, content));
+    QCOMPARE(content, text);
+}
+
+// A mend: files of earlier versions, written in Windows-1252, read their accents as U+FFFD.
+void tst_SessionFile::windows1252FileReadsWithItsAccents()
+{
+    QString content;
+    QVERIFY(readTextFile(QStringLiteral(QUILLSET_FIXTURES "/windows1252_record.xml"), content));
+    RecordSession read;
+    parseSessionXml(content, read);
+    QCOMPARE(read, kWindows1252Record);
+
+    QVERIFY(readTextFile(QStringLiteral(QUILLSET_FIXTURES "/windows1252_settings.xml"), content));
+    QCOMPARE(getTagValue(content, "Home"), QString::fromUtf8("http://example.com/café"));
 }
 
 void tst_SessionFile::readFailsWithoutTouchingContent_data()
@@ -192,6 +412,10 @@ void tst_SessionFile::readFailsWithoutTouchingContent_data()
     QTest::newRow("missing") << "missing.xml";
     QTest::newRow("empty") << "empty.xml";
     QTest::newRow("a folder") << "folder.xml";
+    QTest::newRow("a link to a file") << "link.xml";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe") << "pipe.xml";
+#endif
 }
 
 void tst_SessionFile::readFailsWithoutTouchingContent()
@@ -202,6 +426,15 @@ void tst_SessionFile::readFailsWithoutTouchingContent()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
+    QFile target(dir.filePath(QStringLiteral("target.xml")));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("<Url>u</Url>");
+    target.close();
+    QVERIFY(QFile::link(target.fileName(), dir.filePath(QStringLiteral("link.xml"))));
+#ifdef Q_OS_UNIX
+    // Read, a pipe without a writer would block for good.
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.xml"))).constData(), 0600), 0);
+#endif
 
     QString content = QStringLiteral("before");
     QVERIFY(!readTextFile(dir.filePath(name), content));

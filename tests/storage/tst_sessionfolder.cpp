@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 RecordSession form(const QString &url, const QString &name = QStringLiteral("n"))
@@ -68,6 +72,7 @@ private slots:
     void load_data();
     void load();
     void loadPumpsEvents();
+    void windows1252FileIsSavedAsUtf8();
     void saveWritesFileNamedByAddress();
     void sameAddressSharesOneFile();
     void collidingAddressesGetOwnFiles();
@@ -77,6 +82,9 @@ private slots:
     void saveMovesFileWhenAddressChanges_data();
     void saveMovesFileWhenAddressChanges();
     void removeDeletesOnlyThatFile();
+    void linksAreNeitherLoadedNorWrittenThrough_data();
+    void linksAreNeitherLoadedNorWrittenThrough();
+    void removingALinkRemovesOnlyTheLink();
     void saveHomeIsByteExact();
     void folderThatIsAFile();
     void fileThatCannotBeReplaced();
@@ -162,6 +170,35 @@ void tst_SessionFolder::loadPumpsEvents()
     QVERIFY(pumps < 500);
 }
 
+// A mend: an old file's accents came in as U+FFFD, and the next save made the loss permanent.
+void tst_SessionFolder::windows1252FileIsSavedAsUtf8()
+{
+    Fixture f;
+    const QString name = QStringLiteral("host___x_1.xml");
+    QVERIFY(QFile::copy(QStringLiteral(QUILLSET_FIXTURES "/windows1252_record.xml"), f.file(name)));
+    QVERIFY(QFile::copy(QStringLiteral(QUILLSET_FIXTURES "/windows1252_settings.xml"), f.folder.settingsFilePath()));
+    const SessionFolder::LoadResult loaded = f.folder.load();
+    QCOMPARE(loaded.records.size(), 1);
+    RecordSession record = loaded.records.first();
+    QCOMPARE(record.name, QString::fromUtf8("Café “Anmeldung” – 5 €"));
+    QCOMPARE(record.header, QString::fromUtf8("Referer: http://host/\r\nX-Note: Größe"));
+    QCOMPARE(loaded.home, QString::fromUtf8("http://example.com/café"));
+
+    record.frame = QString::fromUtf8("Œuvre – 2");
+    const FileResult saved = f.folder.save(record);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(saved.path, f.file(name));
+    QCOMPARE(bytesOf(saved.path), fileBytes(record));
+    QVERIFY(f.folder.saveHome(loaded.home).ok);
+    QCOMPARE(bytesOf(f.folder.settingsFilePath()), buildHomeXml(loaded.home).toUtf8() + "\r\n");
+
+    SessionFolder restarted;
+    restarted.open(f.path);
+    const SessionFolder::LoadResult again = restarted.load();
+    QCOMPARE(again.records, QList<RecordSession>{record});
+    QCOMPARE(again.home, loaded.home);
+}
+
 void tst_SessionFolder::saveWritesFileNamedByAddress()
 {
     Fixture f;
@@ -237,8 +274,7 @@ void tst_SessionFolder::longAddressGetsHashedName()
     QVERIFY2(savedSecond.ok, qPrintable(savedSecond.error));
     QVERIFY(savedFirst.path != savedSecond.path);
     const QString name = QFileInfo(savedFirst.path).fileName();
-    QVERIFY(name.size() <= SessionFolder::kMaxStemLength + 1 + 8 + 4);
-    QVERIFY(name.startsWith(makeSessionFileName(first.url).left(SessionFolder::kMaxStemLength) + "_"));
+    QCOMPARE(name, makeSessionFileName(first.url) + ".xml");
 
     SessionFolder restarted;
     restarted.open(f.path);
@@ -304,6 +340,95 @@ void tst_SessionFolder::removeDeletesOnlyThatFile()
     QVERIFY(f.folder.remove("http://host/a").ok);        // already gone
     QVERIFY(f.folder.remove("http://host/never").ok);    // never had a file
     QCOMPARE(filesIn(f.path), QStringList{"host_b.xml"});
+}
+
+void tst_SessionFolder::linksAreNeitherLoadedNorWrittenThrough_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a file outside") << "outside";
+    QTest::newRow("link to a record of the folder") << "inside";
+    QTest::newRow("dangling link") << "dangling";
+#ifdef Q_OS_UNIX
+    QTest::newRow("link to a pipe outside") << "pipe";
+    QTest::newRow("pipe in the folder") << "pipe in folder";
+#endif
+}
+
+// A mend: a link in the folder was loaded as a record, and saving that record replaced the
+// file the link leads to, outside the folder.
+void tst_SessionFolder::linksAreNeitherLoadedNorWrittenThrough()
+{
+    QFETCH(QString, kind);
+    Fixture f;
+    const RecordSession b = form("http://host/b");
+    QVERIFY(f.folder.save(b).ok);
+    // Outside the folder, something that reads as a record.
+    const QString victim = f.data.filePath("victim.txt");
+    writeBytes(victim, fileBytes(form("http://host/a", "victim")));
+    const QString entry = f.file("host_a.xml");
+    QString target;
+    if (kind == "outside") {
+        target = victim;
+    } else if (kind == "inside") {
+        target = f.file("host_b.xml");
+    } else if (kind == "dangling") {
+        target = f.data.filePath("nowhere.xml");
+    } else {
+#ifdef Q_OS_UNIX
+        const QString pipe = kind == "pipe" ? f.data.filePath("pipe") : entry;
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        target = kind == "pipe" ? pipe : QString();
+#endif
+    }
+    if (!target.isEmpty())
+        QVERIFY(QFile::link(target, entry));
+
+    SessionFolder restarted;
+    restarted.open(f.path);
+    const SessionFolder::LoadResult loaded = restarted.load();
+    QCOMPARE(loaded.records, QList<RecordSession>{b});
+
+    // The name stays taken: a record of the address that would be given it gets a file of its own.
+    const RecordSession a = form("http://host/a", "mine");
+    const FileResult saved = restarted.save(a);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(saved.path, f.file("host_a_2.xml"));
+    QCOMPARE(bytesOf(saved.path), fileBytes(a));
+    QCOMPARE(bytesOf(f.file("host_b.xml")), fileBytes(b));
+    QCOMPARE(bytesOf(victim), fileBytes(form("http://host/a", "victim")));
+    QVERIFY(!QFileInfo::exists(f.data.filePath("nowhere.xml")));
+    QCOMPARE(QFileInfo(entry).isSymLink(), !target.isEmpty());
+
+    // Nor does the file writer itself write through a link.
+    if (!target.isEmpty()) {
+        const FileResult through = writeTextFile(entry, "over");
+        QVERIFY(!through.ok);
+        QCOMPARE(through.path, entry);
+        QVERIFY(!through.error.isEmpty());
+        QCOMPARE(bytesOf(victim), fileBytes(form("http://host/a", "victim")));
+        QCOMPARE(bytesOf(f.file("host_b.xml")), fileBytes(b));
+        QVERIFY(!QFileInfo::exists(f.data.filePath("nowhere.xml")));
+    }
+}
+
+void tst_SessionFolder::removingALinkRemovesOnlyTheLink()
+{
+    Fixture f;
+    const QString victim = f.data.filePath("victim.txt");
+    writeBytes(victim, "keep me");
+    QVERIFY(f.folder.save(form("http://host/a")).ok);
+    QVERIFY(f.folder.save(form("http://host/b")).ok);
+    // Someone puts links where the files were.
+    QVERIFY(QFile::remove(f.file("host_a.xml")));
+    QVERIFY(QFile::link(victim, f.file("host_a.xml")));
+    QVERIFY(QFile::remove(f.file("host_b.xml")));
+    QVERIFY(QFile::link(f.data.filePath("nowhere"), f.file("host_b.xml")));
+
+    QVERIFY(f.folder.remove("http://host/a").ok);
+    QVERIFY(f.folder.remove("http://host/b").ok);
+    QCOMPARE(filesIn(f.path), QStringList{});
+    QVERIFY(!QFileInfo(f.file("host_b.xml")).isSymLink());
+    QCOMPARE(bytesOf(victim), QByteArray("keep me"));
 }
 
 void tst_SessionFolder::saveHomeIsByteExact()
