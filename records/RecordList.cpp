@@ -63,7 +63,12 @@ void RecordList::writeRecordItem(int row, RecordSession &record)
     if (record.name == kSysgenName)
         record.name = stored.record.name;
     const bool addressChanged = stored.record.url != record.url;
+    const QString oldUrl = stored.record.url;
     stored.record = record;
+    if (addressChanged) {
+        unindexAddress(row, oldUrl);
+        indexAddress(row);
+    }
     // A permanent row whose address was edited must be found by its new address, or the next
     // move of that address adds a second row over the same file.
     if (stored.keyFollowsUrl && addressChanged) {
@@ -119,6 +124,7 @@ void RecordList::addRecordItems(const QList<RecordSession> &records)
         const QString key = uniqueKeyFor(record);
         m_rowOfKey.insert(key, count());
         m_rows.append({key, record, true});
+        indexAddress(count() - 1);
     }
     endInsertRows();
 }
@@ -134,6 +140,7 @@ int RecordList::appendRow(const QString &key, const RecordSession &record, bool 
     beginInsertRows({}, row, row);
     m_rows.append({key, record, keyFollowsUrl});
     m_rowOfKey.insert(key, row);
+    indexAddress(row);
     endInsertRows();
     return row;
 }
@@ -141,6 +148,34 @@ int RecordList::appendRow(const QString &key, const RecordSession &record, bool 
 int RecordList::rowOfKey(const QString &key) const
 {
     return m_rowOfKey.value(key, -1);
+}
+
+QList<int> RecordList::rowsOfAddress(const QString &address) const
+{
+    return m_rowsOfAddress.value(address.toLower());
+}
+
+void RecordList::indexAddress(int row)
+{
+    QList<int> &rows = m_rowsOfAddress[m_rows.at(row).record.url.toLower()];
+    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+}
+
+void RecordList::unindexAddress(int row, const QString &url)
+{
+    const auto found = m_rowsOfAddress.find(url.toLower());
+    if (found == m_rowsOfAddress.end())
+        return;
+    found->removeOne(row);
+    if (found->isEmpty())
+        m_rowsOfAddress.erase(found);
+}
+
+void RecordList::indexAllAddresses()
+{
+    m_rowsOfAddress.clear();
+    for (int row = 0; row < count(); ++row)
+        m_rowsOfAddress[m_rows.at(row).record.url.toLower()].append(row);
 }
 
 QString RecordList::keyReplacedBy(const QString &url) const
@@ -174,8 +209,16 @@ bool RecordList::removeByKey(const QString &key)
         return false;
     beginRemoveRows({}, row, row);
     m_rowOfKey.remove(key);
+    unindexAddress(row, m_rows.at(row).record.url);
     m_rows.removeAt(row);
     reindexFrom(row);
+    // The rows after it move up by one.
+    for (QList<int> &rows : m_rowsOfAddress) {
+        for (int &later : rows) {
+            if (later > row)
+                --later;
+        }
+    }
     endRemoveRows();
     return true;
 }
@@ -185,6 +228,7 @@ void RecordList::clearRecords()
     beginResetModel();
     m_rows.clear();
     m_rowOfKey.clear();
+    m_rowsOfAddress.clear();
     endResetModel();
 }
 
@@ -224,6 +268,7 @@ void RecordList::sortByColumn(int column)
         return ascending ? c < 0 : c > 0;
     });
     reindexFrom(0);
+    indexAllAddresses();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     if (!selectedKey.isEmpty())
         selectRow(rowOfKey(selectedKey));

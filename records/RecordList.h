@@ -42,6 +42,9 @@ public:
     void setRecord(const QString &key, RecordSession &record);
 
     int rowOfKey(const QString &key) const;  // -1 when no row has it
+    // The rows, in list order, whose address equals this one once both are lower-cased; as fast
+    // with 10,000 rows as with 10.
+    QList<int> rowsOfAddress(const QString &address) const;
     // The key of the row that a record of this address replaces: the row holding that very
     // address, whose file the record's file replaces, else stripQuery(url).
     QString keyReplacedBy(const QString &url) const;
@@ -73,9 +76,14 @@ private:
     QString uniqueKeyFor(const RecordSession &record, int ownRow = -1) const;
     int appendRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);
     void reindexFrom(int row);
+    // The look-up by address follows every change of the rows: appended, moved, removed, readdressed.
+    void indexAddress(int row);
+    void unindexAddress(int row, const QString &url);
+    void indexAllAddresses();
 
     QList<Row> m_rows;
     QHash<QString, int> m_rowOfKey;
+    QHash<QString, QList<int>> m_rowsOfAddress;  // lower-cased address: its rows, ascending
     QItemSelectionModel m_selection;
     int m_sortColumn = 0;
     // Before the first sort the list counts as descending, so the start-up sort shows names ascending.
