@@ -34,7 +34,7 @@ struct SizeFigures {
     Samples replay;  // the window's handling of the page's completions, all of them
     double bareLoad = 0;
     double programLoad = 0;
-    double handled = 0;  // loadFinished to the top document handled, in the real load
+    double handled = 0;  // the real load's loadFinished to the top document handled
 };
 
 // Session files of Form records on other sites, addresses in mixed letter case.
@@ -66,8 +66,8 @@ bool measure(BrowserHarness &harness, BenchSite &site, const RunPlan &plan, Size
         return false;
     figures.bareLoad = loads.bare().medianMs();
     figures.programLoad = loads.program().medianMs();
+    figures.handled = loads.handled().medianMs();
 
-    Samples handled;
     probe.captureCompletions(true);
     probe.go(page.toString());
     const bool loaded = probe.waitHandled();
@@ -76,7 +76,6 @@ bool measure(BrowserHarness &harness, BenchSite &site, const RunPlan &plan, Size
         return false;
     const QList<ProgramProbe::Completion> completions = probe.capturedCompletions();
     figures.completions = int(completions.size());
-    figures.handled = (probe.handledAt() - probe.loadedAt()) / 1e6;
 
     // One after the other the addresses differ (the last is the top document's, the first a
     // frame's), so every completion is looked up as a new page would be.

@@ -5,7 +5,7 @@
 // record in Auto Click against the bare page's own submit(). Prints medians and program / bare.
 //
 //   bench_page_cost [runs]   at most this many measured runs per page and state (default 21),
-//                            after 2 warm-up runs; once a page and state has taken 4 s, no more
+//                            after a warm-up run; once a page and state has taken 3.5 s, no more
 //                            than 5 (the big pages)
 #include "BareBrowser.h"
 #include "BenchFigures.h"
@@ -74,7 +74,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     RunPlan plan;
     plan.runs = runCount(argc, argv, 21);
-    plan.budgetNs = 4'000'000'000;  // per page and state, so that the whole run stays short
+    // Per page and state, so that the whole run stays short; a page's first state warms the
+    // engine up for its other two as well.
+    plan.warmUpRuns = 1;
+    plan.budgetNs = 3'500'000'000;
     printMachineLoad("at start");
 
     BenchSite site;
@@ -113,8 +116,8 @@ int main(int argc, char *argv[])
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
 
-    std::printf("At most %d runs per page and state, after %d warm-up runs; bare and program in turn.\n", plan.runs,
-                plan.warmUpRuns);
+    std::printf("At most %d runs per page and state (warm-up runs first: %d); bare and program in turn.\n",
+                plan.runs, plan.warmUpRuns);
     LoadComparison::printHeading();
     QAction *autoRecord = harness.menuItem(QStringLiteral("autoRecordAction"));
     for (const PageCase &page : cases) {

@@ -5,7 +5,7 @@
 // temporary list too. Prints medians and program / bare.
 //
 //   bench_recording [runs]   at most this many measured runs of each (default 21), after 2 warm-up
-//                            runs; once a form and state has taken 6 s, no more than 5
+//                            runs; once a form and state has taken 6 s, no more than 9
 #include "BareBrowser.h"
 #include "BenchFigures.h"
 #include "BenchPages.h"
@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     RunPlan plan;
     plan.runs = runCount(argc, argv, 21);
+    plan.minRuns = 9;
     plan.budgetNs = 6'000'000'000;
     printMachineLoad("at start");
 

@@ -25,6 +25,7 @@ public:
 
     const Samples &bare() const { return m_bare; }
     const Samples &program() const { return m_program; }
+    const Samples &handled() const { return m_handled; }
 
 private:
     BrowserHarness &m_harness;

@@ -9,20 +9,26 @@
 
 #include <memory>
 
+namespace {
+
+// Two addresses name the same document: fragments and dot segments aside.
 bool isSameDocument(const QUrl &first, const QUrl &second)
 {
     const auto plain = [](const QUrl &url) { return url.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments); };
     return plain(first) == plain(second);
 }
 
+} // namespace
+
 ProgramProbe::ProgramProbe(BrowserWindow &window) : m_window(window)
 {
-    QObject::connect(window.webView().page(), &QWebEnginePage::loadFinished, [this](bool) {
+    // The connections end with the probe, which may go before the window.
+    connect(window.webView().page(), &QWebEnginePage::loadFinished, this, [this](bool) {
         if (m_loadedAt < 0)
             m_loadedAt = benchClockNs();
     });
     // Connected after the window's own handler, so this one runs once the window's has returned.
-    QObject::connect(&window.webView(), &WebView::documentCompleted, [this](const dom::Window &document, const QString &url) {
+    connect(&window.webView(), &WebView::documentCompleted, this, [this](const dom::Window &document, const QString &url) {
         if (m_capturing)
             m_captured.append({document, url});
         if (m_handledAt < 0 && isSameDocument(QUrl(url), m_awaited))

@@ -13,7 +13,8 @@ class BrowserWindow;
 // moment the window has handled a document's completion (stamped by a handler connected after
 // the window's own, so it runs once the window's returns), and the moment edits sent to the page
 // have been applied there.
-class ProgramProbe {
+class ProgramProbe : public QObject {
+    Q_OBJECT
 public:
     explicit ProgramProbe(BrowserWindow &window);
 
@@ -51,6 +52,3 @@ private:
     bool m_capturing = false;
     QList<Completion> m_captured;
 };
-
-// Two addresses name the same document for the probe: fragments and dot segments aside.
-bool isSameDocument(const QUrl &first, const QUrl &second);
