@@ -38,18 +38,13 @@ ProgramProbe::ProgramProbe(BrowserWindow &window) : m_window(window)
 
 qint64 ProgramProbe::go(const QString &address)
 {
-    expectDocument(QUrl(address));
+    m_awaited = QUrl(address);
+    m_loadedAt = -1;
+    m_handledAt = -1;
     findNamed<QLineEdit>(m_window, QStringLiteral("addressBox"))->setText(address);
     const qint64 start = benchClockNs();
     m_window.go();
     return start;
-}
-
-void ProgramProbe::expectDocument(const QUrl &url)
-{
-    m_awaited = url;
-    m_loadedAt = -1;
-    m_handledAt = -1;
 }
 
 bool ProgramProbe::waitHandled()

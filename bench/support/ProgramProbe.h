@@ -20,9 +20,7 @@ public:
 
     // Puts the address into the address box and gives Go; returns the clock at Go.
     qint64 go(const QString &address);
-    // For a navigation the page starts itself: forgets the stamps and awaits the document at url.
-    void expectDocument(const QUrl &url);
-    // Waits until the window has handled the completion of the awaited top document.
+    // Waits until the window has handled the completion of the top document at Go's address.
     bool waitHandled();
     qint64 loadedAt() const { return m_loadedAt; }
     qint64 handledAt() const { return m_handledAt; }
