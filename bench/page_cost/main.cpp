@@ -4,9 +4,9 @@
 // (prompt off, manual click, so nothing is submitted). Last, the 60-field form with a matching
 // record in Auto Click against the bare page's own submit(). Prints medians and program / bare.
 //
-//   bench_page_cost [runs]   at most this many measured runs per page and state (default 21),
-//                            after a warm-up run; once a page and state has taken 3.5 s, no more
-//                            than 5 (the big pages)
+//   bench_page_cost          21 measured runs per page and state after a warm-up run; once a
+//                            page and state has taken 3.5 s, no more than 5 (the big pages)
+//   bench_page_cost RUNS     that many measured runs of every page and state, however long
 #include "BareBrowser.h"
 #include "BenchFigures.h"
 #include "BenchPages.h"
@@ -74,10 +74,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     RunPlan plan;
     plan.runs = runCount(argc, argv, 21);
-    // Per page and state, so that the whole run stays short; a page's first state warms the
-    // engine up for its other two as well.
+    // A page's first state warms the engine up for its other two as well. Without a run count
+    // given, a budget per page and state keeps the whole run short.
     plan.warmUpRuns = 1;
-    plan.budgetNs = 3'500'000'000;
+    if (argc < 2)
+        plan.budgetNs = 3'500'000'000;
     printMachineLoad("at start");
 
     BenchSite site;
@@ -116,8 +117,8 @@ int main(int argc, char *argv[])
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
 
-    std::printf("At most %d runs per page and state (warm-up runs first: %d); bare and program in turn.\n",
-                plan.runs, plan.warmUpRuns);
+    std::printf("%s%d runs per page and state (warm-up runs first: %d); bare and program in turn.\n",
+                plan.budgetNs > 0 ? "At most " : "", plan.runs, plan.warmUpRuns);
     LoadComparison::printHeading();
     QAction *autoRecord = harness.menuItem(QStringLiteral("autoRecordAction"));
     for (const PageCase &page : cases) {

@@ -4,8 +4,9 @@
 // request at the server; with Auto Record on the program is timed to the record's row in the
 // temporary list too. Prints medians and program / bare.
 //
-//   bench_recording [runs]   at most this many measured runs of each (default 21), after 2 warm-up
-//                            runs; once a form and state has taken 6 s, no more than 9
+//   bench_recording          21 measured runs of each after 2 warm-up runs; once a form and state
+//                            has taken 6 s, no more than 9 (the 10,000-field form)
+//   bench_recording RUNS     that many measured runs of each, however long
 #include "BareBrowser.h"
 #include "BenchFigures.h"
 #include "BenchPages.h"
@@ -41,8 +42,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     RunPlan plan;
     plan.runs = runCount(argc, argv, 21);
+    // Without a run count given, a budget per form and state keeps the whole run short.
     plan.minRuns = 9;
-    plan.budgetNs = 6'000'000'000;
+    if (argc < 2)
+        plan.budgetNs = 6'000'000'000;
     printMachineLoad("at start");
 
     BenchSite site;
@@ -63,8 +66,8 @@ int main(int argc, char *argv[])
     QObject::connect(&temporary, &QAbstractItemModel::rowsInserted, [&] { rowAt = benchClockNs(); });
 
     std::printf("Submission delay (median ms): the page script's requestSubmit() to the form's request at the\n"
-                "server. At most %d runs of each after %d warm-up runs; bare and program in turn.\n\n",
-                plan.runs, plan.warmUpRuns);
+                "server. %s%d runs of each after %d warm-up runs; bare and program in turn.\n\n",
+                plan.budgetNs > 0 ? "At most " : "", plan.runs, plan.warmUpRuns);
     std::printf("%-14s %-16s %4s %9s %9s %8s %8s   %12s\n", "form", "Auto Record", "runs", "bare", "program", "ratio",
                 "adds", "to its row");
     QAction *autoRecord = harness.menuItem(QStringLiteral("autoRecordAction"));
