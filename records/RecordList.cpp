@@ -171,11 +171,13 @@ void RecordList::unindexAddress(int row, const QString &url)
         m_rowsOfAddress.erase(found);
 }
 
-void RecordList::indexAllAddresses()
+void RecordList::moveAddressRows(const QList<int> &newRowOf)
 {
-    m_rowsOfAddress.clear();
-    for (int row = 0; row < count(); ++row)
-        m_rowsOfAddress[m_rows.at(row).record.url.toLower()].append(row);
+    for (QList<int> &rows : m_rowsOfAddress) {
+        for (int &row : rows)
+            row = newRowOf.at(row);
+        std::sort(rows.begin(), rows.end());
+    }
 }
 
 QString RecordList::keyReplacedBy(const QString &url) const
@@ -267,8 +269,12 @@ void RecordList::sortByColumn(int column)
         const int c = fieldOfColumn(a.record, col).compare(fieldOfColumn(b.record, col), Qt::CaseInsensitive);
         return ascending ? c < 0 : c > 0;
     });
+    // Keys are unique in the list, and until reindexed each still gives where its row stood.
+    QList<int> newRowOf(count());
+    for (int row = 0; row < count(); ++row)
+        newRowOf[m_rowOfKey.value(m_rows.at(row).key)] = row;
     reindexFrom(0);
-    indexAllAddresses();
+    moveAddressRows(newRowOf);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     if (!selectedKey.isEmpty())
         selectRow(rowOfKey(selectedKey));

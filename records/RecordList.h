@@ -79,7 +79,7 @@ private:
     // The look-up by address follows every change of the rows: appended, moved, removed, readdressed.
     void indexAddress(int row);
     void unindexAddress(int row, const QString &url);
-    void indexAllAddresses();
+    void moveAddressRows(const QList<int> &newRowOf);  // the sort moved row r to newRowOf[r]
 
     QList<Row> m_rows;
     QHash<QString, int> m_rowOfKey;
