@@ -2,11 +2,9 @@
 
 QList<int> playbackCandidateRows(const RecordList &permanent, const QString &url)
 {
-    const QString address = url.toLower();
     QList<int> rows;
-    for (int row = 0; row < permanent.count(); ++row) {
-        const RecordSession record = permanent.readRecordItem(row);
-        if (record.type == u"Form" && record.url.toLower() == address)
+    for (int row : permanent.rowsOfAddress(url)) {
+        if (permanent.readRecordItem(row).type == u"Form")
             rows.append(row);
     }
     return rows;

@@ -61,12 +61,6 @@ void appendDecodedBytes(QString &out, const QByteArray &bytes)
     }
 }
 
-// The given name is compared as it stands; callers pass it in lower case.
-bool nameMatches(const QString &encodedName, const QString &name)
-{
-    return decodeUrlText(encodedName).toLower() == name;
-}
-
 bool isAsciiLetterOrDigit(uchar b)
 {
     return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9');
@@ -82,6 +76,7 @@ bool FieldList::appendField(QStringView piece)
         return false;
     m_names.append(piece.left(eq).toString());
     m_values.append(piece.mid(eq + 1).toString());
+    m_fieldsOfName[decodeUrlText(m_names.last()).toLower()].append(count() - 1);
     return true;
 }
 
@@ -89,6 +84,7 @@ bool FieldList::splitPostData(const QString &postData)
 {
     m_names.clear();
     m_values.clear();
+    m_fieldsOfName.clear();
     const QStringView text(postData);
     qsizetype start = 0;
     for (qsizetype p = text.indexOf(QLatin1Char('&')); p >= 0; p = text.indexOf(QLatin1Char('&'), start)) {
@@ -108,43 +104,31 @@ bool FieldList::splitPostData(const QString &postData)
     return true;
 }
 
+// The given name is compared as it stands; callers pass it in lower case.
 QString FieldList::getFieldValue(const QString &name, bool &found) const
 {
-    for (qsizetype i = 0; i < m_names.size(); ++i) {
-        if (nameMatches(m_names.at(i), name)) {
-            found = true;
-            return decodeUrlText(m_values.at(i));
-        }
-    }
-    found = false;
-    return {};
+    const auto fields = m_fieldsOfName.constFind(name);
+    found = fields != m_fieldsOfName.cend();
+    return found ? decodeUrlText(m_values.at(fields->first())) : QString();
 }
 
 bool FieldList::getFieldValues(const QString &name, QStringList &values) const
 {
-    bool any = false;
-    for (qsizetype i = 0; i < m_names.size(); ++i) {
-        if (nameMatches(m_names.at(i), name)) {
-            values.append(decodeUrlText(m_values.at(i)));
-            any = true;
-        }
-    }
-    return any;
+    const auto fields = m_fieldsOfName.constFind(name);
+    if (fields == m_fieldsOfName.cend())
+        return false;
+    for (int i : *fields)
+        values.append(decodeUrlText(m_values.at(i)));
+    return true;
 }
 
 bool FieldList::setFieldValue(const QString &name, const QString &newValue, int occurrence)
 {
-    int seen = 0;
-    for (qsizetype i = 0; i < m_names.size(); ++i) {
-        if (!nameMatches(m_names.at(i), name))
-            continue;
-        ++seen;
-        if (occurrence == 0 || occurrence == seen) {
-            m_values[i] = encodeUrlText(newValue);
-            return true;
-        }
-    }
-    return false;
+    const auto fields = m_fieldsOfName.constFind(name);
+    if (fields == m_fieldsOfName.cend() || occurrence < 0 || occurrence > fields->size())
+        return false;
+    m_values[fields->at(occurrence == 0 ? 0 : occurrence - 1)] = encodeUrlText(newValue);
+    return true;
 }
 
 QString joinPostData(const QStringList &names, const QStringList &values)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// The fields of one post data text, names and values still URL-encoded, in text order.
+// The fields of one post data text, names and values still URL-encoded, in text order. A name
+// given to a look-up matches a field whose name, decoded and lower-cased, equals it; each name is
+// decoded once, when the text is split, so a walk over a big form costs one look-up per control.
 class FieldList {
 public:
     static constexpr int kMaxFields = 60;
@@ -23,6 +27,7 @@ private:
 
     QStringList m_names;
     QStringList m_values;
+    QHash<QString, QList<int>> m_fieldsOfName;  // decoded, lower-cased name: its fields, in text order
 };
 
 QString joinPostData(const QStringList &names, const QStringList &values);

@@ -53,6 +53,17 @@ int compareIgnoringCase(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
+// The hash of an address once lower-cased, from its UTF-8; an ASCII address is lower-cased in
+// place of decoding it.
+size_t lowerCaseHash(QByteArrayView utf8)
+{
+    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return c & 0x80; }))
+        return qHash(QString::fromUtf8(utf8).toLower().toUtf8());
+    QByteArray lowered(utf8.size(), Qt::Uninitialized);
+    std::transform(utf8.begin(), utf8.end(), lowered.begin(), asciiLower);
+    return qHash(lowered);
+}
+
 } // namespace
 
 RecordList::IndexKey::IndexKey(QByteArrayView keyBytes)
@@ -131,6 +142,7 @@ void RecordList::addRecordItems(const QList<RecordSession> &records)
         m_rows.append(RecordRow(uniqueKeyFor(record.url), record, true));
         m_rowOfKey.insert(indexKeyOf(m_rows.constLast()), count() - 1);
     }
+    forgetAddresses();
     endInsertRows();
 }
 
@@ -145,6 +157,7 @@ int RecordList::appendRow(RecordRow row)
     beginInsertRows({}, at, at);
     m_rows.append(std::move(row));
     m_rowOfKey.insert(indexKeyOf(m_rows.constLast()), at);
+    forgetAddresses();
     endInsertRows();
     return at;
 }
@@ -154,12 +167,33 @@ void RecordList::replaceRow(int row, RecordRow replacement)
     m_rowOfKey.remove(indexKeyOf(m_rows.at(row)));
     m_rows[row] = std::move(replacement);
     m_rowOfKey.insert(indexKeyOf(m_rows.at(row)), row);
+    forgetAddresses();
 }
 
 int RecordList::rowOfKey(const QString &key) const
 {
     const QByteArray bytes = key.toUtf8();
     return m_rowOfKey.value(IndexKey(bytes), -1);
+}
+
+QList<int> RecordList::rowsOfAddress(const QString &address) const
+{
+    if (m_addressIndex.isEmpty() && !m_rows.isEmpty()) {
+        m_addressIndex.reserve(m_rows.size());
+        for (int row = 0; row < count(); ++row)
+            m_addressIndex.append({lowerCaseHash(m_rows.at(row).bytes(RecordRow::Url)), row});
+        std::sort(m_addressIndex.begin(), m_addressIndex.end());
+    }
+    const QString lowered = address.toLower();
+    const std::pair<size_t, int> first{qHash(lowered.toUtf8()), -1};
+    QList<int> rows;
+    for (auto at = std::lower_bound(m_addressIndex.cbegin(), m_addressIndex.cend(), first);
+         at != m_addressIndex.cend() && at->first == first.first; ++at) {
+        // Two addresses may share a hash: the row's own address decides.
+        if (m_rows.at(at->second).text(RecordRow::Url).toLower() == lowered)
+            rows.append(at->second);
+    }
+    return rows;
 }
 
 QString RecordList::keyReplacedBy(const QString &url) const
@@ -195,6 +229,7 @@ bool RecordList::removeByKey(const QString &key)
     m_rowOfKey.remove(indexKeyOf(m_rows.at(row)));
     m_rows.removeAt(row);
     reindexFrom(row);
+    forgetAddresses();
     endRemoveRows();
     return true;
 }
@@ -204,6 +239,7 @@ void RecordList::clearRecords()
     beginResetModel();
     m_rowOfKey.clear();
     m_rows.clear();
+    forgetAddresses();
     endResetModel();
 }
 
@@ -243,6 +279,7 @@ void RecordList::sortByColumn(int column)
         return ascending ? c < 0 : c > 0;
     });
     reindexFrom(0);
+    forgetAddresses();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     if (!selectedKey.isEmpty())
         selectRow(rowOfKey(selectedKey));

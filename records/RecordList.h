@@ -43,6 +43,9 @@ public:
     void setRecord(const QString &key, RecordSession &record);
 
     int rowOfKey(const QString &key) const;  // -1 when no row has it
+    // The rows, in list order, whose address equals this one once both are lower-cased; as fast
+    // with 10,000 rows as with 10.
+    QList<int> rowsOfAddress(const QString &address) const;
     // The key under which a record of this address goes into the list: that of the row holding
     // that very address, which the record replaces (its file too), else the key a new row of
     // that address gets. A row of another address is never replaced, not even one whose address
@@ -72,6 +75,8 @@ private:
     int appendRow(RecordRow row);
     void replaceRow(int row, RecordRow replacement);
     void reindexFrom(int row);
+    // The rows changed: the look-up by address is made again when next asked.
+    void forgetAddresses() { m_addressIndex.clear(); }
 
     // A key in the index: a view of a row's own bytes, so that it costs no copy, with its hash,
     // so that probing and growing the index do not read the bytes of other rows.
@@ -89,6 +94,9 @@ private:
     QList<RecordRow> m_rows;
     // The row of each key. A row leaves it before its bytes go (replaceRow, removeByKey, clearRecords).
     QHash<IndexKey, int> m_rowOfKey;
+    // The look-up by address: (hash of the lower-cased address, row) of every row, sorted, so a
+    // row costs 16 bytes in it; empty until first asked after a change.
+    mutable QList<std::pair<size_t, int>> m_addressIndex;
     QItemSelectionModel m_selection;
     int m_sortColumn = 0;
     // Before the first sort the list counts as descending, so the start-up sort shows names ascending.

@@ -1,92 +1,90 @@
-// Playback speed: a page with a 60-field form, loaded again and again, with and without a
-// permanent record of its address. Prints medians; asserts nothing.
+// Playback on a 60-field form: the program's window and the bare engine (a plain QWebEngineView
+// on the same profile) load it in turn, without a record, with a matching record in manual click
+// (filled, nothing submitted), and with one in Auto Click, where the program submits the filled
+// form and the bare page's own script calls submit() at loadFinished. Prints medians and
+// program / bare.
+//
+//   bench_playback [runs]   measured runs of each (default 30), after 2 warm-up runs
+#include "BareBrowser.h"
+#include "BenchFigures.h"
+#include "BenchPages.h"
+#include "BenchSite.h"
 #include "BrowserHarness.h"
-#include "LocalHttpServer.h"
-#include "SixtyFieldForm.h"
+#include "FilledSubmit.h"
+#include "LoadComparison.h"
+#include "ProgramProbe.h"
+#include "shell/RecordPanel.h"
 #include "storage/SessionFile.h"
 
 #include <QAction>
-#include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 
 #include <cstdio>
+
+namespace {
+
+constexpr int kFieldCount = 60;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     prepareWebEngine();
     QApplication app(argc, argv);
-    const int runs = runCount(argc, argv);
+    RunPlan plan;
+    plan.runs = runCount(argc, argv, 30);
+    printMachineLoad("at start");
 
-    SixtyFieldSite site;
+    BenchSite site;
     if (!site.start())
         return 1;
-    LocalHttpServer &server = site.server;
-    server.page("/bare", sixtyFieldPage());  // the same page without a record
-    const QString &formUrl = site.formUrl;
-    const QString &doneUrl = site.doneUrl;
-    const QString bareUrl = site.url(QStringLiteral("/bare"));
+    site.page("/form", formPage(kFieldCount));
+    site.page("/plain/form", formPage(kFieldCount));  // the same page without a record
+    const QUrl formUrl = site.url("/form");
+    const QUrl plainUrl = site.url("/plain/form");
 
     BrowserHarness harness;
-    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Sixty"), formUrl, doneUrl, sixtyFieldPostData(),
+    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Sixty"), formUrl.toString(), site.address("/done"),
+                               formPagePostData(kFieldCount),
                                QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
     harness.writeDataFile(QStringLiteral("session/sixty.xml"), (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
     BrowserWindow &browser = harness.start(QStringLiteral("about:blank"));
-    harness.waitForDocument(QStringLiteral("about:blank"));
+    if (!harness.waitForDocument(QStringLiteral("about:blank")))
+        return 2;
     harness.menuItem(QStringLiteral("promptAction"))->trigger();  // no question before filling
-
-    QElapsedTimer clock;
-    clock.start();
-    qint64 loadedAt = 0;
-    qint64 handledAt = 0;
-    qint64 loadedToRequest = -1;
-    QObject::connect(browser.webView().page(), &QWebEnginePage::loadFinished, [&](bool) { loadedAt = clock.nsecsElapsed(); });
-    QObject::connect(&browser.webView(), &WebView::documentCompleted, [&] { handledAt = clock.nsecsElapsed(); });
-    QObject::connect(&server, &LocalHttpServer::requestReceived, [&](const LocalHttpServer::Request &request) {
-        if (request.path() == "/done")
-            loadedToRequest = clock.nsecsElapsed() - loadedAt;
-    });
-    const auto go = [&](const QString &address) {
-        harness.addressBox()->setText(address);
-        const qint64 start = clock.nsecsElapsed();
-        browser.go();
-        return start;
-    };
-
-    QList<qint64> bareLoad, bareHandled, scriptSubmit, playbackSubmit;
-    for (int run = 0; run <= runs; ++run) {
-        const qint64 start = go(bareUrl);
-        if (!harness.waitForDocument(bareUrl))
-            return 2;
-        const qint64 loaded = loadedAt - start;
-        const qint64 handled = handledAt - loadedAt;
-        // A submission made by a script, for comparison with the one playback makes.
-        loadedToRequest = -1;
-        loadedAt = clock.nsecsElapsed();
-        browser.webView().page()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
-        if (!BrowserHarness::waitUntil([&] { return loadedToRequest >= 0; }) || !harness.waitForDocument(doneUrl))
-            return 3;
-        if (run > 0) {  // the first run warms the engine up
-            bareLoad.append(loaded);
-            bareHandled.append(handled);
-            scriptSubmit.append(loadedToRequest);
-        }
-
-        loadedToRequest = -1;
-        go(formUrl);
-        if (!BrowserHarness::waitUntil([&] { return loadedToRequest >= 0; }) || !harness.waitForDocument(doneUrl))
-            return 4;
-        if (run > 0)
-            playbackSubmit.append(loadedToRequest);
+    harness.menuItem(QStringLiteral("manualClickAction"))->trigger();
+    if (browser.recordPanel().permanentList().count() != 1 || browser.player().promptsBeforeFill()
+        || browser.player().fillMode() != Player::FillMode::ManualClick) {
+        std::fprintf(stderr, "the window did not start with the record and modes the benchmark needs\n");
+        return 2;
     }
+    ProgramProbe probe(browser);
+    BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
 
-    std::printf("60-field form, %d loads each (median):\n", runs);
-    std::printf("  bare load, Go to the engine's load finished:          %7.2f ms\n", medianMs(bareLoad));
-    std::printf("  no record: load finished to DocumentComplete handled: %7.2f ms\n", medianMs(bareHandled));
-    std::printf("  script's own submit() to its request at the server:   %7.2f ms\n", medianMs(scriptSubmit));
-    std::printf("  record: load finished to the filled form's request:   %7.2f ms\n", medianMs(playbackSubmit));
-    std::printf("  playback adds (record minus script submit):            %7.2f ms\n",
-                medianMs(playbackSubmit) - medianMs(scriptSubmit));
+    std::printf("60-field form, %d runs of each after %d warm-up runs; bare and program in turn.\n\n", plan.runs,
+                plan.warmUpRuns);
+    LoadComparison::printHeading();
+    LoadComparison unrecorded(harness, probe, bare);
+    LoadComparison filled(harness, probe, bare);
+    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return unrecorded.run(plainUrl, false, bareFirst, keep); })
+        || !runAlternating(plan, [&](bool bareFirst, bool keep) { return filled.run(formUrl, true, bareFirst, keep); })) {
+        std::fprintf(stderr, "a page did not complete\n");
+        return 3;
+    }
+    unrecorded.printRow("60 fields", "no record");
+    filled.printRow("60 fields", "a record, manual click");
+
+    harness.menuItem(QStringLiteral("autoClickAction"))->trigger();
+    FilledSubmit submit(harness, probe, bare, site);
+    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(formUrl, bareFirst, keep); })) {
+        std::fprintf(stderr, "the submission did not arrive\n");
+        return 4;
+    }
+    std::printf("\nA record in Auto Click against the bare page's own submit() at loadFinished:\n");
+    submit.print("  ");
+    if (!submit.sentRecordedValues())
+        std::printf("  (the program did not send the recorded values!)\n");
+    printMachineLoad("at the end");
     return 0;
 }

@@ -10,6 +10,8 @@ private slots:
     void fieldLimit_data();
     void fieldLimit();
     void lookUpsOfRepeatedName();
+    void lookUpByName_data();
+    void lookUpByName();
     void namesMatchDecodedAndLowerCased_data();
     void namesMatchDecodedAndLowerCased();
     void valuesStoredEncodedReturnedDecoded();
@@ -117,6 +119,50 @@ void tst_PostDataCodec::lookUpsOfRepeatedName()
     QCOMPARE(empty.getFieldValue(QStringLiteral("c"), found), QString());
     QVERIFY(!found);
     QVERIFY(!empty.setFieldValue(QStringLiteral("c"), QStringLiteral("x"), 0));
+}
+
+void tst_PostDataCodec::lookUpByName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("values");  // of the fields of that name, in text order
+    QTest::newRow("spellings of one name") << "First%20Name=1&d=9&first+name=2&FIRST%20NAME=3" << "first name"
+                                           << QStringList{"1", "2", "3"};
+    QTest::newRow("name given with capitals") << "C=1" << "C" << QStringList{};
+    QTest::newRow("empty name") << "=x&a=1" << "" << QStringList{"x"};
+    QTest::newRow("field past the limit") << numberedFields(60) + "&x=1" << "x" << QStringList{};
+    QTest::newRow("last field within the limit") << numberedFields(60) + "&x=1" << "f60" << QStringList{"60"};
+    QTest::newRow("field of the previous split") << "y=1" << "stale" << QStringList{};
+}
+
+// Every look-up finds the fields of the last split, by decoded and lower-cased name, in text order.
+void tst_PostDataCodec::lookUpByName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QStringList, values);
+    FieldList list;
+    list.splitPostData(QStringLiteral("stale=1&x=old&c=2"));
+    list.splitPostData(text);
+
+    bool found = values.isEmpty();
+    QCOMPARE(list.getFieldValue(name, found), values.value(0));
+    QCOMPARE(found, !values.isEmpty());
+    QStringList all;
+    QCOMPARE(list.getFieldValues(name, all), !values.isEmpty());
+    QCOMPARE(all, values);
+
+    // The last field of the name is the one its count names; the names stay as they were.
+    const QStringList names = list.names();
+    QCOMPARE(list.setFieldValue(name, QStringLiteral("new"), int(values.size())), !values.isEmpty());
+    QCOMPARE(list.setFieldValue(name, QStringLiteral("past"), int(values.size()) + 1), false);
+    if (!values.isEmpty()) {
+        all.clear();
+        list.getFieldValues(name, all);
+        QCOMPARE(all.last(), QStringLiteral("new"));
+        QCOMPARE(all.mid(0, all.size() - 1), values.mid(0, values.size() - 1));
+    }
+    QCOMPARE(list.names(), names);
 }
 
 void tst_PostDataCodec::namesMatchDecodedAndLowerCased_data()

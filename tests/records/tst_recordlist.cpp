@@ -20,6 +20,70 @@ QStringList names(const RecordList &list)
     return out;
 }
 
+// The rows whose address equals this one once both are lower-cased, by a scan of every row.
+QList<int> scannedRowsOf(const RecordList &list, const QString &address)
+{
+    QList<int> rows;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.readRecordItem(row).url.toLower() == address.toLower())
+            rows.append(row);
+    }
+    return rows;
+}
+
+enum class ListChange {
+    None, BulkAdded, SortedByName, SortedTwice, RemovedBefore, RemovedOne, AddressEditedAway, AddressEditedIn,
+    AddressEditedInCase, SetRecordAdds, ClearedAndAdded
+};
+
+void applyChange(RecordList &list, ListChange change)
+{
+    switch (change) {
+    case ListChange::None:
+        break;
+    case ListChange::BulkAdded:
+        list.addRecordItems({form("x", "http://H/a"), form("y", "http://h/e")});
+        break;
+    case ListChange::SortedByName:
+        list.sortByColumn(0);
+        break;
+    case ListChange::SortedTwice:
+        list.sortByColumn(0);
+        list.sortByColumn(0);
+        break;
+    case ListChange::RemovedBefore:
+        QVERIFY(list.removeByKey("http://h/b"));
+        break;
+    case ListChange::RemovedOne:
+        QVERIFY(list.removeByKey("HTTP://H/a"));
+        break;
+    case ListChange::AddressEditedAway: {
+        RecordSession edited = form("m", "http://h/d");
+        list.writeRecordItem(2, edited);
+        break;
+    }
+    case ListChange::AddressEditedIn: {
+        RecordSession edited = form("c", "http://H/A");
+        list.writeRecordItem(3, edited);
+        break;
+    }
+    case ListChange::AddressEditedInCase: {
+        RecordSession edited = form("z", "HTTP://H/A");
+        list.writeRecordItem(0, edited);
+        break;
+    }
+    case ListChange::SetRecordAdds: {
+        RecordSession added = form("n", "http://h/a");
+        list.setRecord("http://h/new", added);
+        break;
+    }
+    case ListChange::ClearedAndAdded:
+        list.clearRecords();
+        list.addRecordItem(form("n", "http://h/a"));
+        break;
+    }
+}
+
 } // namespace
 
 class tst_RecordList : public QObject {
@@ -44,6 +108,8 @@ private slots:
     void sortOrdersAnyTextAsStringsDo_data();
     void sortOrdersAnyTextAsStringsDo();
     void rowsKeepAnyText();
+    void addressLookUpFollowsTheList_data();
+    void addressLookUpFollowsTheList();
 };
 
 void tst_RecordList::strippedKey_data()
@@ -383,6 +449,44 @@ void tst_RecordList::rowsKeepAnyText()
     QCOMPARE(list.keyOfRow(4), QString::fromUtf8("http://h/\u00e9"));
     QCOMPARE(list.keyOfRow(5), QString::fromUtf8("http://h/\u00c9"));
     QCOMPARE(list.keyOfRow(6), QStringLiteral("http://h/other"));
+}
+
+void tst_RecordList::addressLookUpFollowsTheList_data()
+{
+    QTest::addColumn<ListChange>("change");
+    QTest::addColumn<QList<int>>("rows");  // the rows of http://h/a in any letter case, in list order
+    QTest::newRow("added") << ListChange::None << QList<int>{0, 2, 4};
+    QTest::newRow("added at once") << ListChange::BulkAdded << QList<int>{0, 2, 4, 5};
+    QTest::newRow("sorted by name") << ListChange::SortedByName << QList<int>{0, 3, 4};
+    QTest::newRow("sorted back") << ListChange::SortedTwice << QList<int>{0, 1, 4};
+    QTest::newRow("a row before them removed") << ListChange::RemovedBefore << QList<int>{0, 1, 3};
+    QTest::newRow("one of them removed") << ListChange::RemovedOne << QList<int>{0, 3};
+    QTest::newRow("address edited to another") << ListChange::AddressEditedAway << QList<int>{0, 4};
+    QTest::newRow("address edited to this one") << ListChange::AddressEditedIn << QList<int>{0, 2, 3, 4};
+    QTest::newRow("address edited in letter case") << ListChange::AddressEditedInCase << QList<int>{0, 2, 4};
+    QTest::newRow("added by setRecord") << ListChange::SetRecordAdds << QList<int>{0, 2, 4, 5};
+    QTest::newRow("cleared, then added") << ListChange::ClearedAndAdded << QList<int>{0};
+}
+
+// The look-up by address answers what a scan of the whole list answers, whatever changed the list.
+void tst_RecordList::addressLookUpFollowsTheList()
+{
+    QFETCH(ListChange, change);
+    QFETCH(QList<int>, rows);
+    RecordList list;
+    list.addRecordItem(form("z", "http://h/A"));
+    list.addRecordItem(form("b", "http://h/b"));
+    list.addRecordItem(form("m", "HTTP://H/a"));
+    list.addRecordItem(form("c", "http://h/c"));
+    list.addRecordItem(form("a", "http://h/a"));
+    applyChange(list, change);
+
+    QCOMPARE(list.rowsOfAddress("hTTp://h/A"), rows);
+    QStringList addresses{"http://h/zz", "http://h/a?"};
+    for (int row = 0; row < list.count(); ++row)
+        addresses << list.readRecordItem(row).url;
+    for (const QString &address : addresses)
+        QCOMPARE(list.rowsOfAddress(address), scannedRowsOf(list, address));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordList)

@@ -1,0 +1,58 @@
+#include "LoadComparison.h"
+
+#include "BareBrowser.h"
+#include "BrowserHarness.h"
+#include "ProgramProbe.h"
+
+#include <cstdio>
+
+LoadComparison::LoadComparison(BrowserHarness &harness, ProgramProbe &probe, BareBrowser &bare)
+    : m_harness(harness), m_probe(probe), m_bareBrowser(bare)
+{
+}
+
+bool LoadComparison::run(const QUrl &url, bool fills, bool bareFirst, bool keep)
+{
+    const auto runBare = [&] {
+        const qint64 load = m_bareBrowser.load(url);
+        if (keep && load >= 0)
+            m_bare.add(load);
+        return load >= 0;
+    };
+    const auto runProgram = [&] {
+        const qint64 start = m_probe.go(url.toString());
+        if (!m_probe.waitHandled() || (fills && !m_probe.waitScriptsRun()))
+            return false;
+        if (keep) {
+            m_program.add(m_probe.handledAt() - start);
+            m_programLoad.add(m_probe.loadedAt() - start);
+            m_handled.add(m_probe.handledAt() - m_probe.loadedAt());
+            if (fills)
+                m_edits.add(m_probe.scriptsRunAt() - m_probe.handledAt());
+        }
+        m_harness.forgetCompleted();
+        return true;
+    };
+    return bareFirst ? runBare() && runProgram() : runProgram() && runBare();
+}
+
+void LoadComparison::printHeading()
+{
+    std::printf("Whole load (median ms). Bare: load() to loadFinished. Program: Go to the window's handling of\n"
+                "the page's completion, split into Go to loadFinished (load) and loadFinished to handled\n"
+                "(handled); with a fill, then handled to its edits applied in the page (edits).\n\n");
+    std::printf("%-14s %-27s %4s %9s %9s %8s   %8s %8s %8s\n", "page", "state", "runs", "bare", "program", "ratio",
+                "load", "handled", "edits");
+    std::fflush(stdout);
+}
+
+void LoadComparison::printRow(const char *page, const char *state) const
+{
+    std::printf("%-14s %-27s %4d %9.2f %9.2f %7.3fx   %8.2f %8.2f", page, state, m_bare.count(), m_bare.medianMs(),
+                m_program.medianMs(), ratio(m_program.medianMs(), m_bare.medianMs()), m_programLoad.medianMs(),
+                m_handled.medianMs());
+    if (m_edits.count() > 0)
+        std::printf(" %8.2f", m_edits.medianMs());
+    std::printf("\n");
+    std::fflush(stdout);
+}

@@ -1,0 +1,77 @@
+#include "ProgramProbe.h"
+
+#include "BenchFigures.h"
+#include "BrowserHarness.h"
+
+#include <QLineEdit>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+
+#include <memory>
+
+namespace {
+
+// Two addresses name the same document: fragments and dot segments aside.
+bool isSameDocument(const QUrl &first, const QUrl &second)
+{
+    const auto plain = [](const QUrl &url) { return url.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments); };
+    return plain(first) == plain(second);
+}
+
+} // namespace
+
+ProgramProbe::ProgramProbe(BrowserWindow &window) : m_window(window)
+{
+    // The connections end with the probe, which may go before the window.
+    connect(window.webView().page(), &QWebEnginePage::loadFinished, this, [this](bool) {
+        if (m_loadedAt < 0)
+            m_loadedAt = benchClockNs();
+    });
+    // Connected after the window's own handler, so this one runs once the window's has returned.
+    connect(&window.webView(), &WebView::documentCompleted, this, [this](const dom::Window &document, const QString &url) {
+        if (m_capturing)
+            m_captured.append({document, url});
+        if (m_handledAt < 0 && isSameDocument(QUrl(url), m_awaited))
+            m_handledAt = benchClockNs();
+    });
+}
+
+qint64 ProgramProbe::go(const QString &address)
+{
+    m_awaited = QUrl(address);
+    m_loadedAt = -1;
+    m_handledAt = -1;
+    findNamed<QLineEdit>(m_window, QStringLiteral("addressBox"))->setText(address);
+    const qint64 start = benchClockNs();
+    m_window.go();
+    return start;
+}
+
+bool ProgramProbe::waitHandled()
+{
+    return BrowserHarness::waitUntil([this] { return m_handledAt >= 0; });
+}
+
+bool ProgramProbe::waitScriptsRun()
+{
+    m_scriptsRunAt = -1;
+    // Shared with the callback, which may come after a wait that gave up.
+    const auto ranAt = std::make_shared<qint64>(-1);
+    m_window.webView().page()->runJavaScript(QStringLiteral("true"), QWebEngineScript::ApplicationWorld,
+                                              [ranAt](const QVariant &) { *ranAt = benchClockNs(); });
+    const bool ran = BrowserHarness::waitUntil([&] { return *ranAt >= 0; });
+    m_scriptsRunAt = *ranAt;
+    return ran;
+}
+
+void ProgramProbe::runPageScript(const QString &script)
+{
+    m_window.webView().page()->runJavaScript(script);
+}
+
+void ProgramProbe::captureCompletions(bool on)
+{
+    if (on)
+        m_captured.clear();
+    m_capturing = on;
+}
