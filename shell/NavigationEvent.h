@@ -12,7 +12,8 @@ struct NavigationEvent {
     dom::Window window;
     QString url;              // destination address (with its query)
     QString targetFrameName;
-    QByteArray postData;      // empty for a navigation without a body
+    bool isPost = false;      // a form posted: its body may come later, with the submitting document
+    QByteArray postData;      // the body, when already read; empty for a navigation without one
     QString headers;          // the request header for the body, CR LF ended; empty without a body
     bool isMainFrame = true;
     int submissionId = 0;     // a form submission the page agent reported; 0 for other navigations

@@ -280,16 +280,18 @@
         const action = overrides('formaction') ? submitter.formAction : formAction.call(form);
         const method = (overrides('formmethod') ? submitter.formMethod : formMethod.call(form)).toLowerCase();
         const target = overrides('formtarget') ? submitter.formTarget : formTarget.call(form);
-        const data = new URLSearchParams(formData).toString();
-        // A GET submission navigates to the action with the data as its query.
-        const url = method === 'get' ? action.replace(/[?#].*$/s, '') + '?' + data : action;
+        // A GET submission navigates to the action with the data as its query, which replaces
+        // the action's own.
+        const url = method === 'get' ? action.replace(/[?#].*$/s, '') : action;
         const win = form.ownerDocument.defaultView;
         const id = ++submissionCount;
-        send('submission', { id, url, method, target, data });
-        // The form as it stood, read once the request is on its way, so it waits for nothing.
-        nextTask().then(() => {
+        send('submission', { id, url, method, target });
+        // What was sent and the form as it stood, read once the request is on its way, so it
+        // waits for nothing: the engine plans the navigation in a task queued after this one's first.
+        nextTask().then(nextTask).then(() => {
+            const data = new URLSearchParams(formData).toString();
             const framePath = framePathOf(win) || [];
-            send('submittedWindow', { id, window: snapshot(win, framePath, 1) });
+            send('submittedWindow', { id, data, window: snapshot(win, framePath, 1) });
         });
     }
 

@@ -11,8 +11,9 @@
 
 namespace {
 
-// How long a submission waits for its document before it is recorded as it was sent.
-constexpr int kSubmittedWindowWaitMs = 2000;
+// How long a submission waits for what it sent and its document; a query submission is
+// recorded without its document after that, a post (whose body is missing then) not at all.
+constexpr int kSubmissionReadWaitMs = 2000;
 
 bool targetsAddress(const PageFormList::Entry &entry, const QString &address)
 {
@@ -86,7 +87,7 @@ void Recorder::onNavigation(const NavigationEvent &navigation)
     const QString &url = navigation.url;
     Pending submission{navigation, {}, {}, {}};
     int entry = -1;
-    if (navigation.postData.isEmpty()) {
+    if (!navigation.isPost && navigation.postData.isEmpty()) {
         // A query submission; a navigation with neither a body nor a query is never one.
         const qsizetype query = url.indexOf(QLatin1Char('?'));
         if (query < 0)
@@ -109,19 +110,28 @@ void Recorder::onNavigation(const NavigationEvent &navigation)
         record(submission, navigation.window);
         return;
     }
-    // The agent reads the submitting document once the request is on its way.
+    // The agent reads what was sent and the submitting document once the request is on its way.
     const int id = navigation.submissionId;
     m_pending.insert(id, submission);
-    QTimer::singleShot(kSubmittedWindowWaitMs, this, [this, id] {
-        if (m_pending.contains(id))
+    QTimer::singleShot(kSubmissionReadWaitMs, this, [this, id] {
+        if (m_pending.contains(id) && !m_pending.value(id).navigation.isPost)
             record(m_pending.take(id), {});
+        m_pending.remove(id);
     });
 }
 
-void Recorder::onSubmittedWindow(int submissionId, const dom::Window &window)
+void Recorder::onSubmissionRead(int submissionId, const QByteArray &postData, const dom::Window &window)
 {
-    if (m_pending.contains(submissionId))
-        record(m_pending.take(submissionId), window);
+    if (!m_pending.contains(submissionId))
+        return;
+    Pending submission = m_pending.take(submissionId);
+    if (submission.navigation.isPost) {
+        submission.postData = QString::fromLatin1(postData);
+        // A post that sends no field is none the recording keeps.
+        if (submission.postData.isEmpty())
+            return;
+    }
+    record(submission, window);
 }
 
 void Recorder::record(const Pending &submission, const dom::Window &window)

@@ -38,8 +38,9 @@ public:
     void addForms(const QString &url, const QList<dom::Form> &forms);
     // A navigation about to leave: recorded when it submits a listed form.
     void onNavigation(const NavigationEvent &navigation);
-    // The submitting document of a submission being recorded, read after its navigation began.
-    void onSubmittedWindow(int submissionId, const dom::Window &window);
+    // What a submission being recorded sent, and its submitting document, read after its
+    // navigation began.
+    void onSubmissionRead(int submissionId, const QByteArray &postData, const dom::Window &window);
 
 signals:
     void recordingChanged(bool recording);

@@ -178,18 +178,24 @@ void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationT
         // The agent may report one submission more than once, and page scripts' own FormData
         // objects as well: the latest report for this address is the one being sent.
         const QUrl destination = withoutFragment(url);
+        const QUrl queryless = destination.adjusted(QUrl::RemoveQuery);
         for (qsizetype i = m_submissions.size() - 1; i >= 0; --i) {
             const Submission &submission = m_submissions[i];
-            if (withoutFragment(submission.url) != destination)
+            const QUrl sentTo = withoutFragment(submission.url);
+            if (submission.isPost ? sentTo != destination : sentTo.adjusted(QUrl::RemoveQuery) != queryless)
                 continue;
             navigation.submissionId = submission.id;
             navigation.targetFrameName = submission.target;
             if (submission.isPost) {
-                navigation.postData = submission.postData;
+                navigation.isPost = true;
                 navigation.headers = kPostHeaders;
             }
-            if (m_submittedWindows.contains(submission.id))
-                navigation.window = m_submittedWindows.take(submission.id);
+            if (const auto content = m_submittedContent.constFind(submission.id); content != m_submittedContent.cend()) {
+                if (submission.isPost)
+                    navigation.postData = content->postData;
+                navigation.window = content->window;
+                m_submittedContent.erase(content);
+            }
             break;
         }
         m_submissions.clear();
@@ -230,8 +236,6 @@ void WebView::onSubmission(const QJsonObject &message)
         return;
     submission.isPost = message.value(QLatin1String("method")).toString() == QLatin1String("post");
     submission.target = message.value(QLatin1String("target")).toString();
-    if (submission.isPost)
-        submission.postData = message.value(QLatin1String("data")).toString().toUtf8();
     if (m_submissions.size() == kMaxWaitingSubmissions)
         m_submissions.removeFirst();
     m_submissions.append(std::move(submission));
@@ -240,17 +244,18 @@ void WebView::onSubmission(const QJsonObject &message)
 void WebView::onSubmittedWindow(const QJsonObject &message)
 {
     const int id = message.value(QLatin1String("id")).toInt();
-    const dom::Window window = dom::windowFromSnapshot(message.value(QLatin1String("window")).toObject());
-    const bool navigating = std::none_of(m_submissions.cbegin(), m_submissions.cend(),
-                                         [id](const Submission &submission) { return submission.id == id; });
-    if (navigating) {
-        emit submittedWindowRead(id, window);
+    SubmissionContent content{message.value(QLatin1String("data")).toString().toUtf8(),
+                              dom::windowFromSnapshot(message.value(QLatin1String("window")).toObject())};
+    const auto waiting = std::find_if(m_submissions.cbegin(), m_submissions.cend(),
+                                      [id](const Submission &submission) { return submission.id == id; });
+    if (waiting == m_submissions.cend()) {
+        emit submissionRead(id, content.postData, content.window);
         return;
     }
     // Read before its navigation came: it goes with the navigation.
-    if (m_submittedWindows.size() == kMaxWaitingSubmissions)
-        m_submittedWindows.clear();
-    m_submittedWindows.insert(id, window);
+    if (m_submittedContent.size() == kMaxWaitingSubmissions)
+        m_submittedContent.clear();
+    m_submittedContent.insert(id, std::move(content));
 }
 
 void WebView::onFormsAdded(const QJsonObject &message)
@@ -275,7 +280,7 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         ++m_loadSerial;
         m_loadFinished = false;
         m_agentCompletion = {};
-        m_submittedWindows.clear();
+        m_submittedContent.clear();
         return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         return;  // given up for another navigation, or stopped: no document completed

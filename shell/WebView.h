@@ -50,10 +50,11 @@ public:
     void applyEdits(const dom::EditList &edits, std::function<void(EditResult)> done = {});
 
 signals:
-    // For a form submission, the submitting document comes with it when already read, else in
-    // submittedWindowRead with the same submission id.
+    // For a form submission, the body it posted and the submitting document come with it when
+    // already read, else in submissionRead with the same submission id (with the URL-encoded
+    // data of a GET submission too, which its address holds as well).
     void navigationStarting(const NavigationEvent &navigation);
-    void submittedWindowRead(int submissionId, const dom::Window &window);
+    void submissionRead(int submissionId, const QByteArray &postData, const dom::Window &window);
     // For each document: its frames' first (deepest first), then the document's own. A document
     // that was not read, or cannot be (another site's frame, a failed load), has no document.
     // While recording, read documents come with their forms.
@@ -66,13 +67,18 @@ signals:
     void backAvailableChanged(bool available);
 
 private:
-    // A submission the agent reported, waiting for the navigation that sends it.
+    // A submission the agent reported, waiting for the navigation that sends it: a POST to its
+    // url, or a GET to its url with the data as the query.
     struct Submission {
         int id = 0;
         QUrl url;
         bool isPost = false;
         QString target;
+    };
+    // What was sent and the submitting document, read after the submission.
+    struct SubmissionContent {
         QByteArray postData;
+        dom::Window window;
     };
 
     void installPageAgent();
@@ -93,7 +99,7 @@ private:
     QWebEngineScript m_agentScript;
     bool m_recording = false;
     QList<Submission> m_submissions;
-    QHash<int, dom::Window> m_submittedWindows;  // read before their navigation came
+    QHash<int, SubmissionContent> m_submittedContent;  // read before their navigation came
     QHash<int, std::function<void(EditResult)>> m_editCallbacks;
     int m_nextTicket = 0;
     int m_loadSerial = 0;

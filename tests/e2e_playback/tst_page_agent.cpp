@@ -276,9 +276,10 @@ void tst_PageAgent::submissions()
     view->setRecording(true);
     QVERIFY(load("/form").document);
     navigations.clear();
-    QHash<int, dom::Window> submitted;
-    connect(view, &WebView::submittedWindowRead, this,
-            [&](int id, const dom::Window &window) { submitted.insert(id, window); });
+    QHash<int, std::pair<QByteArray, dom::Window>> submitted;
+    connect(view, &WebView::submissionRead, this, [&](int id, const QByteArray &postData, const dom::Window &window) {
+        submitted.insert(id, {postData, window});
+    });
     runInPage(QStringLiteral("document.forms[0].elements[0].value = 'typed';") + submit);
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/to").size(), 1, kTimeout);
     const LocalHttpServer::Request request = server->requestsTo("/to").first();
@@ -287,19 +288,21 @@ void tst_PageAgent::submissions()
 
     QCOMPARE(navigations.size(), 1);
     const NavigationEvent &navigation = navigations[0];
+    QVERIFY(navigation.submissionId > 0);
+    // What was sent and the submitting document as it stood, read with the navigation or soon after.
+    QTRY_VERIFY_WITH_TIMEOUT(navigation.window.document || submitted.contains(navigation.submissionId), kTimeout);
+    const bool readBefore = navigation.window.document != nullptr;
+    const dom::Window window = readBefore ? navigation.window : submitted.value(navigation.submissionId).second;
+    QCOMPARE(navigation.isPost, isPost);
     if (isPost) {
         QCOMPARE(navigation.url, server->url("/to").toString());
-        QCOMPARE(navigation.postData, sent);
+        QCOMPARE(readBefore ? navigation.postData : submitted.value(navigation.submissionId).first, sent);
         QCOMPARE(navigation.headers, "Content-Type: application/x-www-form-urlencoded\r\n");
     } else {
         QCOMPARE(navigation.url, server->url("/to?" + QString::fromLatin1(sent)).toString());
         QVERIFY(navigation.postData.isEmpty());
         QVERIFY(navigation.headers.isEmpty());
     }
-    // The submitting document as it stood at that moment, read with the navigation or soon after.
-    QVERIFY(navigation.submissionId > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(navigation.window.document || submitted.contains(navigation.submissionId), kTimeout);
-    const dom::Window window = navigation.window.document ? navigation.window : submitted.value(navigation.submissionId);
     QCOMPARE(window.url, server->url("/form").toString());
     QCOMPARE(window.document->elements[window.document->forms[0].elements[0]].value, "typed");
 }

@@ -26,6 +26,7 @@ NavigationEvent post(const QString &url, const QByteArray &body)
 {
     NavigationEvent navigation;
     navigation.url = url;
+    navigation.isPost = true;
     navigation.postData = body;
     navigation.headers = QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
     return navigation;
@@ -170,8 +171,8 @@ void tst_Recorder::formsAppearingLaterAreListed()
     QCOMPARE(m_temporary->readRecordItem(0).url, QStringLiteral("http://h/app/login"));
 }
 
-// The submitting document is read once the request is on its way; the record waits for it, and
-// its values as read replace what the post data holds.
+// What a submission posted and its submitting document are read once the request is on its way;
+// the record waits for them, and the values as read replace what the post data holds.
 void tst_Recorder::submittedDocumentReadLater()
 {
     auto document = std::make_shared<dom::Document>();
@@ -182,16 +183,23 @@ void tst_Recorder::submittedDocumentReadLater()
     const dom::Window submitting{QStringLiteral("http://h/a"), {}, document};
     m_recorder->addDocument(submitting, QStringLiteral("http://h/a"));
 
-    NavigationEvent navigation = post(QStringLiteral("http://h/to"), "size=3");
+    NavigationEvent navigation = post(QStringLiteral("http://h/to"), {});
     navigation.submissionId = 7;
     m_recorder->onNavigation(navigation);
     QCOMPARE(m_temporary->count(), 0);
-    m_recorder->onSubmittedWindow(8, submitting);  // another submission's
+    m_recorder->onSubmissionRead(8, "size=3", submitting);  // another submission's
     QCOMPARE(m_temporary->count(), 0);
-    m_recorder->onSubmittedWindow(7, submitting);
+    m_recorder->onSubmissionRead(7, "size=3", submitting);
     QCOMPARE(m_temporary->count(), 1);
     QCOMPARE(m_temporary->readRecordItem(0).postData, QStringLiteral("size=Large"));
-    m_recorder->onSubmittedWindow(7, submitting);  // once only
+    m_recorder->onSubmissionRead(7, "size=3", submitting);  // once only
+    QCOMPARE(m_temporary->count(), 1);
+
+    // A post that turns out to send no field is not kept.
+    m_recorder->addDocument(submitting, QStringLiteral("http://h/a"));
+    navigation.submissionId = 9;
+    m_recorder->onNavigation(navigation);
+    m_recorder->onSubmissionRead(9, {}, submitting);
     QCOMPARE(m_temporary->count(), 1);
 }
 
