@@ -53,12 +53,12 @@
             channel.port2.postMessage(null);
         });
     }
-    // Page scripts have run what they queued meanwhile: the tasks, and the timers without delay
-    // (a timer of ours runs after those queued before it).
-    async function pageSettled() {
-        await nextTask();
-        await new Promise((resolve) => setTimeout(resolve, 0));
+    // A timer of ours runs after the timers without delay that page scripts queued before it.
+    function nextTimer() {
+        return new Promise((resolve) => setTimeout(resolve, 0));
     }
+    // How long a click waits for the page to enable its element, a timer turn at a time.
+    const enableWaitMs = 100;
 
     // Element handles: an element keeps its index in its document for the document's lifetime,
     // so an edit list made from an earlier snapshot still names the same elements.
@@ -427,8 +427,19 @@
         return true;
     }
 
-    // Writes first, then lets the page see them (frameworks keep their own copy of the fields and
-    // enable the submit button once it holds values), then clicks.
+    // The element to click once the page enabled it (frameworks enable a submit button once their
+    // own state holds values, some after a timer), or null when it stayed disabled.
+    async function enabled(element) {
+        for (const start = performance.now(); element.disabled; ) {
+            if (performance.now() - start > enableWaitMs)
+                return null;
+            await nextTimer();
+        }
+        return element;
+    }
+
+    // Writes first, then lets the page see them (frameworks keep their own copy of the fields),
+    // then clicks.
     async function applyEdits(edits) {
         const written = [];
         for (const edit of edits) {
@@ -442,7 +453,7 @@
         const clicks = edits.filter((edit) => edit.op === 'click');
         if (!clicks.length)
             return 'done';
-        await pageSettled();
+        await nextTask();
         // The page drew its form again over the values: the program fills the new one.
         if (written.some((element) => !element.isConnected))
             return 'replaced';
@@ -450,7 +461,7 @@
             const element = elementOf(edit);
             if (!element)
                 return 'replaced';
-            if (element.disabled)
+            if (!(await enabled(element)))
                 return 'disabled';
             element.click();
         }
