@@ -87,6 +87,7 @@ Window windowFromSnapshot(const QJsonObject &snapshot)
     auto document = std::make_shared<Document>();
     document->url = window.url;
     document->framePath = window.framePath;
+    document->whole = snapshot.contains(QLatin1String("elements"));
     const QJsonArray elements = snapshot.value(QLatin1String("elements")).toArray();
     document->elements.reserve(elements.size());
     for (const QJsonValue &v : elements)

@@ -17,7 +17,7 @@
 //     "inputs": [index into "elements", ...]   (getElementsByTagName("INPUT"), document order),
 //     "frames": [ snapshot, ... ] }            (the frame elements, in document order)
 // An element's index in "elements" is its handle: edits name it by frame path and index. A
-// document read only for its completion has no elements, and its forms no elements either.
+// document read only for its completion has no "elements", and its forms none either.
 //
 // Edits (program -> agent), applied in order, stopping at the first whose element is gone:
 //   [ { "framePath": [int, ...], "element": int, "op": "value" | "check" | "select" | "click",
@@ -88,6 +88,7 @@ struct Window {
 struct Document {
     QString url;
     QList<int> framePath;
+    bool whole = false;  // read whole, elements and all; not only for its completion
     QList<Element> elements;
     QList<Form> forms;
     QList<int> inputs;  // getElementsByTagName("INPUT")

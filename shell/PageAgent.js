@@ -9,7 +9,8 @@
         return;
 
     // What the program wants reported; it says so again whenever that changes.
-    const options = { submissions: false, forms: false };
+    // whole: a record waits for the document now loading, so its completion brings it whole.
+    const options = { submissions: false, forms: false, whole: false };
     if (typeof __quillsetOptions === 'object')
         Object.assign(options, __quillsetOptions);
 
@@ -182,6 +183,22 @@
             startObserving(doc);
         }
         return out;
+    }
+
+    // The completed top document as the program wants it: whole when a record waits for it.
+    function topCompletion() {
+        if (!options.whole)
+            return completion(window, [], '');
+        const whole = snapshot(window, [], 1);
+        if (options.forms) {
+            startObserving(document);
+            for (const element of frameElements(document)) {
+                const doc = documentOf(element.contentWindow);
+                if (doc)
+                    startObserving(doc);
+            }
+        }
+        return whole;
     }
 
     // The whole document as the form walker reads it, with its frames one level deep.
@@ -483,7 +500,7 @@
         // The completed top document, as the program asked for it (when its own report was missed).
         completion() {
             topCompleted = true;
-            return JSON.stringify(completion(window, [], ''));
+            return JSON.stringify(topCompletion());
         },
         // The window at the frame path and its frames one level deep, read whole (JSON text).
         read(framePath) {
@@ -517,7 +534,7 @@
         if (!event.isTrusted || topCompleted)
             return;
         topCompleted = true;
-        send('documentLoaded', completion(window, [], ''));
+        send('documentLoaded', topCompletion());
     });
     connect();
 })();

@@ -35,9 +35,14 @@ void Player::restart()
     m_lastCompletedUrl.clear();
 }
 
+bool Player::fillsAt(const QString &url) const
+{
+    return m_active && m_fillMode != FillMode::NoFill && m_lastCompletedUrl.toLower() != url.toLower();
+}
+
 void Player::onDocumentComplete(const dom::Window &window, const QString &url)
 {
-    if (m_active && m_fillMode != FillMode::NoFill && m_lastCompletedUrl.toLower() != url.toLower()) {
+    if (fillsAt(url)) {
         for (int row : playbackCandidateRows(m_permanent, url)) {
             const RecordSession record = m_permanent.readRecordItem(row);
             if (m_promptBeforeFill
@@ -46,7 +51,10 @@ void Player::onDocumentComplete(const dom::Window &window, const QString &url)
                        != MessageSeam::Answer::Ok)
                 continue;
             // One record is played on a document, even when its form is not there (yet).
-            read(window.framePath, record, true);
+            if (window.document && window.document->whole)
+                onRead(window, record, true);
+            else
+                read(window.framePath, record, true);
             break;
         }
     }
@@ -56,22 +64,28 @@ void Player::onDocumentComplete(const dom::Window &window, const QString &url)
 void Player::read(const QList<int> &framePath, const RecordSession &record, bool waitForForm)
 {
     m_reading = true;
-    m_view.readWindow(framePath, [this, framePath, record, waitForForm](const dom::Window &window) {
+    m_view.readWindow(framePath, [this, record, waitForForm](const dom::Window &window) {
         m_reading = false;
-        if (!waitForForm && !m_wait.isWaitingOn(framePath))
-            return;  // the wait ended while the document was read
-        if (fill(window, record, false)) {
-            stopWaiting();
-            return;
-        }
-        if (waitForForm) {
-            m_wait.start(record, framePath);
-            m_view.watchDocument(framePath);
-        } else if (m_changedMeanwhile) {
-            m_changedMeanwhile = false;
-            read(framePath, record, false);
-        }
+        onRead(window, record, waitForForm);
     });
+}
+
+void Player::onRead(const dom::Window &window, const RecordSession &record, bool waitForForm)
+{
+    const QList<int> &framePath = window.framePath;
+    if (!waitForForm && !m_wait.isWaitingOn(framePath))
+        return;  // the wait ended while the document was read
+    if (fill(window, record, false)) {
+        stopWaiting();
+        return;
+    }
+    if (waitForForm) {
+        m_wait.start(record, framePath);
+        m_view.watchDocument(framePath);
+    } else if (m_changedMeanwhile) {
+        m_changedMeanwhile = false;
+        read(framePath, record, false);
+    }
 }
 
 void Player::onDocumentChanged(const QList<int> &framePath)
@@ -141,8 +155,11 @@ void Player::stopWaiting()
 
 void Player::onNavigation(const NavigationEvent &navigation)
 {
-    if (navigation.isMainFrame)
-        stopWaiting();
+    if (!navigation.isMainFrame)
+        return;
+    stopWaiting();
+    // A page with a record to play comes whole with its completion, which saves reading it after.
+    m_view.setWholeCompletion(fillsAt(navigation.url) && !playbackCandidateRows(m_permanent, navigation.url).isEmpty());
 }
 
 void Player::goToSelectedRecord(const RecordList &list)

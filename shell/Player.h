@@ -57,7 +57,11 @@ signals:
     void formNotFound();
 
 private:
+    // Whether a document completing at this address is filled.
+    bool fillsAt(const QString &url) const;
     void read(const QList<int> &framePath, const RecordSession &record, bool waitForForm);
+    // A read of the window for the record: filled, or waited on when `waitForForm`.
+    void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
     // Fills the window's form from the record; false when the window holds none of it.
     bool fill(const dom::Window &window, const RecordSession &record, bool secondTry);
     void stopWaiting();

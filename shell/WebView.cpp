@@ -121,10 +121,22 @@ QWebEngineScript WebView::agentScript() const
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
-    const QString recording = m_recording ? QStringLiteral("true") : QStringLiteral("false");
-    script.setSourceCode(QStringLiteral("const __quillsetOptions = {submissions: %1, forms: %1};\n").arg(recording)
-                         + agent);
+    script.setSourceCode(QStringLiteral("const __quillsetOptions = %1;\n").arg(agentOptions()) + agent);
     return script;
+}
+
+QString WebView::agentOptions() const
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    return QStringLiteral("{submissions: %1, forms: %1, whole: %2}").arg(flag(m_recording), flag(m_wholeCompletion));
+}
+
+void WebView::updateAgentOptions()
+{
+    page()->scripts().remove(m_agentScript);
+    m_agentScript = agentScript();
+    page()->scripts().insert(m_agentScript);
+    runInAgent(QStringLiteral("__quillsetAgent.setOptions(%1)").arg(agentOptions()));
 }
 
 void WebView::setRecording(bool on)
@@ -132,11 +144,15 @@ void WebView::setRecording(bool on)
     if (on == m_recording)
         return;
     m_recording = on;
-    page()->scripts().remove(m_agentScript);
-    m_agentScript = agentScript();
-    page()->scripts().insert(m_agentScript);
-    const QString value = on ? QStringLiteral("true") : QStringLiteral("false");
-    runInAgent(QStringLiteral("__quillsetAgent.setOptions({submissions: %1, forms: %1})").arg(value));
+    updateAgentOptions();
+}
+
+void WebView::setWholeCompletion(bool on)
+{
+    if (on == m_wholeCompletion)
+        return;
+    m_wholeCompletion = on;
+    updateAgentOptions();
 }
 
 void WebView::runInAgent(const QString &script, const std::function<void(const QVariant &)> &done)

@@ -38,6 +38,8 @@ public:
     // While recording, the agent reports submissions (with the submitting document) and the
     // forms of every document, those that appear later included; otherwise only completions.
     void setRecording(bool on);
+    // A record waits for the next document of the page: its completion brings it whole.
+    void setWholeCompletion(bool on);
 
     // Reads the window at the frame path whole, with its frames one level deep. Nothing is
     // called back when the page is replaced meanwhile.
@@ -83,6 +85,9 @@ private:
 
     void installPageAgent();
     QWebEngineScript agentScript() const;
+    QString agentOptions() const;
+    // Tells the agent of this document and of the next ones what the program wants reported.
+    void updateAgentOptions();
     void runInAgent(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     void onAgentMessage(const QString &kind, const QString &json);
@@ -98,6 +103,7 @@ private:
 
     QWebEngineScript m_agentScript;
     bool m_recording = false;
+    bool m_wholeCompletion = false;
     QList<Submission> m_submissions;
     QHash<int, SubmissionContent> m_submittedContent;  // read before their navigation came
     QHash<int, std::function<void(EditResult)>> m_editCallbacks;

@@ -33,6 +33,7 @@ private slots:
     void cleanup();
     void documentsAndFramesComplete();
     void recordingListsForms();
+    void wholeCompletionWhenAsked();
     void pagesWithoutAgentComplete_data();
     void pagesWithoutAgentComplete();
     void frameLoadedAgainCompletesAlone();
@@ -196,6 +197,22 @@ void tst_PageAgent::recordingListsForms()
     QCOMPARE(top.forms[1].actionAttribute, "");
     // A form without an action goes to its own page.
     QCOMPARE(top.forms[1].targets.value(0).url, server->url("/top").toString());
+}
+
+// When a record waits for the page, its completion brings it whole, frames one level deep.
+void tst_PageAgent::wholeCompletionWhenAsked()
+{
+    server->page("/top", R"(<html><body><form action="/a.asp"><input name="user" value="ann"></form>
+<iframe src="/inner"></iframe></body></html>)");
+    server->page("/inner", R"(<html><body><form action="find"><input name="q"></form></body></html>)");
+    QVERIFY(!load("/top").document->whole);
+    view->setWholeCompletion(true);
+    const dom::Window top = load("/top");
+    QVERIFY(top.document->whole);
+    QCOMPARE(top.document->elements.value(top.document->forms.value(0).elements.value(0)).value, "ann");
+    QVERIFY(top.document->frames.value(0).document->whole);
+    QCOMPARE(completed.size(), 2);  // the frame's completion too, whole
+    QCOMPARE(completed[0].document->forms.value(0).actionAttribute, "find");
 }
 
 void tst_PageAgent::pagesWithoutAgentComplete_data()
