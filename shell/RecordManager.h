@@ -26,7 +26,6 @@ public:
     bool saveRecordFile(const RecordSession &record, const QString &previousUrl = {});
     bool saveHomePage(const QString &address);
 
-    const SessionFolder &sessionFolder() const { return m_folder; }
 
 signals:
     void homePageLoaded(const QString &address);

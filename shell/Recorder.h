@@ -29,8 +29,6 @@ public:
     bool isRecording() const { return m_autoRecord && m_armed; }
     void forgetPageForms() { m_pageForms.clear(); }
     const PageFormList &pageForms() const { return m_pageForms; }
-    // The temporary records made this run; they are named and keyed by this count.
-    int temporaryRecordCount() const { return m_temporaryRecordCount; }
 
     // A completed document: its forms join the page form list.
     void addDocument(const dom::Window &window, const QString &url);
@@ -70,5 +68,5 @@ private:
     QHash<int, Pending> m_pending;
     bool m_autoRecord = false;
     bool m_armed = false;
-    int m_temporaryRecordCount = 0;
+    int m_temporaryRecordCount = 0;  // records made this run: they are named and keyed by it
 };
