@@ -122,15 +122,27 @@ bool handleForm(const dom::Document &document, const dom::Form &form, bool write
     return true;
 }
 
+// Where the form goes when `submitter` sends it (-1: the form by itself).
+QString destinationOf(const dom::Form &form, int submitter)
+{
+    for (const dom::FormTarget &target : form.targets) {
+        if (target.submitter == submitter)
+            return target.url;
+    }
+    return form.targets.isEmpty() ? QString() : form.targets.constFirst().url;
+}
+
 void clickSubmit(const dom::Document &document, const dom::Form &form, int submitter, WalkContext &context)
 {
     if (submitter >= 0) {
         addEdit(context, document, submitter, Edit::Op::Click);
+        context.destination = destinationOf(form, submitter);
         return;
     }
     for (int index : form.elements) {
         if (document.elements.at(index).type.toLower() == u"submit") {
             addEdit(context, document, index, Edit::Op::Click);
+            context.destination = destinationOf(form, index);
             return;
         }
     }
@@ -173,6 +185,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     if (write) {
         // Before any click, so that the submission it starts is not recorded.
         context.recordingArmed = false;
+        context.destination = destinationOf(*match, submitter);
         if (context.autoClick)
             clickSubmit(document, *match, submitter, context);
         return true;

@@ -1,5 +1,7 @@
 #include "records/AddressHelpers.h"
 
+#include <QUrl>
+
 QString getLastPart(const QString &text)
 {
     const qsizetype p = text.lastIndexOf(QLatin1Char('/'));
@@ -27,4 +29,36 @@ bool isSameTarget(const QString &address, const QString &target)
 {
     const QString page = address.section(QLatin1Char('#'), 0, 0);
     return isSameAddress(page, target) || isSameAddress(page, target.section(QLatin1Char('?'), 0, 0));
+}
+
+namespace {
+
+int defaultPort(const QString &scheme)
+{
+    if (scheme == u"http" || scheme == u"ws")
+        return 80;
+    if (scheme == u"https" || scheme == u"wss")
+        return 443;
+    if (scheme == u"ftp")
+        return 21;
+    return -1;
+}
+
+} // namespace
+
+bool isSameOrigin(const QString &first, const QString &second)
+{
+    const QUrl a(first, QUrl::StrictMode);
+    const QUrl b(second, QUrl::StrictMode);
+    if (!a.isValid() || !b.isValid() || a.isRelative() || b.isRelative())
+        return false;
+    const QString scheme = a.scheme().toLower();
+    if (scheme != b.scheme().toLower())
+        return false;
+    if (scheme == u"file")
+        return a.host().isEmpty() && b.host().isEmpty();
+    if (a.host().isEmpty())
+        return false;
+    const int port = defaultPort(scheme);
+    return a.host().toLower() == b.host().toLower() && a.port(port) == b.port(port);
 }

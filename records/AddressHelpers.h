@@ -13,3 +13,7 @@ bool isSameAddress(const QString &first, const QString &second);
 // True when a form that the engine sends to `target` is sent to `address`: the same page, the
 // address's fragment aside, and the target's query not counted (a query submission replaces it).
 bool isSameTarget(const QString &address, const QString &target);
+// True when both are absolute addresses of one origin: the same scheme, host and port, a port
+// left out being the scheme's own. Recorded values go only where this holds; page names never
+// decide it. Local files are of one origin with each other, addresses without a host of none.
+bool isSameOrigin(const QString &first, const QString &second);

@@ -13,6 +13,8 @@ private slots:
     void sameAddress();
     void sameTarget_data();
     void sameTarget();
+    void sameOrigin_data();
+    void sameOrigin();
 };
 
 void tst_AddressHelpers::lastPart_data()
@@ -97,6 +99,36 @@ void tst_AddressHelpers::sameTarget()
     QFETCH(QString, target);
     QFETCH(bool, same);
     QCOMPARE(isSameTarget(address, target), same);
+}
+
+void tst_AddressHelpers::sameOrigin_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("same page") << "http://127.0.0.1:8001/login" << "http://127.0.0.1:8001/login" << true;
+    QTest::newRow("other path and query") << "http://a.example/x?q=1" << "http://a.example/y/z#f" << true;
+    QTest::newRow("host letter case") << "http://A.Example/x" << "http://a.example/y" << true;
+    QTest::newRow("default port written") << "https://a.example:443/x" << "https://a.example/x" << true;
+    QTest::newRow("other port") << "http://127.0.0.1:8001/login" << "http://127.0.0.1:8002/login" << false;
+    QTest::newRow("other host, same page name") << "http://a.example/login" << "http://b.example/login" << false;
+    QTest::newRow("https against http") << "https://a.example/login" << "http://a.example/login" << false;
+    QTest::newRow("subdomain") << "http://a.example/x" << "http://www.a.example/x" << false;
+    QTest::newRow("user info does not make a host") << "http://a.example@b.example/" << "http://a.example/" << false;
+    QTest::newRow("relative") << "/login" << "/login" << false;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("about:blank") << "about:blank" << "about:blank" << false;
+    QTest::newRow("local files") << "file:///home/u/a.html" << "file:///tmp/b.html" << true;
+    QTest::newRow("file against http") << "file:///login" << "http://localhost/login" << false;
+}
+
+void tst_AddressHelpers::sameOrigin()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+    QCOMPARE(isSameOrigin(first, second), same);
+    QCOMPARE(isSameOrigin(second, first), same);
 }
 
 QTEST_GUILESS_MAIN(tst_AddressHelpers)
