@@ -25,6 +25,7 @@ void clickImageInput(const dom::Document &document, const QStringList &names, Wa
             passed = isRecordedName(input.name, names);
         } else if (kind == u"image" && passed && !input.src.isEmpty()) {
             context.edits.append(dom::Edit{document.framePath, index, dom::Edit::Op::Click});
+            context.destination = input.sendsTo;
             return;
         }
     }

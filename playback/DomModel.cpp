@@ -42,6 +42,7 @@ Element elementFromJson(const QJsonObject &o)
     e.value = o.value(QLatin1String("value")).toString();
     e.checked = o.value(QLatin1String("checked")).toBool();
     e.src = o.value(QLatin1String("src")).toString();
+    e.sendsTo = o.value(QLatin1String("sendsTo")).toString();
     for (const QJsonValue &v : o.value(QLatin1String("options")).toArray()) {
         const QJsonObject option = v.toObject();
         e.options.append({option.value(QLatin1String("selected")).toBool(),

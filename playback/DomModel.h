@@ -9,7 +9,8 @@
 //     "reachable": bool (false for a frame whose document is not read: another site's, or one
 //                        not asked for; nothing else is sent),
 //     "elements": [ { "tag": local name, "type", "name", "value", "src": text, "checked": bool,
-//                     "options": [ { "text", "value": text, "selected": bool } ] } ],
+//                     "options": [ { "text", "value": text, "selected": bool } ],
+//                     "sendsTo": text (image inputs: where a click sends their own form) } ],
 //     "forms": [ { "action": text ("[object]" when a control named "action" shadows it),
 //                  "actionAttribute", "id": the tag's attributes as written ("" when absent),
 //                  "targets": [ { "url": text, "submitter": element index or -1 } ],
@@ -47,6 +48,9 @@ struct Element {
     bool checked = false;
     QString src;
     QList<Option> options;
+    // An image input: where a click on it sends the form it belongs to, which need not be the
+    // form the walker matched ("" when it belongs to none).
+    QString sendsTo;
 };
 
 // Where the engine sends a form: by itself, or by one of its submit buttons that has an action

@@ -19,7 +19,9 @@ struct WalkContext {
     bool autoClick = false;            // the fill mode is auto click
     dom::EditList edits;               // writes and clicks, in order
     std::function<void(const QString &)> showStatus;  // the status text of the main window
-    QString destination;               // "WRITE": where the found form is sent, as the engine resolves it
+    // "WRITE": where the found form is sent, as the engine resolves it; in auto-click mode, where
+    // the click sends it (an image input clicked may belong to another form)
+    QString destination;
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames

@@ -121,13 +121,18 @@
             && (element.type === 'submit' || element.type === 'image');
     }
 
+    // Where the engine sends the form when this submit button (or none) sends it.
+    function sendsTo(form, submitter) {
+        return submitter && hasAttribute.call(submitter, 'formaction') ? submitter.formAction : formAction.call(form);
+    }
+
     // What the program knows a form by: its tag's action and id as written, and the addresses
     // the engine sends it to, by itself and by each button with an action of its own.
     function formJson(form, controls, registry) {
         const targets = [{ url: withoutFragment(formAction.call(form)), submitter: -1 }];
         for (const control of controls) {
             if (isSubmitButton(control) && hasAttribute.call(control, 'formaction'))
-                targets.push({ url: withoutFragment(control.formAction), submitter: registry ? handleOf(registry, control) : -1 });
+                targets.push({ url: withoutFragment(sendsTo(form, control)), submitter: registry ? handleOf(registry, control) : -1 });
         }
         return {
             action: typeof form.action === 'string' ? form.action : '[object]',
@@ -150,6 +155,9 @@
         };
         if (isElement(element, 'select'))
             out.options = Array.from(element.options, (o) => ({ text: o.text, value: o.value, selected: o.selected }));
+        // An image input sends the form it belongs to, which may not be the form it is read with.
+        if (isElement(element, 'input') && element.type === 'image')
+            out.sendsTo = element.form ? withoutFragment(sendsTo(element.form, element)) : '';
         return out;
     }
 
@@ -294,7 +302,7 @@
     let submissionCount = 0;
     function report(form, formData, submitter) {
         const overrides = (attribute) => submitter && hasAttribute.call(submitter, attribute);
-        const action = overrides('formaction') ? submitter.formAction : formAction.call(form);
+        const action = sendsTo(form, submitter);
         const method = (overrides('formmethod') ? submitter.formMethod : formMethod.call(form)).toLowerCase();
         const target = overrides('formtarget') ? submitter.formTarget : formTarget.call(form);
         // A GET submission navigates to the action with the data as its query, which replaces

@@ -6,7 +6,7 @@
 
 namespace {
 
-// A document whose inputs are given as "type|name|src", in document order.
+// A document whose inputs are given as "type|name|src|sendsTo", in document order.
 dom::Document documentOfInputs(const QStringList &inputs)
 {
     dom::Document document;
@@ -17,6 +17,7 @@ dom::Document documentOfInputs(const QStringList &inputs)
         element.type = parts.value(0);
         element.name = parts.value(1);
         element.src = parts.value(2);
+        element.sendsTo = parts.value(3);
         document.inputs.append(int(document.elements.size()));
         document.elements.append(element);
     }
@@ -40,10 +41,12 @@ void TestAutoClick::clicksImageAfterRecordedText_data()
 
     QTest::newRow("image before the recorded text box")
         << QStringList{"image|go|go.gif", "text|user"} << QStringList{"user"} << -1;
+    // The click sends the image's own form, wherever that goes.
     QTest::newRow("image of a later form after the text box")
-        << QStringList{"text|user", "submit|ok", "image|other|x.gif"} << QStringList{"user"} << 2;
+        << QStringList{"text|user", "submit|ok", "image|other|x.gif|http://b.example/other"} << QStringList{"user"} << 2;
     QTest::newRow("login: user name, password, image")
-        << QStringList{"text|user", "password|pass", "image|go|go.gif"} << QStringList{"user", "pass"} << 2;
+        << QStringList{"text|user", "password|pass", "image|go|go.gif|http://a.example/check"}
+        << QStringList{"user", "pass"} << 2;
     QTest::newRow("only password and hidden fields recorded")
         << QStringList{"password|pass", "hidden|token", "image|go|go.gif"} << QStringList{"pass", "token"} << -1;
     QTest::newRow("image without src passed over")
@@ -68,10 +71,13 @@ void TestAutoClick::clicksImageAfterRecordedText()
     WalkContext context{fields, recordFlag};
     context.showStatus = [&statusTexts](const QString &text) { statusTexts.append(text); };
 
-    clickImageInput(documentOfInputs(inputs), names, context);
+    context.destination = QStringLiteral("http://a.example/form-action");
+    const dom::Document document = documentOfInputs(inputs);
+    clickImageInput(document, names, context);
 
     if (clicked < 0) {
         QVERIFY(context.edits.isEmpty());
+        QCOMPARE(context.destination, "http://a.example/form-action");
         QCOMPARE(statusTexts, QStringList{kAutoClickFailedText});
     } else {
         QCOMPARE(context.edits.size(), 1);
@@ -79,6 +85,7 @@ void TestAutoClick::clicksImageAfterRecordedText()
         QCOMPARE(edit.element, clicked);
         QCOMPARE(edit.op, dom::Edit::Op::Click);
         QCOMPARE(edit.framePath, QList<int>{2});
+        QCOMPARE(context.destination, document.elements.at(clicked).sendsTo);
         QVERIFY(statusTexts.isEmpty());
     }
 }
