@@ -3,17 +3,33 @@
 #include "dialogs/MessageSeam.h"
 #include "playback/AutoClick.h"
 #include "playback/FormWalker.h"
+#include "playback/HomeOrigin.h"
 #include "playback/PlaybackTrigger.h"
 #include "records/RecordList.h"
 #include "shell/NavigationEvent.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
 
+#include <QLoggingCategory>
+#include <QUrl>
+
 #include <algorithm>
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcOrigin, "quillset.playback.origin")
+
 const QString kFormType = QStringLiteral("Form");
+
+// The origin an address names, as the user reads it: scheme, host and a port of its own.
+QString originOf(const QString &address)
+{
+    const QUrl url(address);
+    if (url.host().isEmpty())
+        return address.isEmpty() ? QStringLiteral("an unknown address") : address;
+    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+        .toString();
+}
 
 } // namespace
 
@@ -42,32 +58,51 @@ bool Player::fillsAt(const QString &url) const
 
 void Player::onDocumentComplete(const dom::Window &window, const QString &url)
 {
-    if (fillsAt(url)) {
-        for (int row : playbackCandidateRows(m_permanent, url)) {
-            const RecordSession record = m_permanent.readRecordItem(row);
-            if (m_promptBeforeFill
-                && m_messages.ask(QStringLiteral("Do you want to auto fill-in this form"),
-                                  QStringLiteral("Session=") + record.name, MessageSeam::Buttons::OkCancel)
-                       != MessageSeam::Answer::Ok)
-                continue;
-            // One record is played on a document, even when its form is not there (yet).
-            if (window.document && window.document->whole)
-                onRead(window, record, true);
-            else
-                read(window.framePath, record, true);
-            break;
-        }
+    // A frame is reported by its element's address, which need not be that of the document in
+    // it: what is played is decided from the document read.
+    if (fillsAt(url) && !playbackCandidateRows(m_permanent, url).isEmpty()) {
+        if (window.document && window.document->whole)
+            offer(window);
+        else
+            read(window.framePath, [this](const dom::Window &read) { offer(read); });
     }
     m_lastCompletedUrl = url;
 }
 
-void Player::read(const QList<int> &framePath, const RecordSession &record, bool waitForForm)
+void Player::offer(const dom::Window &window)
+{
+    const QString url = window.document ? window.document->url : QString();
+    const QString top = m_view.url().toString(QUrl::FullyEncoded);
+    for (int row : playbackCandidateRows(m_permanent, url)) {
+        const RecordSession record = m_permanent.readRecordItem(row);
+        // Another site's page is never asked about, nor filled with, a record of a site it frames.
+        if (!fillsAtHome(record.url, url, top)) {
+            qCInfo(lcOrigin) << "not played: the page" << originOf(top) << "is not of the record's site";
+            continue;
+        }
+        if (m_promptBeforeFill
+            && m_messages.ask(QStringLiteral("Do you want to auto fill-in this form"),
+                              QStringLiteral("Session=") + record.name, MessageSeam::Buttons::OkCancel)
+                   != MessageSeam::Answer::Ok)
+            continue;
+        // One record is played on a document, even when its form is not there (yet).
+        onRead(window, record, true);
+        break;
+    }
+}
+
+void Player::read(const QList<int> &framePath, std::function<void(const dom::Window &)> done)
 {
     m_reading = true;
-    m_view.readWindow(framePath, [this, record, waitForForm](const dom::Window &window) {
+    m_view.readWindow(framePath, [this, done](const dom::Window &window) {
         m_reading = false;
-        onRead(window, record, waitForForm);
+        done(window);
     });
+}
+
+void Player::readAgain(const QList<int> &framePath, const RecordSession &record)
+{
+    read(framePath, [this, record](const dom::Window &window) { onRead(window, record, false); });
 }
 
 void Player::onRead(const dom::Window &window, const RecordSession &record, bool waitForForm)
@@ -84,7 +119,7 @@ void Player::onRead(const dom::Window &window, const RecordSession &record, bool
         m_view.watchDocument(framePath);
     } else if (m_changedMeanwhile) {
         m_changedMeanwhile = false;
-        read(framePath, record, false);
+        readAgain(framePath, record);
     }
 }
 
@@ -97,7 +132,7 @@ void Player::onDocumentChanged(const QList<int> &framePath)
         m_changedMeanwhile = true;
         return;
     }
-    read(framePath, m_wait.record(), false);
+    readAgain(framePath, m_wait.record());
 }
 
 bool Player::fill(const dom::Window &window, const RecordSession &record, bool secondTry)
@@ -107,7 +142,15 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     bool armed = m_recorder.isArmed();
     WalkContext context{m_fields, armed, m_fillMode == FillMode::AutoClick, {},
                         [this](const QString &text) { emit statusMessage(text); }};
-    const bool found = walkFrames(window, kWriteMode, address, postData, context);
+    const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
+    if (found && !sendsHome(context.destination, record.action)) {
+        // The recorded form would now send its values to another site: nothing is written.
+        const QString origin = originOf(context.destination);
+        qCInfo(lcOrigin) << "not filled: the form now sends to" << origin;
+        emit statusMessage(tr("Not filled: this form now sends to %1, not where it was recorded to.").arg(origin));
+        emit sendsElsewhere(origin);
+        return true;
+    }
     // Before any click: the submission that follows is not recorded.
     if (!armed)
         m_recorder.disarm();

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class MessageSeam;
 class RecordList;
 class Recorder;
@@ -16,7 +18,8 @@ struct RecordSession;
 
 // Playback: when a document completes at the address of a permanent form record, the form is
 // filled from the record (after a question, when the prompt is on) and, in auto-click mode,
-// submitted. A form the page builds later is waited for a while. Go to takes the user to the page
+// submitted; only on the record's own site, and only when the form still sends to where it was
+// recorded to. A form the page builds later is waited for a while. Go to takes the user to the page
 // of the selected record.
 class Player : public QObject {
     Q_OBJECT
@@ -55,14 +58,23 @@ signals:
     void formFilled();
     void autoClickFailed();
     void formNotFound();
+    // The recorded form was found, but it now sends to another origin than the record's Action:
+    // nothing was filled or clicked.
+    void sendsElsewhere(const QString &origin);
 
 private:
     // Whether a document completing at this address is filled.
     bool fillsAt(const QString &url) const;
-    void read(const QList<int> &framePath, const RecordSession &record, bool waitForForm);
+    // Asks the user about the first record of the document read, if its site may have it.
+    void offer(const dom::Window &window);
+    void read(const QList<int> &framePath, std::function<void(const dom::Window &)> done);
+    // Reads the waited-on document again.
+    void readAgain(const QList<int> &framePath, const RecordSession &record);
     // A read of the window for the record: filled, or waited on when `waitForForm`.
     void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
-    // Fills the window's form from the record; false when the window holds none of it.
+    // Fills the window's form from the record, in documents of the record page's origin only, and
+    // only when the form is sent to the origin of the record's Action; false when the window
+    // holds none of it.
     bool fill(const dom::Window &window, const RecordSession &record, bool secondTry);
     void stopWaiting();
 

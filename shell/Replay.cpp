@@ -1,5 +1,6 @@
 #include "shell/Replay.h"
 
+#include "records/AddressHelpers.h"
 #include "shell/BrowserProfile.h"
 #include "shell/Player.h"
 #include "shell/Recorder.h"
@@ -26,6 +27,10 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::formNotFound, this,
             [this] { finish(FormNotFound, QStringLiteral("The recorded form was not found on %1").arg(m_record.url)); });
+    connect(m_player, &Player::sendsElsewhere, this, [this](const QString &origin) {
+        finish(SendsElsewhere, tr("The recorded form now sends to %1, not where it was recorded to: nothing was sent.")
+                                   .arg(origin));
+    });
     connect(m_player, &Player::autoClickFailed, this, [this] {
         finish(NothingToClick, QStringLiteral("The form was filled, but nothing could be clicked: the click is the user's."));
     });
@@ -63,7 +68,10 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     const int status = hasStatus ? loading.errorCode() : (failed ? 0 : 200);
     const QString address = loading.url().toString();
     if (!m_submitted) {
-        if (failed || status >= 400)
+        // Sent on to another site (a redirect, a script): the record is not of that page.
+        if (!failed && !isSameOrigin(address, m_record.url))
+            finish(PageElsewhere, tr("The page %1 went on to %2, another site: nothing was filled.").arg(m_record.url, address));
+        else if (failed || status >= 400)
             finish(PageNotLoaded, QStringLiteral("The page %1 did not load: %2")
                                       .arg(address, hasStatus ? QStringLiteral("HTTP %1").arg(status) : loading.errorString()));
         return;

@@ -30,6 +30,9 @@ public:
         NothingToClick = 5,
         TimedOut = 6,
         HttpError = 7,
+        SendsElsewhere = 8,
+        PageElsewhere = 9,
+        FolderInUse = 10,
     };
     Q_ENUM(Outcome)
 
