@@ -1,12 +1,16 @@
 #include "app/RecordCommands.h"
 
 #include "dialogs/UnattendedMessages.h"
+#include "shell/DataFolderLock.h"
 #include "shell/Replay.h"
 #include "storage/RecordCatalog.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +67,27 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
         return fail(Replay::NoSuchRecord, QStringLiteral("\"%1\" is a %2, not a form to send")
                                               .arg(name, record.type.toLower()));
 
+    // The web profile is the window's while it runs; replays take turns, each within its own time.
+    QElapsedTimer waited;
+    waited.start();
+    DataFolderLock folderLock(dataDir);
+    switch (folderLock.lockForRun(timeoutSeconds * 1000)) {
+    case DataFolderLock::Result::HeldByWindow:
+        return fail(Replay::FolderInUse,
+                    QCoreApplication::translate("RecordCommands",
+                                                "a Quillset window is open on the data folder %1: close it, then replay")
+                        .arg(QDir::toNativeSeparators(dataDir)));
+    case DataFolderLock::Result::HeldByOther:
+        return fail(Replay::TimedOut,
+                    QCoreApplication::translate("RecordCommands",
+                                                "another replay used the data folder %1 for the whole time given")
+                        .arg(QDir::toNativeSeparators(dataDir)));
+    case DataFolderLock::Result::Failed:
+    case DataFolderLock::Result::Taken:
+        break;
+    }
+    const int secondsLeft = std::max(1, timeoutSeconds - int(waited.elapsed() / 1000));
+
     UnattendedMessages messages;
     Replay replay(dataDir, messages);
     int exitCode = 0;
@@ -74,7 +99,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
         exitCode = outcome;
         QCoreApplication::exit(outcome);
     });
-    replay.start(record, timeoutSeconds);
+    replay.start(record, secondsLeft);
     QCoreApplication::exec();
     return exitCode;
 }

@@ -2,6 +2,7 @@
 #include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"
 #include "shell/BrowserWindow.h"
+#include "shell/DataFolderLock.h"
 #include "shell/EngineSetup.h"
 #include "shell/ProgramIcon.h"
 
@@ -134,6 +135,19 @@ int main(int argc, char *argv[])
     command.browser.dataDir = dataDirOf(command);
 
     MessageBoxSeam messages;
+    // One window on a data folder: a second would share its web profile and lose its cookies. A
+    // folder where no lock can be made (read only, say) is used all the same.
+    DataFolderLock folderLock(command.browser.dataDir);
+    const DataFolderLock::Result lock = folderLock.lockForWindow();
+    if (lock == DataFolderLock::Result::HeldByWindow || lock == DataFolderLock::Result::HeldByOther) {
+        const QString folder = QDir::toNativeSeparators(command.browser.dataDir);
+        messages.tell(lock == DataFolderLock::Result::HeldByWindow
+                          ? QCoreApplication::translate("main", "Quillset is already open on the data folder %1.").arg(folder)
+                          : QCoreApplication::translate("main", "A replay is using the data folder %1. Start Quillset "
+                                                                "again when it has ended.").arg(folder),
+                      kProgramTitle);
+        return 1;
+    }
     BrowserWindow window(command.browser, messages);
     messages.setParent(&window);
     window.start();

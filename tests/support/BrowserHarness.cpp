@@ -44,6 +44,10 @@ BrowserWindow &BrowserHarness::start(const QString &startAddress)
 {
     stop();
     m_completed.clear();
+    // As the program does: the window holds its data folder for its run.
+    m_folderLock = std::make_unique<DataFolderLock>(dataDir());
+    if (m_folderLock->lockForWindow() != DataFolderLock::Result::Taken)
+        qFatal("the data folder %s is in use", qPrintable(dataDir()));
     m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress}, messages);
     QObject::connect(&m_browser->webView(), &WebView::documentCompleted, m_browser.get(),
                      [this](const dom::Window &, const QString &url) { m_completed.append(url); });
@@ -89,6 +93,7 @@ void BrowserHarness::stop()
     m_browser.reset();
     // Let the engine finish tearing the pages down before anything else starts.
     runEventsFor(50);
+    m_folderLock.reset();
 }
 
 bool BrowserHarness::waitForDocument(const QUrl &url, int timeoutMs)

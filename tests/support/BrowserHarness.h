@@ -3,6 +3,7 @@
 #include "ScriptedMessages.h"
 #include "shell/EngineSetup.h"
 #include "shell/BrowserWindow.h"
+#include "shell/DataFolderLock.h"
 #include "Widgets.h"
 #include "shell/WebView.h"
 
@@ -71,6 +72,7 @@ public:
 
 private:
     QTemporaryDir m_dataDir;
+    std::unique_ptr<DataFolderLock> m_folderLock;
     std::unique_ptr<BrowserWindow> m_browser;
     QStringList m_completed;
 };
