@@ -132,6 +132,20 @@ QString destinationOf(const dom::Form &form, int submitter)
     return form.targets.isEmpty() ? QString() : form.targets.constFirst().url;
 }
 
+// Where a user may send the filled form: by itself, or by any of its buttons. One that leaves the
+// origin of the address the form was found by is the one to tell, as it decides for all.
+QString anyDestination(const dom::Form &form, int submitter, const QString &address)
+{
+    const QString own = destinationOf(form, submitter);
+    if (isSameOrigin(own, address)) {
+        for (const dom::FormTarget &target : form.targets) {
+            if (!isSameOrigin(target.url, address))
+                return target.url;
+        }
+    }
+    return own;
+}
+
 void clickSubmit(const dom::Document &document, const dom::Form &form, int submitter, WalkContext &context)
 {
     if (submitter >= 0) {
@@ -185,7 +199,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     if (write) {
         // Before any click, so that the submission it starts is not recorded.
         context.recordingArmed = false;
-        context.destination = destinationOf(*match, submitter);
+        context.destination = anyDestination(*match, submitter, address);
         if (context.autoClick)
             clickSubmit(document, *match, submitter, context);
         return true;

@@ -19,8 +19,9 @@ struct WalkContext {
     bool autoClick = false;            // the fill mode is auto click
     dom::EditList edits;               // writes and clicks, in order
     std::function<void(const QString &)> showStatus;  // the status text of the main window
-    // "WRITE": where the found form is sent, as the engine resolves it; in auto-click mode, where
-    // the click sends it (an image input clicked may belong to another form)
+    // "WRITE": where the found form is sent, as the engine resolves it: where the click sends it
+    // (an image input clicked may belong to another form); without a click, any of the ways the
+    // user may send it that leaves the origin of the walk's address, else the form's own.
     QString destination;
 };
 

@@ -160,7 +160,10 @@ void TestHomeOrigin::destinationIsWhereTheClickSends_data()
     QTest::newRow("the form's own action") << check << QString() << true << check;
     QTest::newRow("the action moved to another host") << elsewhere << QString() << true << elsewhere;
     QTest::newRow("the button sends elsewhere") << check << elsewhere << true << elsewhere;
-    QTest::newRow("manual click: the form by itself") << check << elsewhere << false << check;
+    QTest::newRow("manual click: the form by itself") << check << QString() << false << check;
+    QTest::newRow("manual click: a button the user may click sends elsewhere") << check << elsewhere << false
+                                                                              << elsewhere;
+    QTest::newRow("manual click: the action moved, a button stays") << elsewhere << check << false << elsewhere;
 }
 
 void TestHomeOrigin::destinationIsWhereTheClickSends()
