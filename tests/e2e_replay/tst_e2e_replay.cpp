@@ -39,6 +39,10 @@ private slots:
     void outcomes_data();
     void outcomes();
     void nameSharedByTwoRecordsRefused();
+    void valuesStayHome_data();
+    void valuesStayHome();
+    void replaysTakeTurns();
+    void lockOfACrashedReplayTakenOver();
 
 private:
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
@@ -46,6 +50,10 @@ private:
                      const QString &action, const QString &postData);
     // Runs the program with the data folder and these arguments, serving pages meanwhile.
     Run run(const QStringList &arguments);
+    // Starts the program with the data folder and these arguments.
+    std::unique_ptr<QProcess> launch(const QStringList &arguments);
+    // Serves pages until the program ends.
+    static Run finish(QProcess &program);
     QStringList sessionFolderState() const;
 
     std::unique_ptr<LocalHttpServer> server;
@@ -79,15 +87,25 @@ void tst_Replay::placeRecord(const QString &fileName, const QString &type, const
     file.write((buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
 }
 
-Run tst_Replay::run(const QStringList &arguments)
+std::unique_ptr<QProcess> tst_Replay::launch(const QStringList &arguments)
 {
-    QProcess program;
+    auto program = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QUILLSET_PROGRAM), QStringList{QStringLiteral("--data-dir"), data->path()} + arguments);
+    program->setProcessEnvironment(environment);
+    program->start(QStringLiteral(QUILLSET_PROGRAM), QStringList{QStringLiteral("--data-dir"), data->path()} + arguments);
+    return program;
+}
+
+Run tst_Replay::run(const QStringList &arguments)
+{
+    return finish(*launch(arguments));
+}
+
+Run tst_Replay::finish(QProcess &program)
+{
     Run result;
-    if (!program.waitForStarted())
+    if (program.state() == QProcess::Starting && !program.waitForStarted())
         return result;
     // The server answers only while the event loop runs.
     const QDeadlineTimer deadline(kProcessTimeoutMs);
@@ -228,6 +246,115 @@ void tst_Replay::nameSharedByTwoRecordsRefused()
     QVERIFY2(replay.err.contains(QStringLiteral("one.xml")) && replay.err.contains(QStringLiteral("two.xml")),
              qPrintable(replay.err));
     QCOMPARE(server->requestsTo("/check").size(), 0);
+}
+
+void tst_Replay::valuesStayHome_data()
+{
+    QTest::addColumn<QByteArray>("page");  // the recorded page at A; "B/" names site B
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("the form's action moved to another host")
+        << QByteArray(R"(<html><body><form action="B/check" method="post"><input name="user">
+<input type="password" name="pass"><input type="submit" name="go" value="Sign in"></form></body></html>)")
+        << 8 << "now sends to B";
+    QTest::newRow("the button's formaction at another host")
+        << QByteArray(R"(<html><body><form action="/check" method="post"><input name="user">
+<input type="password" name="pass"><input type="submit" name="go" value="Sign in" formaction="B/check"></form></body></html>)")
+        << 8 << "now sends to B";
+    QTest::newRow("the page goes on to another site") << QByteArray("redirect") << 9 << "another site";
+    // A frame of A's page holds A's login page in a frame of its own, which a script puts
+    // B's look-alike into: the record's form is not there.
+    QTest::newRow("the nested frame holds another site's look-alike")
+        << QByteArray(R"(<html><body><iframe src="/inner"></iframe></body></html>)") << 4 << "not found";
+}
+
+void tst_Replay::valuesStayHome()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    LocalHttpServer b;
+    QVERIFY(b.start());
+    const QByteArray siteB = b.url(QStringLiteral("/")).toString().toUtf8();
+    const QByteArray lookAlike = R"(<html><body><form action="/check" method="post"><input name="user">
+<input type="password" name="pass"><input type="submit" name="go" value="Sign in"></form></body></html>)";
+    b.page("/login", lookAlike);
+    b.page("/check", "<html><body>got it</body></html>");
+    if (page == "redirect") {
+        server->handle("/login", [siteB](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response moved;
+            moved.status = 302;
+            moved.headers = {{"Location", siteB + "login"}};
+            return moved;
+        });
+    } else {
+        server->page("/login", QByteArray(page).replace("B/", siteB));
+    }
+    server->page("/inner", QByteArray(R"(<html><body><iframe id="f" src="/login-frame"></iframe><script>
+document.getElementById('f').contentWindow.location.replace('B/login');</script></body></html>)").replace("B/", siteB));
+    server->page("/login-frame", kLoginPage);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
+
+    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"),
+                            QStringLiteral("8")});
+    QCOMPARE(replay.exitCode, exitCode);
+    const QStringList lines = replay.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QString(says).replace(QStringLiteral("B"), b.url(QString()).toString())),
+             qPrintable(lines.first()));
+    if (exitCode == 4)
+        QVERIFY(!b.requestsTo("/login").isEmpty());  // the look-alike was in the nested frame
+    for (const LocalHttpServer::Request &request : b.requests())
+        QVERIFY2(!request.target.contains("s3cret") && !request.body.contains("s3cret"), request.target.constData());
+    for (const LocalHttpServer::Request &request : server->requests())
+        QVERIFY2(!request.body.contains("s3cret"), request.target.constData());
+}
+
+void tst_Replay::replaysTakeTurns()
+{
+    // The first replay's answer is slow to come: the second waits for the folder meanwhile.
+    server->page("/check", "<html><body>welcome</body></html>", 1500);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
+    const auto first = launch({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, kProcessTimeoutMs);
+    const auto second = launch({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
+    const Run firstRun = finish(*first);
+    const Run secondRun = finish(*second);
+    QCOMPARE(firstRun.exitCode, 0);
+    QCOMPARE(secondRun.exitCode, 0);
+    QStringList order;
+    for (const LocalHttpServer::Request &request : server->requests())
+        order.append(QString::fromLatin1(request.path()));
+    order.removeAll(QStringLiteral("/favicon.ico"));
+    QCOMPARE(order, (QStringList{"/login", "/check", "/login", "/check"}));
+}
+
+void tst_Replay::lockOfACrashedReplayTakenOver()
+{
+    server->handle("/never", [](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response answer;
+        answer.delayMs = 120000;
+        return answer;
+    });
+    server->page("/hanging", R"(<html><body><form action="/never" method="post"><input name="user">
+<input type="submit"></form></body></html>)");
+    placeRecord(QStringLiteral("hang.xml"), QStringLiteral("Form"), QStringLiteral("Hanging"), url("/hanging"),
+                url("/never"), QStringLiteral("user=ann"));
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
+    const auto crashing = launch({QStringLiteral("--replay"), QStringLiteral("Hanging")});
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/never").size(), 1, kProcessTimeoutMs);
+    crashing->kill();
+    QVERIFY(crashing->waitForFinished());
+    QVERIFY(QFileInfo::exists(QDir(data->path()).filePath(QStringLiteral("profile.lock"))));
+
+    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"),
+                            QStringLiteral("8")});
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(server->requestsTo("/check").size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Replay)

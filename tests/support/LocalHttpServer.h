@@ -26,6 +26,7 @@ public:
         QByteArray contentType = "text/html; charset=utf-8";
         int status = 200;
         int delayMs = 0;
+        QList<std::pair<QByteArray, QByteArray>> headers;  // more header lines: name, value
     };
     using Handler = std::function<Response(const Request &)>;
 
