@@ -69,6 +69,14 @@ void tst_Replay::init()
     QVERIFY(QDir(data->path()).mkpath(QStringLiteral("session")));
     server->page("/login", kLoginPage);
     server->page("/check", "<html><body>welcome</body></html>");
+    // A form whose answer never comes.
+    server->page("/slow", R"(<html><body><form action="/never" method="post"><input name="user">
+<input type="submit"></form></body></html>)");
+    server->handle("/never", [](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response answer;
+        answer.delayMs = 120000;
+        return answer;
+    });
 }
 
 void tst_Replay::cleanup()
@@ -199,13 +207,6 @@ void tst_Replay::outcomes()
     QFETCH(QString, says);
     server->page("/formless", "<html><body><p>no form today</p></body></html>");
     server->page("/noclick", R"(<html><body><form action="/check" method="post"><input name="user"></form></body></html>)");
-    server->page("/slow", R"(<html><body><form action="/never" method="post"><input name="user">
-<input type="submit"></form></body></html>)");
-    server->handle("/never", [](const LocalHttpServer::Request &) {
-        LocalHttpServer::Response answer;
-        answer.delayMs = 120000;
-        return answer;
-    });
     server->page("/failing", R"(<html><body><form action="/broken" method="post"><input name="user">
 <input type="submit"></form></body></html>)");
     server->handle("/broken", [](const LocalHttpServer::Request &) {
@@ -334,14 +335,7 @@ void tst_Replay::replaysTakeTurns()
 
 void tst_Replay::lockOfACrashedReplayTakenOver()
 {
-    server->handle("/never", [](const LocalHttpServer::Request &) {
-        LocalHttpServer::Response answer;
-        answer.delayMs = 120000;
-        return answer;
-    });
-    server->page("/hanging", R"(<html><body><form action="/never" method="post"><input name="user">
-<input type="submit"></form></body></html>)");
-    placeRecord(QStringLiteral("hang.xml"), QStringLiteral("Form"), QStringLiteral("Hanging"), url("/hanging"),
+    placeRecord(QStringLiteral("hang.xml"), QStringLiteral("Form"), QStringLiteral("Hanging"), url("/slow"),
                 url("/never"), QStringLiteral("user=ann"));
     placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
                 url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
