@@ -95,12 +95,15 @@ void tst_Origins::cleanup()
 
 QString tst_Origins::setUpAttack(Attack attack)
 {
-    const QByteArray siteA = a->url(QStringLiteral("/")).toString().toUtf8();
-    const auto login = [&](const QString &url, const QString &action, const QString &name) {
-        placeRecord(*harness, name + QStringLiteral(".xml"), formRecord(name, url, action, kPostData));
+    const auto record = [this](const QString &name, QUrl page, QUrl action) {
+        placeRecord(*harness, name + QStringLiteral(".xml"), formRecord(name, page.toString(), action.toString(), kPostData));
     };
-    login(a->url(QStringLiteral("/login")).toString(), a->url(QStringLiteral("/check")).toString(),
-          QStringLiteral("Login"));
+    const auto onSite = [this](QByteArray html) {
+        return html.replace("A/", a->url(QStringLiteral("/")).toString().toUtf8())
+            .replace("B/", b->url(QStringLiteral("/")).toString().toUtf8());
+    };
+    const QUrl login = a->url(QStringLiteral("/login"));
+    const QUrl check = a->url(QStringLiteral("/check"));
     QByteArray page;
     switch (attack) {
     case Attack::FrameSwappedAtOnce:
@@ -114,8 +117,7 @@ frame.addEventListener('load', () => frame.contentWindow.location.replace('/look
 </script></body></html>)";
         break;
     case Attack::TwoHiddenFrames:
-        login(a->url(QStringLiteral("/login2")).toString(), a->url(QStringLiteral("/check2")).toString(),
-              QStringLiteral("Second"));
+        record(QStringLiteral("Second"), a->url(QStringLiteral("/login2")), a->url(QStringLiteral("/check2")));
         page = R"(<html><body><p>Nothing to see</p>
 <iframe src="A/login" width="1" height="1" style="border:0"></iframe>
 <iframe src="A/login2" width="1" height="1" style="border:0"></iframe><script>
@@ -123,26 +125,27 @@ frames[0].location.replace('/lookalike');
 frames[1].location.replace('/lookalike2');</script></body></html>)";
         break;
     case Attack::HttpsRecordOnHttp: {
-        QUrl secure = a->url(QStringLiteral("/login"));
-        secure.setScheme(QStringLiteral("https"));
-        QUrl secureCheck = a->url(QStringLiteral("/check"));
+        QUrl secureLogin = login;
+        secureLogin.setScheme(QStringLiteral("https"));
+        QUrl secureCheck = check;
         secureCheck.setScheme(QStringLiteral("https"));
-        QFile::remove(QDir(harness->sessionDir()).filePath(QStringLiteral("Login.xml")));
-        login(secure.toString(), secureCheck.toString(), QStringLiteral("Login"));
+        record(QStringLiteral("Login"), secureLogin, secureCheck);
         // A page of A's http site frames the https address, and puts the http page in the frame.
-        a->page("/frames", R"(<html><body><iframe id="f" src=")" + secure.toString().toUtf8()
-                               + R"("></iframe><script>
-document.getElementById('f').contentWindow.location.replace('/login');</script></body></html>)");
+        a->page("/frames", R"(<html><body><iframe id="f" src=")" + secureLogin.toString().toUtf8() + R"("></iframe>
+<script>document.getElementById('f').contentWindow.location.replace('/login');</script></body></html>)");
         return a->url(QStringLiteral("/frames")).toString();
     }
     case Attack::ActionMoved:
-        a->page("/login", QByteArray(kLoginPage).replace(R"(action="/check")", R"(action="B/check")").replace("B/", b->url(QStringLiteral("/")).toString().toUtf8()));
-        return a->url(QStringLiteral("/login")).toString();
+        record(QStringLiteral("Login"), login, check);
+        a->page("/login", onSite(QByteArray(kLoginPage).replace(R"(action="/check")", R"(action="B/check")")));
+        return login.toString();
     case Attack::ButtonSendsElsewhere:
-        a->page("/login", QByteArray(kLoginPage).replace(R"(type="submit")", R"(type="submit" formaction="B/check")").replace("B/", b->url(QStringLiteral("/")).toString().toUtf8()));
-        return a->url(QStringLiteral("/login")).toString();
+        record(QStringLiteral("Login"), login, check);
+        a->page("/login", onSite(QByteArray(kLoginPage).replace(R"(type="submit")", R"(type="submit" formaction="B/check")")));
+        return login.toString();
     }
-    b->page("/page", page.replace("A/", siteA));
+    record(QStringLiteral("Login"), login, check);
+    b->page("/page", onSite(page));
     return b->url(QStringLiteral("/page")).toString();
 }
 
