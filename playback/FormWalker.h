@@ -3,13 +3,24 @@
 #include "playback/DomModel.h"
 #include "records/FieldList.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 // The walk modes: playback fills a form, recording reads one back. Any text but kWriteMode reads.
 inline const QString kWriteMode = QStringLiteral("WRITE");
 inline const QString kReadMode = QStringLiteral("READ");
+
+// How a matched form fits its record, as a checking walk finds it.
+struct FormFit {
+    QList<int> framePath;       // of the document that holds the form
+    int form = -1;              // the form's index among the document's forms
+    int clickTarget = -1;       // the element auto-click would click; -1: nothing to click
+    QStringList missingFields;  // recorded fields that no control of the form carries
+    QStringList newFields;      // controls the walk would empty because the record does not know them
+};
 
 // What one walk works with and produces. The walk itself changes no document: its writes and
 // clicks are collected in `edits`, in order, for the page agent to apply.
@@ -20,6 +31,8 @@ struct WalkContext {
     dom::EditList edits;               // writes and clicks, in order
     std::function<void(const QString &)> showStatus;  // the status text of the main window
     QString destination;               // "WRITE": where the found form is sent, as the engine resolves it
+    bool checkOnly = false;            // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
+    FormFit fit;
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames
