@@ -158,6 +158,8 @@ void Player::onNavigation(const NavigationEvent &navigation)
     if (!navigation.isMainFrame)
         return;
     stopWaiting();
+    // A read of the page being left gets no answer; the next page's reads must not wait on it.
+    m_reading = false;
     // A page with a record to play comes whole with its completion, which saves reading it after.
     m_view.setWholeCompletion(fillsAt(navigation.url) && !playbackCandidateRows(m_permanent, navigation.url).isEmpty());
 }
