@@ -7,3 +7,4 @@ int runAutoClickTests(int argc, char **argv);
 int runPageFormListTests(int argc, char **argv);
 int runPlaybackTriggerTests(int argc, char **argv);
 int runFormWaitTests(int argc, char **argv);
+int runFormCheckTests(int argc, char **argv);
