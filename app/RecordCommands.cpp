@@ -5,8 +5,12 @@
 #include "storage/RecordCatalog.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,7 +49,7 @@ int listRecords(const QString &dataDir)
     return 0;
 }
 
-int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds)
+int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun, bool showValues)
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
@@ -65,8 +69,10 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
 
     UnattendedMessages messages;
     Replay replay(dataDir, messages);
+    if (dryRun)
+        replay.setMode(Replay::Mode::DryRun, showValues);
     int exitCode = 0;
-    QObject::connect(&replay, &Replay::finished, [&exitCode](Replay::Outcome outcome, const QString &line) {
+    QObject::connect(&replay, &Replay::finished, &replay, [&exitCode](Replay::Outcome outcome, const QString &line) {
         if (outcome == Replay::Sent)
             QTextStream(stdout) << line << Qt::endl;
         else
@@ -77,4 +83,70 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
     replay.start(record, timeoutSeconds);
     QCoreApplication::exec();
     return exitCode;
+}
+
+int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSeconds, bool json)
+{
+    const RecordCatalog catalog(sessionPathOf(dataDir));
+    if (!catalog.isReadable())
+        return fail(1, QStringLiteral("the records in %1 cannot be read: %2")
+                           .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
+    const QList<RecordSession> &records = catalog.records();
+    const auto isForm = [&records](int i) { return records.at(i).type == QLatin1String("Form"); };
+    QList<int> chosen;
+    if (names.isEmpty()) {
+        for (int i = 0; i < records.size(); ++i) {
+            if (isForm(i))
+                chosen.append(i);
+        }
+    } else {
+        for (const QString &name : names) {
+            const QList<int> named = catalog.indexesOf(name);
+            if (std::none_of(named.cbegin(), named.cend(), isForm))
+                return fail(Replay::NoSuchRecord, QStringLiteral("no form record is named \"%1\"").arg(name));
+            for (int i : named) {
+                if (isForm(i) && !chosen.contains(i))
+                    chosen.append(i);
+            }
+        }
+        std::sort(chosen.begin(), chosen.end());  // in the order of --list
+    }
+    if (chosen.isEmpty())
+        return 0;
+
+    // The data folder's lock is taken here, before the engine starts: a check does not run
+    // beside a window open on the same data folder.
+
+    UnattendedMessages messages;
+    Replay replay(dataDir, messages);
+    replay.setMode(Replay::Mode::Check);
+    qsizetype next = 0;
+    bool allFit = true;
+    QTextStream out(stdout);
+    const auto checkNext = [&] { replay.start(records.at(chosen.at(next)), timeoutSeconds); };
+    QObject::connect(&replay, &Replay::checked, &replay, [&](const FormCheck &check) {
+        const int i = chosen.at(next);
+        const RecordSession &record = records.at(i);
+        allFit = allFit && check.fits(record.action);
+        if (json) {
+            QJsonObject line{{QStringLiteral("name"), record.name},
+                             {QStringLiteral("file"), catalog.fileNames().at(i)},
+                             {QStringLiteral("url"), record.url}};
+            const QJsonObject facts = check.toJson(record.action);
+            for (auto fact = facts.constBegin(); fact != facts.constEnd(); ++fact)
+                line.insert(fact.key(), fact.value());
+            out << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
+        } else {
+            out << oneLine(record.name) << '\t' << oneLine(check.summary(record.action)) << '\t' << check.elapsedMs
+                << " ms" << Qt::endl;
+        }
+        // The next check starts once this one's handling has returned.
+        if (++next < chosen.size())
+            QMetaObject::invokeMethod(&replay, checkNext, Qt::QueuedConnection);
+        else
+            QCoreApplication::exit(0);
+    });
+    checkNext();
+    QCoreApplication::exec();
+    return allFit ? 0 : kRecordDoesNotFit;
 }

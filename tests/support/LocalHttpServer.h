@@ -26,6 +26,7 @@ public:
         QByteArray contentType = "text/html; charset=utf-8";
         int status = 200;
         int delayMs = 0;
+        QByteArray location;  // sent as the Location header (a redirect, with a 3xx status)
     };
     using Handler = std::function<Response(const Request &)>;
 
