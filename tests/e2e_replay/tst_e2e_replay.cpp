@@ -389,6 +389,18 @@ void tst_Replay::checkNamedRecords()
     QVERIFY2(lines.at(1).startsWith(QStringLiteral("I late form\tok\t")), qPrintable(lines.at(1)));
 
     QCOMPARE(run({QStringLiteral("--check"), QStringLiteral("B lost a field")}).exitCode, 9);
+
+    // A page that keeps the check waiting past its time tells nothing of the record after it.
+    server->page("/stalled", kLoginPage, 120000);
+    placeRecord(QStringLiteral("stalled.xml"), QStringLiteral("Form"), QStringLiteral("0 stalled"), url("/stalled"),
+                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    const Run stalled = run({QStringLiteral("--check"), QStringLiteral("0 stalled"), QStringLiteral("A fits"),
+                             QStringLiteral("--timeout"), QStringLiteral("2")});
+    QCOMPARE(stalled.exitCode, 9);
+    const QStringList stalledLines = stalled.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(stalledLines.size(), 2);
+    QVERIFY2(stalledLines.at(0).startsWith(QStringLiteral("0 stalled\tno answer\t")), qPrintable(stalledLines.at(0)));
+    QVERIFY2(stalledLines.at(1).startsWith(QStringLiteral("A fits\tok\t")), qPrintable(stalledLines.at(1)));
     for (const QString &name : {QStringLiteral("Nobody"), QStringLiteral("A bookmark")}) {
         const Run refused = run({QStringLiteral("--check"), QStringLiteral("A fits"), name});
         QCOMPARE(refused.exitCode, 2);
