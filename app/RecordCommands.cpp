@@ -5,9 +5,9 @@
 #include "storage/RecordCatalog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDir>
 #include <QTextStream>
 
 #include <algorithm>

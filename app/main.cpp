@@ -103,8 +103,10 @@ CommandLine readCommandLine(int argc, char *argv[])
     if (parser.isSet(timeout)) {
         bool isNumber = false;
         command.timeoutSeconds = parser.value(timeout).toInt(&isNumber);
-        if (!isNumber || command.timeoutSeconds <= 0)
-            refuse(QStringLiteral("--timeout takes a whole number of seconds above 0"));
+        if (!isNumber || command.timeoutSeconds <= 0) {
+            QTextStream(stderr) << "quillset: --timeout takes a whole number of seconds above 0" << Qt::endl;
+            ::exit(1);
+        }
     }
     return command;
 }

@@ -28,8 +28,7 @@ public:
 
     // How a replay ended; the values are the command line's exit codes.
     enum Outcome {
-        Sent = 0,  // a dry run: ready to send
-
+        Sent = 0,  // in a dry run: filled, and ready to send
         NoSuchRecord = 2,
         PageNotLoaded = 3,
         FormNotFound = 4,
