@@ -175,14 +175,21 @@ void tst_Replay::outcomes_data()
     QTest::addColumn<QString>("page");  // the record's page: a path on the server, or an address
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("says");  // what the one line on standard error says
+    QTest::addColumn<bool>("dryRun");
 
-    QTest::newRow("no such record") << "Nobody" << "/login" << 2 << "no record is named";
-    QTest::newRow("a bookmark") << "A bookmark" << "/login" << 2 << "is a bookmark";
-    QTest::newRow("the page does not load") << "Daily sign-in" << "refused" << 3 << "did not load";
-    QTest::newRow("the form is not on the page") << "Daily sign-in" << "/formless" << 4 << "not found";
-    QTest::newRow("nothing to click") << "Daily sign-in" << "/noclick" << 5 << "the click is the user's";
-    QTest::newRow("the answer never comes") << "Daily sign-in" << "/slow" << 6 << "in time";
-    QTest::newRow("an HTTP error") << "Daily sign-in" << "/failing" << 7 << "HTTP 500";
+    QTest::newRow("no such record") << "Nobody" << "/login" << 2 << "no record is named" << false;
+    QTest::newRow("a bookmark") << "A bookmark" << "/login" << 2 << "is a bookmark" << false;
+    QTest::newRow("the page does not load") << "Daily sign-in" << "refused" << 3 << "did not load" << false;
+    QTest::newRow("the form is not on the page") << "Daily sign-in" << "/formless" << 4 << "not found" << false;
+    QTest::newRow("nothing to click") << "Daily sign-in" << "/noclick" << 5 << "the click is the user's" << false;
+    QTest::newRow("the answer never comes") << "Daily sign-in" << "/slow" << 6 << "in time" << false;
+    QTest::newRow("an HTTP error") << "Daily sign-in" << "/failing" << 7 << "HTTP 500" << false;
+    QTest::newRow("dry run: the page does not load") << "Daily sign-in" << "refused" << 3 << "did not load" << true;
+    QTest::newRow("dry run: the form is not on the page")
+        << "Daily sign-in" << "/formless" << 4 << "not found" << true;
+    QTest::newRow("dry run: the page went elsewhere") << "Daily sign-in" << "/moved" << 4 << "went to" << true;
+    QTest::newRow("dry run: nothing to click")
+        << "Daily sign-in" << "/noclick" << 5 << "the click is the user's" << true;
 }
 
 void tst_Replay::outcomes()
@@ -191,6 +198,13 @@ void tst_Replay::outcomes()
     QFETCH(QString, page);
     QFETCH(int, exitCode);
     QFETCH(QString, says);
+    QFETCH(bool, dryRun);
+    server->handle("/moved", [this](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response answer;
+        answer.status = 302;
+        answer.location = url("/formless").toUtf8();
+        return answer;
+    });
     server->page("/formless", "<html><body><p>no form today</p></body></html>");
     server->page("/noclick", R"(<html><body><form action="/check" method="post"><input name="user"></form></body></html>)");
     server->page("/slow", R"(<html><body><form action="/never" method="post"><input name="user">
@@ -221,8 +235,13 @@ void tst_Replay::outcomes()
     placeRecord(QStringLiteral("mark.xml"), QStringLiteral("Bookmark"), QStringLiteral("A bookmark"), url("/login"),
                 url("/login"), {});
 
-    const Run replay = run({QStringLiteral("--replay"), name, QStringLiteral("--timeout"), QStringLiteral("8")});
+    QStringList arguments{QStringLiteral("--replay"), name, QStringLiteral("--timeout"), QStringLiteral("8")};
+    if (dryRun)
+        arguments << QStringLiteral("--dry-run");
+    const Run replay = run(arguments);
     QCOMPARE(replay.exitCode, exitCode);
+    if (dryRun)
+        QCOMPARE(submissionsReceived(), 0);
     QCOMPARE(replay.out, QString());
     const QStringList lines = replay.err.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
