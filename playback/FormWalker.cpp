@@ -163,7 +163,7 @@ QStringList sentNames(const dom::Element &element)
 
 // Kinds that a page always sends and the walk always writes: the record knows every one it was
 // sent with. Check boxes, radio buttons and multiple lists send nothing when nothing is chosen.
-bool isAlwaysSentText(const QString &kind)
+bool isAlwaysSent(const QString &kind)
 {
     return kind == u"text" || kind == u"textarea" || kind == u"password" || kind == u"select-one";
 }
@@ -187,7 +187,7 @@ void describeFit(const dom::Document &document, const dom::Form &form, WalkConte
             controls.insert(name);
         bool known = false;
         context.fields.getFieldValue(element.name.toLower(), known);
-        if (!known && !element.name.isEmpty() && isAlwaysSentText(element.type.toLower())
+        if (!known && !element.name.isEmpty() && isAlwaysSent(element.type.toLower())
             && !fit.newFields.contains(element.name))
             fit.newFields.append(element.name);
     }
