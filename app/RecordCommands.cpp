@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include <algorithm>
@@ -35,6 +37,28 @@ int fail(int code, const QString &line)
     return code;
 }
 
+// The web profile is the window's while it runs; runs without a window take turns, each within
+// its own time. 0 when the lock is taken, else the exit code, once the reason is told.
+int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeconds)
+{
+    switch (lock.lockForRun(timeoutSeconds * 1000)) {
+    case DataFolderLock::Result::HeldByWindow:
+        return fail(Replay::FolderInUse,
+                    QCoreApplication::translate("RecordCommands",
+                                                "a Quillset window is open on the data folder %1: close it, then try again")
+                        .arg(QDir::toNativeSeparators(dataDir)));
+    case DataFolderLock::Result::HeldByOther:
+        return fail(Replay::TimedOut,
+                    QCoreApplication::translate("RecordCommands",
+                                                "another run without a window used the data folder %1 for the whole time given")
+                        .arg(QDir::toNativeSeparators(dataDir)));
+    case DataFolderLock::Result::Failed:
+    case DataFolderLock::Result::Taken:
+        break;
+    }
+    return 0;
+}
+
 } // namespace
 
 int listRecords(const QString &dataDir)
@@ -49,7 +73,7 @@ int listRecords(const QString &dataDir)
     return 0;
 }
 
-int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds)
+int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun, bool showValues)
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
@@ -67,31 +91,19 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
         return fail(Replay::NoSuchRecord, QStringLiteral("\"%1\" is a %2, not a form to send")
                                               .arg(name, record.type.toLower()));
 
-    // The web profile is the window's while it runs; replays take turns, each within its own time.
     QElapsedTimer waited;
     waited.start();
     DataFolderLock folderLock(dataDir);
-    switch (folderLock.lockForRun(timeoutSeconds * 1000)) {
-    case DataFolderLock::Result::HeldByWindow:
-        return fail(Replay::FolderInUse,
-                    QCoreApplication::translate("RecordCommands",
-                                                "a Quillset window is open on the data folder %1: close it, then replay")
-                        .arg(QDir::toNativeSeparators(dataDir)));
-    case DataFolderLock::Result::HeldByOther:
-        return fail(Replay::TimedOut,
-                    QCoreApplication::translate("RecordCommands",
-                                                "another replay used the data folder %1 for the whole time given")
-                        .arg(QDir::toNativeSeparators(dataDir)));
-    case DataFolderLock::Result::Failed:
-    case DataFolderLock::Result::Taken:
-        break;
-    }
+    if (const int refused = lockDataFolder(folderLock, dataDir, timeoutSeconds))
+        return refused;
     const int secondsLeft = std::max(1, timeoutSeconds - int(waited.elapsed() / 1000));
 
     UnattendedMessages messages;
     Replay replay(dataDir, messages);
+    if (dryRun)
+        replay.setMode(Replay::Mode::DryRun, showValues);
     int exitCode = 0;
-    QObject::connect(&replay, &Replay::finished, [&exitCode](Replay::Outcome outcome, const QString &line) {
+    QObject::connect(&replay, &Replay::finished, &replay, [&exitCode](Replay::Outcome outcome, const QString &line) {
         if (outcome == Replay::Sent)
             QTextStream(stdout) << line << Qt::endl;
         else
@@ -102,4 +114,71 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
     replay.start(record, secondsLeft);
     QCoreApplication::exec();
     return exitCode;
+}
+
+int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSeconds, bool json)
+{
+    const RecordCatalog catalog(sessionPathOf(dataDir));
+    if (!catalog.isReadable())
+        return fail(1, QStringLiteral("the records in %1 cannot be read: %2")
+                           .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
+    const QList<RecordSession> &records = catalog.records();
+    const auto isForm = [&records](int i) { return records.at(i).type == QLatin1String("Form"); };
+    QList<int> chosen;
+    if (names.isEmpty()) {
+        for (int i = 0; i < records.size(); ++i) {
+            if (isForm(i))
+                chosen.append(i);
+        }
+    } else {
+        for (const QString &name : names) {
+            const QList<int> named = catalog.indexesOf(name);
+            if (std::none_of(named.cbegin(), named.cend(), isForm))
+                return fail(Replay::NoSuchRecord, QStringLiteral("no form record is named \"%1\"").arg(name));
+            for (int i : named) {
+                if (isForm(i) && !chosen.contains(i))
+                    chosen.append(i);
+            }
+        }
+        std::sort(chosen.begin(), chosen.end());  // in the order of --list
+    }
+    if (chosen.isEmpty())
+        return 0;
+
+    DataFolderLock folderLock(dataDir);
+    if (const int refused = lockDataFolder(folderLock, dataDir, timeoutSeconds))
+        return refused;
+
+    UnattendedMessages messages;
+    Replay replay(dataDir, messages);
+    replay.setMode(Replay::Mode::Check);
+    qsizetype next = 0;
+    bool allFit = true;
+    QTextStream out(stdout);
+    const auto checkNext = [&] { replay.start(records.at(chosen.at(next)), timeoutSeconds); };
+    QObject::connect(&replay, &Replay::checked, &replay, [&](const FormCheck &check) {
+        const int i = chosen.at(next);
+        const RecordSession &record = records.at(i);
+        allFit = allFit && check.fits(record.action);
+        if (json) {
+            QJsonObject line{{QStringLiteral("name"), record.name},
+                             {QStringLiteral("file"), catalog.fileNames().at(i)},
+                             {QStringLiteral("url"), record.url}};
+            const QJsonObject facts = check.toJson(record.action);
+            for (auto fact = facts.constBegin(); fact != facts.constEnd(); ++fact)
+                line.insert(fact.key(), fact.value());
+            out << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
+        } else {
+            out << oneLine(record.name) << '\t' << oneLine(check.summary(record.action)) << '\t' << check.elapsedMs
+                << " ms" << Qt::endl;
+        }
+        // The next check starts once this one's handling has returned.
+        if (++next < chosen.size())
+            QMetaObject::invokeMethod(&replay, checkNext, Qt::QueuedConnection);
+        else
+            QCoreApplication::exit(0);
+    });
+    checkNext();
+    QCoreApplication::exec();
+    return allFit ? 0 : kRecordDoesNotFit;
 }

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the command line does with the kept records, without a window. Each returns the exit code.
 
 // Prints the permanent records, one a line: name, type and destination address, tab-separated.
 int listRecords(const QString &dataDir);
-// Plays the record of that name (or file name) and waits for the page its submission reaches.
-int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds);
+// Plays the record of that name (or file name) and waits for the page its submission reaches. A
+// dry run fills the form, stops before the click and prints what would be sent, and where; the
+// values of password boxes only when `showValues`.
+int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun = false,
+                 bool showValues = false);
+
+// The exit code of a check when a record checked does not fit its page.
+constexpr int kRecordDoesNotFit = 11;
+// Checks whether the named form records (every one when none is named) still fit their pages,
+// one after another, filling and sending nothing: a line (or a JSON object) for each.
+int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSeconds, bool json);

@@ -22,7 +22,18 @@ struct CommandLine {
     bool list = false;
     QString replayName;  // set: replay that record without a window
     int timeoutSeconds = kDefaultReplayTimeoutSeconds;
+    bool dryRun = false;      // the replay stops before the click
+    bool showValues = false;  // a dry run shows the values of password boxes
+    bool check = false;       // check the records named (or all) against their pages
+    QStringList checkNames;
+    bool json = false;
 };
+
+void refuse(const QString &line)
+{
+    QTextStream(stderr) << "quillset: " << line << Qt::endl;
+    ::exit(1);
+}
 
 void nameProgram()
 {
@@ -49,18 +60,43 @@ CommandLine readCommandLine(int argc, char *argv[])
                                                    "without a window, and end."),
                                     QStringLiteral("name"));
     const QCommandLineOption timeout(QStringLiteral("timeout"),
-                                     QStringLiteral("Give a replay at most <seconds> (default %1).")
+                                     QStringLiteral("Give a replay, or each record's check, at most <seconds> "
+                                                    "(default %1).")
                                          .arg(kDefaultReplayTimeoutSeconds),
                                      QStringLiteral("seconds"));
-    parser.addOptions({dataDir, list, replay, timeout});
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    QStringLiteral("With --replay: load and fill the form, stop before the click, "
+                                                   "and print what would be sent, and where."));
+    const QCommandLineOption showValues(QStringLiteral("show-values"),
+                                        QStringLiteral("With --dry-run: print the values of password boxes too."));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Tell whether the kept forms named (all when none is) still fit "
+                                                  "their pages, filling and sending nothing, and end."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --check: a JSON object a record."));
+    parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, check, json});
     parser.addPositionalArgument(QStringLiteral("address"),
-                                 QStringLiteral("Open this address instead of the home page for this run."),
-                                 QStringLiteral("[address]"));
+                                 QStringLiteral("Open this address instead of the home page for this run; "
+                                                "with --check, the names of the records to check."),
+                                 QStringLiteral("[address | name...]"));
     parser.process(app);
 
     CommandLine command;
     command.browser.dataDir = parser.value(dataDir);
-    if (!parser.positionalArguments().isEmpty())
+    command.check = parser.isSet(check);
+    command.dryRun = parser.isSet(dryRun);
+    command.showValues = parser.isSet(showValues);
+    command.json = parser.isSet(json);
+    if (command.check && (parser.isSet(replay) || parser.isSet(list)))
+        refuse(QStringLiteral("--check goes with neither --replay nor --list"));
+    if (command.dryRun && !parser.isSet(replay))
+        refuse(QStringLiteral("--dry-run goes with --replay"));
+    if (command.showValues && !command.dryRun)
+        refuse(QStringLiteral("--show-values goes with --dry-run"));
+    if (command.json && !command.check)
+        refuse(QStringLiteral("--json goes with --check"));
+    if (command.check)
+        command.checkNames = parser.positionalArguments();
+    else if (!parser.positionalArguments().isEmpty())
         command.browser.startAddress =
             startAddressFromArgument(parser.positionalArguments().constFirst(), QDir::currentPath());
     command.list = parser.isSet(list);
@@ -126,7 +162,15 @@ int main(int argc, char *argv[])
         quietenEngine();
         QApplication app(argc, argv);
         nameProgram();
-        return replayRecord(dataDirOf(command), command.replayName, command.timeoutSeconds);
+        return replayRecord(dataDirOf(command), command.replayName, command.timeoutSeconds, command.dryRun,
+                            command.showValues);
+    }
+    if (command.check) {
+        drawOffscreenWithoutDisplay();
+        quietenEngine();
+        QApplication app(argc, argv);
+        nameProgram();
+        return checkRecords(dataDirOf(command), command.checkNames, command.timeoutSeconds, command.json);
     }
 
     QApplication app(argc, argv);

@@ -29,6 +29,6 @@ void clickImageInput(const dom::Document &document, const QStringList &names, Wa
             return;
         }
     }
-    if (context.showStatus)
+    if (context.showStatus && !context.checkOnly)
         context.showStatus(kAutoClickFailedText);
 }

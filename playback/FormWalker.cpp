@@ -4,6 +4,8 @@
 #include "playback/FormTags.h"
 #include "records/AddressHelpers.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace {
@@ -163,6 +165,56 @@ void clickSubmit(const dom::Document &document, const dom::Form &form, int submi
     clickImageInput(document, context.fields.names(), context);
 }
 
+// The names a control sends: an image button its click's coordinates.
+QStringList sentNames(const dom::Element &element)
+{
+    const QString name = element.name.toLower();
+    if (element.type.toLower() != u"image")
+        return {name};
+    const QString prefix = name.isEmpty() ? name : name + u'.';
+    return {prefix + u'x', prefix + u'y'};
+}
+
+// Kinds that a page always sends and the walk always writes: the record knows every one it was
+// sent with. Check boxes, radio buttons and multiple lists send nothing when nothing is chosen.
+bool isAlwaysSent(const QString &kind)
+{
+    return kind == u"text" || kind == u"textarea" || kind == u"password" || kind == u"select-one";
+}
+
+// Turns the edits of a write into how the form fits the record, and drops them.
+void describeFit(const dom::Document &document, const dom::Form &form, WalkContext &context)
+{
+    FormFit &fit = context.fit;
+    fit = FormFit();
+    fit.framePath = document.framePath;
+    fit.form = int(&form - document.forms.constData());
+    for (const dom::Edit &edit : std::as_const(context.edits)) {
+        if (edit.op == Edit::Op::Click)
+            fit.clickTarget = edit.element;
+    }
+    context.edits.clear();
+    QSet<QString> controls;
+    for (int index : form.elements) {
+        const dom::Element &element = document.elements.at(index);
+        for (const QString &name : sentNames(element))
+            controls.insert(name);
+        bool known = false;
+        context.fields.getFieldValue(element.name.toLower(), known);
+        if (!known && !element.name.isEmpty() && isAlwaysSent(element.type.toLower())
+            && !fit.newFields.contains(element.name))
+            fit.newFields.append(element.name);
+    }
+    QSet<QString> seen;
+    for (const QString &encoded : context.fields.names()) {
+        const QString name = decodeUrlText(encoded);
+        if (!name.isEmpty() && !controls.contains(name.toLower()) && !seen.contains(name.toLower())) {
+            seen.insert(name.toLower());
+            fit.missingFields.append(name);
+        }
+    }
+}
+
 } // namespace
 
 bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
@@ -200,8 +252,10 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
         // Before any click, so that the submission it starts is not recorded.
         context.recordingArmed = false;
         context.destination = anyDestination(*match, submitter, address);
-        if (context.autoClick)
+        if (context.autoClick || context.checkOnly)
             clickSubmit(document, *match, submitter, context);
+        if (context.checkOnly)
+            describeFit(document, *match, context);
         return true;
     }
     postData = joinPostData(context.fields.names(), context.fields.values());

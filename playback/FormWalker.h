@@ -3,7 +3,9 @@
 #include "playback/DomModel.h"
 #include "records/FieldList.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,18 +13,29 @@
 inline const QString kWriteMode = QStringLiteral("WRITE");
 inline const QString kReadMode = QStringLiteral("READ");
 
+// How a matched form fits its record, as a checking walk finds it.
+struct FormFit {
+    QList<int> framePath;       // of the document that holds the form
+    int form = -1;              // the form's index among the document's forms
+    int clickTarget = -1;       // the element auto-click would click; -1: nothing to click
+    QStringList missingFields;  // recorded fields that no control of the form carries
+    QStringList newFields;      // controls the walk would empty because the record does not know them
+};
+
 // What one walk works with and produces. The walk itself changes no document: its writes and
 // clicks are collected in `edits`, in order, for the page agent to apply.
 struct WalkContext {
     FieldList &fields;                 // the record's fields, split anew by every walk
     bool &recordingArmed;              // a "WRITE" walk that finds its form disarms recording
     bool autoClick = false;            // the fill mode is auto click
-    dom::EditList edits;               // writes and clicks, in order
-    std::function<void(const QString &)> showStatus;  // the status text of the main window
+    dom::EditList edits{};             // writes and clicks, in order
+    std::function<void(const QString &)> showStatus{};  // the status text of the main window
     // "WRITE": where the found form is sent, as the engine resolves it: where the click sends it
     // (an image input clicked may belong to another form); without a click, any of the ways the
     // user may send it that leaves the origin of the walk's address, else the form's own.
-    QString destination;
+    QString destination{};
+    bool checkOnly = false;            // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
+    FormFit fit{};
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames

@@ -299,12 +299,19 @@
         return !submitter.name || formData.getAll(submitter.name).includes(submitter.value);
     }
 
+    // Where and how the form is sent when the submitter (or nothing) sends it.
+    function sendingOf(form, submitter) {
+        const overrides = (attribute) => submitter && hasAttribute.call(submitter, attribute);
+        return {
+            action: sendsTo(form, submitter),
+            method: (overrides('formmethod') ? submitter.formMethod : formMethod.call(form)).toLowerCase(),
+            target: overrides('formtarget') ? submitter.formTarget : formTarget.call(form),
+        };
+    }
+
     let submissionCount = 0;
     function report(form, formData, submitter) {
-        const overrides = (attribute) => submitter && hasAttribute.call(submitter, attribute);
-        const action = sendsTo(form, submitter);
-        const method = (overrides('formmethod') ? submitter.formMethod : formMethod.call(form)).toLowerCase();
-        const target = overrides('formtarget') ? submitter.formTarget : formTarget.call(form);
+        const { action, method, target } = sendingOf(form, submitter);
         // A GET submission navigates to the action with the data as its query, which replaces
         // the action's own.
         const url = method === 'get' ? action.replace(/[?#].*$/s, '') : action;
@@ -493,6 +500,28 @@
         return 'done';
     }
 
+    // The entry list a click on the submitter would send, as the engine builds it; an engine that
+    // takes no submitter for FormData gets the button's own entry added, as a click sends it.
+    function entriesOf(form, submitter) {
+        const data = new FormData(form, submitter);
+        if (!holdsSubmitterEntry(data, submitter)) {
+            if (submitter.type === 'image') {
+                const prefix = submitter.name ? submitter.name + '.' : '';
+                data.append(prefix + 'x', '0');
+                data.append(prefix + 'y', '0');
+            } else {
+                data.append(submitter.name, submitter.value);
+            }
+        }
+        const secret = new Set(formControls(form).filter((e) => e.type === 'password').map((e) => e.name));
+        const encoded = (value) => new URLSearchParams([['', value]]).toString().slice(1);
+        return Array.from(data, ([name, value]) => ({
+            name: encoded(name),
+            value: encoded(typeof value === 'string' ? value : value.name),
+            secret: secret.has(name),
+        }));
+    }
+
     window.__quillsetAgent = {
         setOptions(next) {
             const wasListing = options.forms;
@@ -528,6 +557,17 @@
         },
         stopWatching() {
             waiting = null;
+        },
+        // What a click on the submit element at the frame path and handle would send, without
+        // sending it (JSON text): the method and the entries; null when it sends no form.
+        wouldSend(framePath, handle) {
+            const doc = documentOf(windowAt(framePath) || {});
+            const registry = doc && registries.get(doc);
+            const submitter = registry && registry.list[handle];
+            const form = submitter && submitter.isConnected && isSubmitButton(submitter) ? submitter.form : null;
+            if (!form)
+                return JSON.stringify(null);
+            return JSON.stringify({ method: sendingOf(form, submitter).method, entries: entriesOf(form, submitter) });
         },
         // Applies the edits and reports the outcome as editsApplied (ticket, result): "done";
         // "gone", an element to write is gone; "replaced", the written form was drawn again before

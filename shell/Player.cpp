@@ -137,6 +137,8 @@ void Player::onDocumentChanged(const QList<int> &framePath)
 
 bool Player::fill(const dom::Window &window, const RecordSession &record, bool secondTry)
 {
+    if (m_checkOnly)
+        return check(window, record);
     QString address = record.action;
     QString postData = record.postData;
     bool armed = m_recorder.isArmed();
@@ -160,8 +162,20 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     const bool clickFailed = m_fillMode == FillMode::AutoClick
                              && std::none_of(context.edits.cbegin(), context.edits.cend(),
                                              [](const dom::Edit &edit) { return edit.op == dom::Edit::Op::Click; });
+    // A dry run takes the click out of the edits.
+    dom::Edit click;
+    if (m_stopBeforeClick) {
+        const auto clicked = std::find_if(context.edits.cbegin(), context.edits.cend(),
+                                          [](const dom::Edit &edit) { return edit.op == dom::Edit::Op::Click; });
+        if (clicked != context.edits.cend()) {
+            click = *clicked;
+            context.edits.erase(clicked);
+        }
+    }
     const QList<int> framePath = window.framePath;
-    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, clickFailed](WebView::EditResult result) {
+    const QString destination = context.destination;
+    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, clickFailed, click,
+                                      destination](WebView::EditResult result) {
         switch (result) {
         case WebView::EditResult::Replaced:
             // The page drew its form again before the click: fill the new one, once.
@@ -181,9 +195,24 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         }
         if (clickFailed)
             emit autoClickFailed();
+        else if (m_stopBeforeClick)
+            emit formReadyToSend(click.framePath, click.element, destination);
         else
             emit formFilled();
     });
+    return true;
+}
+
+bool Player::check(const dom::Window &window, const RecordSession &record)
+{
+    QString address = record.action;
+    QString postData = record.postData;
+    bool armed = m_recorder.isArmed();  // a check leaves recording as it is
+    WalkContext context{m_fields, armed};
+    context.checkOnly = true;
+    if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
+        return false;
+    emit formChecked(context.fit, context.destination);
     return true;
 }
 
@@ -201,6 +230,8 @@ void Player::onNavigation(const NavigationEvent &navigation)
     if (!navigation.isMainFrame)
         return;
     stopWaiting();
+    // A read of the page being left gets no answer; the next page's reads must not wait on it.
+    m_reading = false;
     // A page with a record to play comes whole with its completion, which saves reading it after.
     m_view.setWholeCompletion(fillsAt(navigation.url) && !playbackCandidateRows(m_permanent, navigation.url).isEmpty());
 }

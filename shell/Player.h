@@ -2,6 +2,7 @@
 
 #include "playback/DomModel.h"
 #include "playback/FormWait.h"
+#include "playback/FormWalker.h"
 #include "records/FieldList.h"
 
 #include <QObject>
@@ -34,6 +35,10 @@ public:
     void setFillMode(FillMode mode) { m_fillMode = mode; }
     bool promptsBeforeFill() const { return m_promptBeforeFill; }
     void setPromptBeforeFill(bool on) { m_promptBeforeFill = on; }
+    // Fills and clicks nothing: formChecked tells how the page's form fits the record.
+    void setCheckOnly(bool on) { m_checkOnly = on; }
+    // Fills, and stops before the click: formReadyToSend tells what would be clicked.
+    void setStopBeforeClick(bool on) { m_stopBeforeClick = on; }
 
     // Go: playback is on from the first Go, and the next document may be filled whatever came before.
     void restart();
@@ -61,6 +66,8 @@ signals:
     // The recorded form was found, but it now sends to another origin than the record's Action:
     // nothing was filled or clicked.
     void sendsElsewhere(const QString &origin);
+    void formChecked(const FormFit &fit, const QString &destination);
+    void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
 
 private:
     // Whether a document completing at this address is filled.
@@ -76,6 +83,8 @@ private:
     // only when the form is sent to the origin of the record's Action; false when the window
     // holds none of it.
     bool fill(const dom::Window &window, const RecordSession &record, bool secondTry);
+    // The walk of a check; false when the window holds none of the record's form.
+    bool check(const dom::Window &window, const RecordSession &record);
     void stopWaiting();
 
     const RecordList &m_permanent;
@@ -86,6 +95,8 @@ private:
     FormWait m_wait;
     FillMode m_fillMode = FillMode::AutoClick;
     bool m_promptBeforeFill = true;
+    bool m_checkOnly = false;
+    bool m_stopBeforeClick = false;
     bool m_active = false;
     bool m_reading = false;         // a read of the waited-on document is on its way
     bool m_changedMeanwhile = false;

@@ -1,13 +1,24 @@
 #include "shell/Replay.h"
 
+#include "playback/PlaybackTrigger.h"
 #include "records/AddressHelpers.h"
 #include "shell/BrowserProfile.h"
 #include "shell/Player.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
 
+#include <QJsonArray>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+
+namespace {
+
+// What a dry run shows for the value of a password box.
+const QString kHiddenValue = QStringLiteral("\u2022\u2022\u2022\u2022");
+const QString kNothingToClickText =
+    QStringLiteral("The form was filled, but nothing could be clicked: the click is the user's.");
+
+} // namespace
 
 Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) : QObject(parent)
 {
@@ -21,21 +32,36 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     m_player->setPromptBeforeFill(false);
 
     connect(m_view, &WebView::documentCompleted, m_player, &Player::onDocumentComplete);
+    connect(m_view, &WebView::documentCompleted, this, &Replay::onDocumentComplete);
     connect(m_view, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_view, &WebView::navigationStarting, m_player, &Player::onNavigation);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
-    connect(m_player, &Player::formNotFound, this,
-            [this] { finish(FormNotFound, QStringLiteral("The recorded form was not found on %1").arg(m_record.url)); });
     connect(m_player, &Player::sendsElsewhere, this, [this](const QString &origin) {
         finish(SendsElsewhere, tr("The recorded form now sends to %1, not where it was recorded to: nothing was sent.")
                                    .arg(origin));
     });
-    connect(m_player, &Player::autoClickFailed, this, [this] {
-        finish(NothingToClick, QStringLiteral("The form was filled, but nothing could be clicked: the click is the user's."));
+    connect(m_player, &Player::formNotFound, this, [this] {
+        if (m_mode == Mode::Check)
+            finishCheck(FormCheck::Result::NoForm);
+        else
+            finish(FormNotFound, QStringLiteral("The recorded form was not found on %1").arg(m_record.url));
     });
+    connect(m_player, &Player::formChecked, this, [this](const FormFit &fit, const QString &destination) {
+        m_check.fit = fit;
+        m_check.destination = destination;
+        finishCheck(FormCheck::Result::Checked);
+    });
+    connect(m_player, &Player::formReadyToSend, this, &Replay::onReadyToSend);
+    connect(m_player, &Player::autoClickFailed, this, [this] { finish(NothingToClick, kNothingToClickText); });
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
+        if (m_mode == Mode::Check) {
+            m_check.error = QStringLiteral("no answer in time");
+            m_loadFinished = true;  // a page that loaded but held no form in time tells no more
+            finishCheck(m_played ? FormCheck::Result::NoForm : FormCheck::Result::NoAnswer);
+            return;
+        }
         finish(TimedOut, m_submitted ? QStringLiteral("The submission got no answer in time.")
                                      : QStringLiteral("The page was not filled and sent in time."));
     });
@@ -48,12 +74,24 @@ Replay::~Replay()
     delete m_profile;
 }
 
+void Replay::setMode(Mode mode, bool showValues)
+{
+    m_mode = mode;
+    m_showValues = showValues;
+    m_player->setCheckOnly(mode == Mode::Check);
+    m_player->setStopBeforeClick(mode == Mode::DryRun);
+}
+
 void Replay::start(const RecordSession &record, int timeoutSeconds)
 {
     m_record = record;
+    m_submitted = m_finished = m_played = m_loadFinished = m_checkPending = false;
+    m_check = FormCheck();
+    m_permanent.clearRecords();
     m_permanent.addRecordItem(record);
     m_player->restart();
     m_timeout.start(timeoutSeconds * 1000);
+    m_clock.start();
     m_view->navigate(record.url);
 }
 
@@ -67,6 +105,18 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     const bool hasStatus = loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain;
     const int status = hasStatus ? loading.errorCode() : (failed ? 0 : 200);
     const QString address = loading.url().toString();
+    if (m_mode == Mode::Check) {
+        if (failed || status >= 400) {
+            m_check.httpStatus = status;
+            m_check.error = loading.errorString();
+            finishCheck(status >= 400 ? FormCheck::Result::HttpError : FormCheck::Result::NoAnswer);
+            return;
+        }
+        m_loadFinished = true;
+        if (m_checkPending)
+            finishCheck(m_check.result);
+        return;
+    }
     if (!m_submitted) {
         // Sent on to another site (a redirect, a script): the record is not of that page.
         if (!failed && !isSameOrigin(address, m_record.url))
@@ -91,4 +141,55 @@ void Replay::finish(Outcome outcome, const QString &line)
     m_finished = true;
     m_timeout.stop();
     emit finished(outcome, line);
+}
+
+// A page that went elsewhere (a redirect, say) holds no form of the record: without a window, no
+// one would go on from there.
+void Replay::onDocumentComplete(const dom::Window &window, const QString &url)
+{
+    if (!playbackCandidateRows(m_permanent, url).isEmpty()) {
+        m_played = true;
+        return;
+    }
+    if (!window.framePath.isEmpty() || m_played || m_mode == Mode::Send)
+        return;
+    m_check.reached = url;
+    if (m_mode == Mode::Check)
+        finishCheck(FormCheck::Result::NoForm);
+    else
+        finish(FormNotFound, QStringLiteral("The recorded form was not found: %1 went to %2").arg(m_record.url, url));
+}
+
+void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination)
+{
+    m_view->readWouldSend(framePath, clickTarget, [this, destination](const QJsonObject &sending) {
+        if (sending.isEmpty()) {
+            finish(NothingToClick, kNothingToClickText);
+            return;
+        }
+        QStringList lines{sending.value(QLatin1String("method")).toString().toUpper() + u' ' + destination};
+        for (const QJsonValue &entry : sending.value(QLatin1String("entries")).toArray()) {
+            const QJsonObject pair = entry.toObject();
+            const bool hidden = pair.value(QLatin1String("secret")).toBool() && !m_showValues;
+            lines << pair.value(QLatin1String("name")).toString() + u'='
+                         + (hidden ? kHiddenValue : pair.value(QLatin1String("value")).toString());
+        }
+        finish(Sent, lines.join(u'\n'));
+    });
+}
+
+void Replay::finishCheck(FormCheck::Result result)
+{
+    if (m_finished)
+        return;
+    m_check.result = result;
+    // The page's HTTP status tells more than what its document holds: it comes with the load.
+    if (!m_loadFinished && (result == FormCheck::Result::Checked || result == FormCheck::Result::NoForm)) {
+        m_checkPending = true;
+        return;
+    }
+    m_finished = true;
+    m_timeout.stop();
+    m_check.elapsedMs = m_clock.elapsed();
+    emit checked(m_check);
 }

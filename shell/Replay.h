@@ -1,8 +1,10 @@
 #pragma once
 
+#include "playback/FormCheck.h"
 #include "records/RecordList.h"
 #include "records/RecordSession.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -17,13 +19,16 @@ class WebView;
 
 // Plays one record without a window: its page is loaded in the program's own web profile, filled
 // as playback fills it in auto-click mode, and the replay ends at the page the submission
-// reaches. Recording stays off.
+// reaches. Recording stays off. A dry run fills and stops before the click; a check fills
+// nothing and can be started again, record after record, in the one engine.
 class Replay : public QObject {
     Q_OBJECT
 public:
+    enum class Mode { Send, DryRun, Check };
+
     // How a replay ended; the values are the command line's exit codes.
     enum Outcome {
-        Sent = 0,
+        Sent = 0,  // in a dry run: filled, and ready to send
         NoSuchRecord = 2,
         PageNotLoaded = 3,
         FormNotFound = 4,
@@ -39,15 +44,23 @@ public:
     Replay(const QString &dataDir, MessageSeam &messages, QObject *parent = nullptr);
     ~Replay() override;
 
+    // Before the first start. A dry run shows the values of password boxes only when asked.
+    void setMode(Mode mode, bool showValues = false);
     void start(const RecordSession &record, int timeoutSeconds);
 
 signals:
-    // What happened, in a line for the user: the reached address and its HTTP status when sent.
+    // What happened, in a line for the user: the reached address and its HTTP status when sent;
+    // in a dry run, the method and destination, then the entries that would be sent, a line each.
     void finished(Replay::Outcome outcome, const QString &line);
+    // A check ended (instead of finished).
+    void checked(const FormCheck &check);
 
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo &loading);
+    void onDocumentComplete(const dom::Window &window, const QString &url);
+    void onReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
     void finish(Outcome outcome, const QString &line);
+    void finishCheck(FormCheck::Result result);
 
     QWebEngineProfile *m_profile = nullptr;
     WebView *m_view = nullptr;
@@ -57,6 +70,13 @@ private:
     Player *m_player = nullptr;
     QTimer m_timeout;
     RecordSession m_record;
+    Mode m_mode = Mode::Send;
+    bool m_showValues = false;
     bool m_submitted = false;
     bool m_finished = false;
+    bool m_played = false;       // a document of the record's page completed
+    bool m_loadFinished = false;
+    bool m_checkPending = false; // the check ended before its page's load told its status
+    FormCheck m_check;
+    QElapsedTimer m_clock;
 };

@@ -365,6 +365,12 @@ void WebView::readWindow(const QList<int> &framePath, std::function<void(const d
                [done](const QVariant &result) { done(dom::windowFromSnapshot(parseObject(result.toString()))); });
 }
 
+void WebView::readWouldSend(const QList<int> &framePath, int element, std::function<void(const QJsonObject &)> done)
+{
+    runInAgent(QStringLiteral("__quillsetAgent.wouldSend(%1, %2)").arg(pathArgument(framePath), QString::number(element)),
+               [done](const QVariant &result) { done(parseObject(result.toString())); });
+}
+
 void WebView::watchDocument(const QList<int> &framePath)
 {
     runInAgent(QStringLiteral("__quillsetAgent.watch(%1)").arg(pathArgument(framePath)));

@@ -48,6 +48,9 @@ public:
     void watchDocument(const QList<int> &framePath);
     void stopWatching();
 
+    // What a click on the submit element would send, sent nothing: {"method", "entries": [{"name",
+    // "value" (URL-encoded as sent), "secret" (of a password box)}]}; empty when it sends no form.
+    void readWouldSend(const QList<int> &framePath, int element, std::function<void(const QJsonObject &)> done);
     // Applies an edit list in the page: writes first, then, once the page has seen them, clicks.
     void applyEdits(const dom::EditList &edits, std::function<void(EditResult)> done = {});
 

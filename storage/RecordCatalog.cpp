@@ -33,12 +33,20 @@ RecordCatalog::RecordCatalog(const QString &sessionPath)
 RecordCatalog::Match RecordCatalog::find(const QString &name) const
 {
     Match match;
-    for (int i = 0; i < m_records.size(); ++i) {
-        const QString &file = m_fileNames.at(i);
-        if (m_records.at(i).name == name || file == name || file == name + QStringLiteral(".xml")) {
-            match.records.append(m_records.at(i));
-            match.fileNames.append(file);
-        }
+    for (int i : indexesOf(name)) {
+        match.records.append(m_records.at(i));
+        match.fileNames.append(m_fileNames.at(i));
     }
     return match;
+}
+
+QList<int> RecordCatalog::indexesOf(const QString &name) const
+{
+    QList<int> indexes;
+    for (int i = 0; i < m_records.size(); ++i) {
+        const QString &file = m_fileNames.at(i);
+        if (m_records.at(i).name == name || file == name || file == name + QStringLiteral(".xml"))
+            indexes.append(i);
+    }
+    return indexes;
 }

@@ -16,6 +16,8 @@ public:
     bool isReadable() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
     const QList<RecordSession> &records() const { return m_records; }
+    // Each record's file in the session folder, in the order of records().
+    const QStringList &fileNames() const { return m_fileNames; }
 
     struct Match {
         QList<RecordSession> records;
@@ -23,6 +25,8 @@ public:
     };
     // The records named `name`, by their name or their file's name (with or without ".xml").
     Match find(const QString &name) const;
+    // The same, as indexes into records().
+    QList<int> indexesOf(const QString &name) const;
 
 private:
     QList<RecordSession> m_records;

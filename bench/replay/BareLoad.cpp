@@ -1,5 +1,6 @@
 // A program that does only what the engine must for a replay: start, load the page in a view of
-// the same kind of profile the program uses, and end when it has loaded.
+// the same kind of profile the program uses, and end when it has loaded. Given several pages, it
+// loads them one after another in the one view, as a check does.
 #include "shell/BrowserProfile.h"
 #include "shell/EngineSetup.h"
 
@@ -21,11 +22,15 @@ int main(int argc, char *argv[])
         QWebEngineView view;
         view.setPage(new QWebEnginePage(profile, &view));
         view.page()->setVisible(true);
-        QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&code](bool ok) {
+        int next = 2;
+        QObject::connect(view.page(), &QWebEnginePage::loadFinished, &view, [&](bool ok) {
             code = ok ? 0 : 1;
-            QCoreApplication::quit();
+            if (ok && ++next < argc)
+                view.load(QUrl(QString::fromLocal8Bit(argv[next])));
+            else
+                QCoreApplication::quit();
         });
-        view.load(QUrl(QString::fromLocal8Bit(argv[2])));
+        view.load(QUrl(QString::fromLocal8Bit(argv[next])));
         app.exec();
     }
     delete profile;

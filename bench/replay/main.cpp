@@ -1,5 +1,6 @@
 // A replay from the command line, from process start to exit, against the bare engine's start and
-// load of the same page, each in a process of its own, alternating.
+// load of the same page, each in a process of its own, alternating. Then a check of 20 records
+// against the bare engine's 20 loads of their pages, one after another in one process.
 #include "LocalHttpServer.h"
 #include "storage/SessionFile.h"
 
@@ -13,8 +14,12 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+const QByteArray kLoginPage = R"(<html><body><form action="/check" method="post"><input name="user">
+<input type="password" name="pass"><input type="submit" name="go" value="Sign in"></form></body></html>)";
 
 double medianMs(QList<qint64> nanoseconds)
 {
@@ -40,6 +45,35 @@ qint64 timeRun(const QString &program, const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? elapsed : -1;
 }
 
+void placeRecord(const QString &dataDir, const QString &fileName, const RecordSession &record)
+{
+    QFile file(QDir(dataDir).filePath(QStringLiteral("session/") + fileName));
+    if (file.open(QIODevice::WriteOnly))
+        file.write((buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+}
+
+struct Medians {
+    double programMs = 0;
+    double bareMs = 0;
+};
+
+// Runs both in turn, after one warm-up run each; null medians when a run failed.
+std::optional<Medians> timeInTurn(int runs, const QStringList &program, const QStringList &bare)
+{
+    timeRun(QStringLiteral(QUILLSET_PROGRAM), program);
+    timeRun(QStringLiteral(BARE_PROGRAM), bare);
+    QList<qint64> programRuns, bareRuns;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 programmed = timeRun(QStringLiteral(QUILLSET_PROGRAM), program);
+        const qint64 loaded = timeRun(QStringLiteral(BARE_PROGRAM), bare);
+        if (programmed < 0 || loaded < 0)
+            return std::nullopt;
+        programRuns << programmed;
+        bareRuns << loaded;
+    }
+    return Medians{medianMs(programRuns), medianMs(bareRuns)};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -49,47 +83,53 @@ int main(int argc, char *argv[])
     LocalHttpServer server;
     if (!server.start())
         return 1;
-    server.page("/login", R"(<html><body><form action="/check" method="post"><input name="user">
-<input type="password" name="pass"><input type="submit" name="go" value="Sign in"></form></body></html>)");
+    server.page("/login", kLoginPage);
     server.page("/check", "<html><body>welcome</body></html>");
 
     QTemporaryDir replayData;
     QTemporaryDir bareData;
     QDir(replayData.path()).mkpath(QStringLiteral("session"));
-    QFile file(QDir(replayData.path()).filePath(QStringLiteral("session/login.xml")));
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
+    const QString postData = QStringLiteral("user=ann&pass=pw&go=Sign+in");
+    const QString headers = QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
+    const QString action = server.url(QStringLiteral("/check")).toString();
     const RecordSession record{QStringLiteral("Form"), QStringLiteral("Daily sign-in"),
-                               server.url(QStringLiteral("/login")).toString(),
-                               server.url(QStringLiteral("/check")).toString(), QStringLiteral("user=ann&pass=pw&go=Sign+in"),
-                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), {}};
-    file.write((buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
-    file.close();
+                               server.url(QStringLiteral("/login")).toString(), action, postData, headers, {}};
+    placeRecord(replayData.path(), QStringLiteral("login.xml"), record);
 
-    const QStringList replay{QStringLiteral("--data-dir"), replayData.path(), QStringLiteral("--replay"),
-                             QStringLiteral("Daily sign-in")};
-    const QStringList bare{bareData.path(), record.url};
-    // Warm-up: the file system cache and the engine's first start.
-    timeRun(QStringLiteral(QUILLSET_PROGRAM), replay);
-    timeRun(QStringLiteral(BARE_PROGRAM), bare);
-
-    QList<qint64> replays, bareLoads;
-    for (int i = 0; i < runs; ++i) {
-        const qint64 replayed = timeRun(QStringLiteral(QUILLSET_PROGRAM), replay);
-        const qint64 loaded = timeRun(QStringLiteral(BARE_PROGRAM), bare);
-        if (replayed < 0 || loaded < 0) {
-            QTextStream(stderr) << "a run failed" << Qt::endl;
-            return 1;
-        }
-        replays << replayed;
-        bareLoads << loaded;
+    // 20 sign-in pages of their own, a record each, checked against the bare engine's loads.
+    constexpr int kCheckedRecords = 20;
+    QTemporaryDir checkData;
+    QDir(checkData.path()).mkpath(QStringLiteral("session"));
+    QStringList checkedPages{bareData.path()};
+    for (int i = 1; i <= kCheckedRecords; ++i) {
+        const QByteArray path = "/login" + QByteArray::number(i);
+        server.page(path, kLoginPage);
+        const QString page = server.url(QString::fromLatin1(path)).toString();
+        placeRecord(checkData.path(), QStringLiteral("login%1.xml").arg(i),
+                    RecordSession{QStringLiteral("Form"), QStringLiteral("Sign-in %1").arg(i, 2, 10, QLatin1Char('0')),
+                                  page, action, postData, headers, {}});
+        checkedPages << page;
     }
-    const double replayMs = medianMs(replays);
-    const double bareMs = medianMs(bareLoads);
+
+    const std::optional<Medians> replay = timeInTurn(
+        runs, {QStringLiteral("--data-dir"), replayData.path(), QStringLiteral("--replay"), QStringLiteral("Daily sign-in")},
+        {bareData.path(), record.url});
+    const std::optional<Medians> check =
+        timeInTurn(runs, {QStringLiteral("--data-dir"), checkData.path(), QStringLiteral("--check")}, checkedPages);
+    if (!replay || !check) {
+        QTextStream(stderr) << "a run failed" << Qt::endl;
+        return 1;
+    }
     QTextStream out(stdout);
     out << "Replay of a login from the command line, " << runs << " runs each (median), process start to exit:\n";
-    out << QStringLiteral("  bare engine, start and load the page:    %1 ms\n").arg(bareMs, 8, 'f', 1);
-    out << QStringLiteral("  quillset --replay (load, fill, submit):  %1 ms\n").arg(replayMs, 8, 'f', 1);
-    out << QStringLiteral("  replay / bare:                           %1\n").arg(replayMs / bareMs, 8, 'f', 2);
+    out << QStringLiteral("  bare engine, start and load the page:    %1 ms\n").arg(replay->bareMs, 8, 'f', 1);
+    out << QStringLiteral("  quillset --replay (load, fill, submit):  %1 ms\n").arg(replay->programMs, 8, 'f', 1);
+    out << QStringLiteral("  replay / bare:                           %1\n").arg(replay->programMs / replay->bareMs, 8, 'f', 2);
+    out << "Check of " << kCheckedRecords << " login records, " << runs << " runs each (median), process start to exit:\n";
+    out << QStringLiteral("  bare engine, start and load the %1 pages: %2 ms\n").arg(kCheckedRecords).arg(check->bareMs, 8, 'f', 1);
+    out << QStringLiteral("  quillset --check of the %1 records:       %2 ms\n").arg(kCheckedRecords).arg(check->programMs, 8, 'f', 1);
+    out << QStringLiteral("  check / bare:                             %1\n").arg(check->programMs / check->bareMs, 8, 'f', 2);
+    out << QStringLiteral("  check adds a record:                      %1 ms\n")
+               .arg((check->programMs - check->bareMs) / kCheckedRecords, 8, 'f', 1);
     return 0;
 }

@@ -9,7 +9,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +47,10 @@ private slots:
     void valuesStayHome();
     void replaysTakeTurns();
     void lockOfACrashedReplayTakenOver();
+    void checkTellsWhichRecordsFit();
+    void checkNamedRecords();
+    void dryRunShowsWhatWouldBeSent_data();
+    void dryRunShowsWhatWouldBeSent();
 
 private:
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
@@ -55,6 +63,10 @@ private:
     // Serves pages until the program ends.
     static Run finish(QProcess &program);
     QStringList sessionFolderState() const;
+    // One record for each thing a check tells, and a second server the "elsewhere" form sends to.
+    void placeCheckedRecords(const LocalHttpServer &elsewhere);
+    // The form submissions the server received: any request with a body, or with a query.
+    int submissionsReceived() const;
 
     std::unique_ptr<LocalHttpServer> server;
     std::unique_ptr<QTemporaryDir> data;
@@ -189,14 +201,21 @@ void tst_Replay::outcomes_data()
     QTest::addColumn<QString>("page");  // the record's page: a path on the server, or an address
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("says");  // what the one line on standard error says
+    QTest::addColumn<bool>("dryRun");
 
-    QTest::newRow("no such record") << "Nobody" << "/login" << 2 << "no record is named";
-    QTest::newRow("a bookmark") << "A bookmark" << "/login" << 2 << "is a bookmark";
-    QTest::newRow("the page does not load") << "Daily sign-in" << "refused" << 3 << "did not load";
-    QTest::newRow("the form is not on the page") << "Daily sign-in" << "/formless" << 4 << "not found";
-    QTest::newRow("nothing to click") << "Daily sign-in" << "/noclick" << 5 << "the click is the user's";
-    QTest::newRow("the answer never comes") << "Daily sign-in" << "/slow" << 6 << "in time";
-    QTest::newRow("an HTTP error") << "Daily sign-in" << "/failing" << 7 << "HTTP 500";
+    QTest::newRow("no such record") << "Nobody" << "/login" << 2 << "no record is named" << false;
+    QTest::newRow("a bookmark") << "A bookmark" << "/login" << 2 << "is a bookmark" << false;
+    QTest::newRow("the page does not load") << "Daily sign-in" << "refused" << 3 << "did not load" << false;
+    QTest::newRow("the form is not on the page") << "Daily sign-in" << "/formless" << 4 << "not found" << false;
+    QTest::newRow("nothing to click") << "Daily sign-in" << "/noclick" << 5 << "the click is the user's" << false;
+    QTest::newRow("the answer never comes") << "Daily sign-in" << "/slow" << 6 << "in time" << false;
+    QTest::newRow("an HTTP error") << "Daily sign-in" << "/failing" << 7 << "HTTP 500" << false;
+    QTest::newRow("dry run: the page does not load") << "Daily sign-in" << "refused" << 3 << "did not load" << true;
+    QTest::newRow("dry run: the form is not on the page")
+        << "Daily sign-in" << "/formless" << 4 << "not found" << true;
+    QTest::newRow("dry run: the page went elsewhere") << "Daily sign-in" << "/moved" << 4 << "went to" << true;
+    QTest::newRow("dry run: nothing to click")
+        << "Daily sign-in" << "/noclick" << 5 << "the click is the user's" << true;
 }
 
 void tst_Replay::outcomes()
@@ -205,6 +224,13 @@ void tst_Replay::outcomes()
     QFETCH(QString, page);
     QFETCH(int, exitCode);
     QFETCH(QString, says);
+    QFETCH(bool, dryRun);
+    server->handle("/moved", [this](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response answer;
+        answer.status = 302;
+        answer.headers = {{"Location", url("/formless").toUtf8()}};
+        return answer;
+    });
     server->page("/formless", "<html><body><p>no form today</p></body></html>");
     server->page("/noclick", R"(<html><body><form action="/check" method="post"><input name="user"></form></body></html>)");
     server->page("/failing", R"(<html><body><form action="/broken" method="post"><input name="user">
@@ -228,8 +254,13 @@ void tst_Replay::outcomes()
     placeRecord(QStringLiteral("mark.xml"), QStringLiteral("Bookmark"), QStringLiteral("A bookmark"), url("/login"),
                 url("/login"), {});
 
-    const Run replay = run({QStringLiteral("--replay"), name, QStringLiteral("--timeout"), QStringLiteral("8")});
+    QStringList arguments{QStringLiteral("--replay"), name, QStringLiteral("--timeout"), QStringLiteral("8")};
+    if (dryRun)
+        arguments << QStringLiteral("--dry-run");
+    const Run replay = run(arguments);
     QCOMPARE(replay.exitCode, exitCode);
+    if (dryRun)
+        QCOMPARE(submissionsReceived(), 0);
     QCOMPARE(replay.out, QString());
     const QStringList lines = replay.err.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
@@ -349,6 +380,214 @@ void tst_Replay::lockOfACrashedReplayTakenOver()
                             QStringLiteral("8")});
     QCOMPARE(replay.exitCode, 0);
     QCOMPARE(server->requestsTo("/check").size(), 1);
+}
+
+void tst_Replay::placeCheckedRecords(const LocalHttpServer &elsewhere)
+{
+    const QString elsewhereCheck = elsewhere.url(QStringLiteral("/check")).toString();
+    server->page("/lost", R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="submit" name="go" value="Sign in"></form></body></html>)");
+    server->page("/gained", R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="password" name="pass"><input type="email" name="email">
+<input type="checkbox" name="remember"><input type="hidden" name="token" value="t">
+<input type="submit" name="go" value="Sign in"></form></body></html>)");
+    server->handle("/moved", [this](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response answer;
+        answer.status = 301;
+        answer.headers = {{"Location", url("/account/login").toUtf8()}};
+        return answer;
+    });
+    server->page("/account/login", kLoginPage);
+    server->page("/gone", "<html><body><p>Sign-in has moved to our app.</p></body></html>");
+    server->page("/elsewhere", R"(<html><body><form action=")" + elsewhereCheck.toUtf8() + R"(" method="post">
+<input name="user"><input type="password" name="pass"><input type="submit" name="go" value="Sign in">
+</form></body></html>)");
+    server->page("/noclick", R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="password" name="pass"></form></body></html>)");
+    // The form a script builds a while after the page has loaded.
+    server->page("/late", R"(<html><body><div id="box"></div><script>
+setTimeout(() => { document.getElementById('box').innerHTML = `<form action="/check" method="post">
+<input name="user"><input type="password" name="pass"><input type="submit" name="go" value="Sign in"></form>`; }, 300);
+</script></body></html>)");
+
+    LocalHttpServer closed;
+    QVERIFY(closed.start());
+    const QString refused = closed.url(QStringLiteral("/login")).toString();
+    const QString postData = QStringLiteral("user=ann&pass=pw&go=Sign+in");
+    const struct {
+        const char *file, *name, *page;
+    } records[] = {
+        {"fits.xml", "A fits", "/login"},       {"lost.xml", "B lost a field", "/lost"},
+        {"gained.xml", "C gained one", "/gained"}, {"moved.xml", "D moved", "/moved"},
+        {"gone.xml", "E form gone", "/gone"},    {"missing.xml", "F page gone", "/nothing-here"},
+        {"elsewhere.xml", "G sends elsewhere", "/elsewhere"}, {"noclick.xml", "H no button", "/noclick"},
+        {"late.xml", "I late form", "/late"},    {"refused.xml", "J no server", nullptr},
+    };
+    for (const auto &record : records) {
+        placeRecord(QString::fromLatin1(record.file), QStringLiteral("Form"), QString::fromLatin1(record.name),
+                    record.page ? url(record.page) : refused, url("/check"), postData);
+    }
+    placeRecord(QStringLiteral("mark.xml"), QStringLiteral("Bookmark"), QStringLiteral("A bookmark"), url("/news"),
+                url("/news"), {});
+}
+
+int tst_Replay::submissionsReceived() const
+{
+    int count = 0;
+    for (const LocalHttpServer::Request &request : server->requests()) {
+        if (!request.body.isEmpty() || !request.query().isEmpty() || request.method != "GET")
+            ++count;
+    }
+    return count;
+}
+
+void tst_Replay::checkTellsWhichRecordsFit()
+{
+    LocalHttpServer elsewhere;
+    QVERIFY(elsewhere.start());
+    placeCheckedRecords(elsewhere);
+    const QStringList before = sessionFolderState();
+
+    const Run check = run({QStringLiteral("--check"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    QCOMPARE(check.exitCode, 11);
+    QCOMPARE(check.err, QString());
+    const QString otherHost = QStringLiteral("127.0.0.1:%1").arg(elsewhere.port());
+    const QStringList expected{
+        QStringLiteral("A fits\tok"),
+        QStringLiteral("B lost a field\tmissing pass"),
+        QStringLiteral("C gained one\tnew email"),
+        QStringLiteral("D moved\tno form (went to %1)").arg(url("/account/login")),
+        QStringLiteral("E form gone\tno form"),
+        QStringLiteral("F page gone\tHTTP 404"),
+        QStringLiteral("G sends elsewhere\tsends elsewhere ") + otherHost,
+        QStringLiteral("H no button\tmissing go; nothing to click"),
+        QStringLiteral("I late form\tok"),
+        QStringLiteral("J no server\tno answer"),
+    };
+    const QStringList lines = check.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), expected.size());
+    const QRegularExpression time(QStringLiteral("^\\d+ ms$"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(u'\t');
+        QCOMPARE(fields.size(), 3);
+        QCOMPARE(fields.at(0) + u'\t' + fields.at(1), expected.at(i));
+        QVERIFY2(time.match(fields.at(2)).hasMatch(), qPrintable(lines.at(i)));
+    }
+    // Nothing was filled in and sent, nothing written.
+    QCOMPARE(submissionsReceived(), 0);
+    QCOMPARE(elsewhere.requests().size(), 0);
+    QCOMPARE(sessionFolderState(), before);
+
+    // The same facts for scripts.
+    const Run json = run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("--timeout"),
+                          QStringLiteral("20")});
+    QCOMPARE(json.exitCode, 11);
+    QList<QJsonObject> objects;
+    for (const QString &line : json.out.split(u'\n', Qt::SkipEmptyParts)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && document.isObject(), qPrintable(line));
+        objects.append(document.object());
+    }
+    QCOMPARE(objects.size(), expected.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const QJsonObject &object = objects.at(i);
+        QCOMPARE(object.value("name").toString() + u'\t' + object.value("summary").toString(), expected.at(i));
+        QCOMPARE(object.value("ok").toBool(), i == 0 || i == 8);
+        QVERIFY(object.value("ms").isDouble());
+    }
+    QCOMPARE(objects.at(0).value("file").toString(), QStringLiteral("fits.xml"));
+    QCOMPARE(objects.at(0).value("url").toString(), url("/login"));
+    QCOMPARE(objects.at(0).value("destination").toString(), url("/check"));
+    QCOMPARE(objects.at(0).value("click").toBool(), true);
+    QCOMPARE(objects.at(1).value("missing").toArray(), QJsonArray{QStringLiteral("pass")});
+    QCOMPARE(objects.at(2).value("new").toArray(), QJsonArray{QStringLiteral("email")});
+    QCOMPARE(objects.at(3).value("reached").toString(), url("/account/login"));
+    QCOMPARE(objects.at(4).value("form").toBool(), false);
+    QCOMPARE(objects.at(5).value("http").toInt(), 404);
+    QCOMPARE(objects.at(6).value("sendsElsewhere").toBool(), true);
+    QCOMPARE(objects.at(6).value("destination").toString(), elsewhere.url(QStringLiteral("/check")).toString());
+    QCOMPARE(objects.at(7).value("click").toBool(), false);
+    QVERIFY(objects.at(9).contains("error"));
+    QCOMPARE(submissionsReceived(), 0);
+    QCOMPARE(elsewhere.requests().size(), 0);
+}
+
+void tst_Replay::checkNamedRecords()
+{
+    LocalHttpServer elsewhere;
+    QVERIFY(elsewhere.start());
+    placeCheckedRecords(elsewhere);
+
+    // By name or file, in the order of --list whatever the order given, each once.
+    const Run fitting = run({QStringLiteral("--check"), QStringLiteral("late.xml"), QStringLiteral("A fits"),
+                             QStringLiteral("late")});
+    QCOMPARE(fitting.exitCode, 0);
+    const QStringList lines = fitting.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("A fits\tok\t")), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("I late form\tok\t")), qPrintable(lines.at(1)));
+
+    QCOMPARE(run({QStringLiteral("--check"), QStringLiteral("B lost a field")}).exitCode, 11);
+
+    // A page that keeps the check waiting past its time tells nothing of the record after it.
+    server->page("/stalled", kLoginPage, 120000);
+    placeRecord(QStringLiteral("stalled.xml"), QStringLiteral("Form"), QStringLiteral("0 stalled"), url("/stalled"),
+                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    const Run stalled = run({QStringLiteral("--check"), QStringLiteral("0 stalled"), QStringLiteral("A fits"),
+                             QStringLiteral("--timeout"), QStringLiteral("2")});
+    QCOMPARE(stalled.exitCode, 11);
+    const QStringList stalledLines = stalled.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(stalledLines.size(), 2);
+    QVERIFY2(stalledLines.at(0).startsWith(QStringLiteral("0 stalled\tno answer\t")), qPrintable(stalledLines.at(0)));
+    QVERIFY2(stalledLines.at(1).startsWith(QStringLiteral("A fits\tok\t")), qPrintable(stalledLines.at(1)));
+    for (const QString &name : {QStringLiteral("Nobody"), QStringLiteral("A bookmark")}) {
+        const Run refused = run({QStringLiteral("--check"), QStringLiteral("A fits"), name});
+        QCOMPARE(refused.exitCode, 2);
+        QCOMPARE(refused.out, QString());
+        QVERIFY2(refused.err.contains(name), qPrintable(refused.err));
+    }
+    QCOMPARE(submissionsReceived(), 0);
+}
+
+void tst_Replay::dryRunShowsWhatWouldBeSent_data()
+{
+    QTest::addColumn<bool>("showValues");
+    QTest::newRow("password hidden") << false;
+    QTest::newRow("--show-values") << true;
+}
+
+void tst_Replay::dryRunShowsWhatWouldBeSent()
+{
+    QFETCH(bool, showValues);
+    // The page holds a field of its own that the record does not know; the form is sent by GET.
+    server->page("/search", R"(<html><body><form action="/results" method="get">
+<input name="q"><input type="password" name="pin"><input type="hidden" name="lang" value="en">
+<button type="submit" name="go" value="1">Find</button></form></body></html>)");
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
+    placeRecord(QStringLiteral("search.xml"), QStringLiteral("Form"), QStringLiteral("Boots"), url("/search"),
+                url("/results"), QStringLiteral("q=red+boots&pin=12&lang=en&go=1"));
+    const QStringList before = sessionFolderState();
+    QStringList arguments{QStringLiteral("--dry-run")};
+    if (showValues)
+        arguments << QStringLiteral("--show-values");
+
+    const Run login = run(QStringList{QStringLiteral("--replay"), QStringLiteral("Daily sign-in")} + arguments);
+    QCOMPARE(login.exitCode, 0);
+    QCOMPARE(login.err, QString());
+    QCOMPARE(login.out, QStringLiteral("POST %1\nuser=ann\npass=%2\ngo=Sign+in\n")
+                            .arg(url("/check"), showValues ? QStringLiteral("p%2Bw") : QStringLiteral("••••")));
+
+    const Run search = run(QStringList{QStringLiteral("--replay"), QStringLiteral("Boots")} + arguments);
+    QCOMPARE(search.exitCode, 0);
+    QCOMPARE(search.out, QStringLiteral("GET %1\nq=red+boots\npin=%2\nlang=en\ngo=1\n")
+                             .arg(url("/results"), showValues ? QStringLiteral("12") : QStringLiteral("••••")));
+
+    QCOMPARE(server->requestsTo("/check").size(), 0);
+    QCOMPARE(server->requestsTo("/results").size(), 0);
+    QCOMPARE(submissionsReceived(), 0);
+    QCOMPARE(sessionFolderState(), before);
 }
 
 QTEST_GUILESS_MAIN(tst_Replay)

@@ -37,17 +37,23 @@ void tst_ReplayBesideWindow::refusedAndCookiesKept()
     harness.start(server.url(QStringLiteral("/signed-in")).toString());
     QVERIFY(harness.waitForDocument(server.url(QStringLiteral("/signed-in"))));
 
-    QProcess replay;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    replay.setProcessEnvironment(environment);
-    replay.start(QStringLiteral(QUILLSET_PROGRAM), {QStringLiteral("--data-dir"), harness.dataDir(),
-                                                    QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
-    QVERIFY(BrowserHarness::waitUntil([&replay] { return replay.state() == QProcess::NotRunning; }, 60000));
-    QCOMPARE(replay.exitCode(), 10);
-    const QString error = QString::fromUtf8(replay.readAllStandardError());
-    QVERIFY2(error.contains(QStringLiteral("window is open")), qPrintable(error));
-    QVERIFY(server.requestsTo("/login").isEmpty());
+    // Every run without a window is refused: a replay, its dry run, a check.
+    const QList<QStringList> runs{{QStringLiteral("--replay"), QStringLiteral("Daily sign-in")},
+                                  {QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--dry-run")},
+                                  {QStringLiteral("--check")}};
+    for (const QStringList &arguments : runs) {
+        QProcess replay;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        replay.setProcessEnvironment(environment);
+        replay.start(QStringLiteral(QUILLSET_PROGRAM),
+                     QStringList{QStringLiteral("--data-dir"), harness.dataDir()} + arguments);
+        QVERIFY(BrowserHarness::waitUntil([&replay] { return replay.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(replay.exitCode(), 10);
+        const QString error = QString::fromUtf8(replay.readAllStandardError());
+        QVERIFY2(error.contains(QStringLiteral("window is open")), qPrintable(error));
+        QVERIFY(server.requestsTo("/login").isEmpty());
+    }
 
     harness.restart(server.url(QStringLiteral("/later")).toString());
     QVERIFY(harness.waitForDocument(server.url(QStringLiteral("/later"))));

@@ -8,3 +8,4 @@ int runPageFormListTests(int argc, char **argv);
 int runPlaybackTriggerTests(int argc, char **argv);
 int runFormWaitTests(int argc, char **argv);
 int runHomeOriginTests(int argc, char **argv);
+int runFormCheckTests(int argc, char **argv);

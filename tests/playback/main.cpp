@@ -7,7 +7,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int failures = 0;
     for (auto run : {runFormTagTests, runFormWalkerTests, runAutoClickTests, runPageFormListTests,
-                     runPlaybackTriggerTests, runFormWaitTests, runHomeOriginTests})
+                     runPlaybackTriggerTests, runFormWaitTests, runHomeOriginTests, runFormCheckTests})
         failures += run(argc, argv);
     return failures;
 }

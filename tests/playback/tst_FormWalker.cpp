@@ -68,6 +68,8 @@ private slots:
     void todaysShapes_data();
     void todaysShapes();
     void searchBoxReadBack();
+    void checkOnly_data();
+    void checkOnly();
 };
 
 void TestFormWalker::earliestMatchingFormWithRecordedFirstElement()
@@ -362,6 +364,53 @@ void TestFormWalker::searchBoxReadBack()
     QString postData = QStringLiteral("q=typed+before");
     QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/search"), postData));
     QCOMPARE(postData, QStringLiteral("q=shoes"));
+}
+
+void TestFormWalker::checkOnly_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("clickTarget");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QStringList>("newFields");
+
+    const QString prefs = QStringLiteral("http://127.0.0.1/prefs.asp");
+    QTest::newRow("fits") << "login.json" << kLogin << "user=ann&pass=pw&go=Log+in" << 1 << 4 << QStringList{}
+                          << QStringList{};
+    QTest::newRow("lost fields, decoded, once each; a gained one")
+        << "login.json" << kLogin << "user=ann&go=Log+in&remember=on&Card%20No=1&remember=on" << 1 << 4
+        << QStringList{"remember", "Card No"} << QStringList{"pass"};
+    QTest::newRow("an image button sends its click's coordinates")
+        << "login.json" << "http://127.0.0.1/search.asp" << "q=x&x=1&y=2" << 0 << 1 << QStringList{}
+        << QStringList{};
+    QTest::newRow("boxes left unchosen and hidden fields are not new; nothing to click")
+        << "kinds.json" << prefs << "user=a&nick=b&n=One&note=&pin=" << 0 << -1 << QStringList{} << QStringList{};
+    QTest::newRow("a single-choice list and a text area are new")
+        << "kinds.json" << prefs << "user=a&nick=b&pin=" << 0 << -1 << QStringList{} << QStringList{"n", "note"};
+}
+
+void TestFormWalker::checkOnly()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, address);
+    QFETCH(QString, postData);
+    QFETCH(int, form);
+    QFETCH(int, clickTarget);
+    QFETCH(QStringList, missing);
+    QFETCH(QStringList, newFields);
+    const dom::Window window = loadSnapshot(page);
+    Walk walk;
+    walk.context.checkOnly = true;
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), window, address, postData));
+    // A check fills nothing, clicks nothing and tells the user nothing.
+    QVERIFY(walk.context.edits.isEmpty());
+    QVERIFY(walk.statusTexts.isEmpty());
+    QCOMPARE(walk.context.fit.form, form);
+    QCOMPARE(walk.context.fit.clickTarget, clickTarget);
+    QCOMPARE(walk.context.fit.missingFields, missing);
+    QCOMPARE(walk.context.fit.newFields, newFields);
 }
 
 int runFormWalkerTests(int argc, char **argv)

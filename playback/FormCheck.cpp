@@ -1,0 +1,84 @@
+#include "playback/FormCheck.h"
+
+#include "records/AddressHelpers.h"
+
+#include <QJsonArray>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+bool sendsElsewhere(const FormCheck &check, const QString &action)
+{
+    return !isSameOrigin(check.destination, action);
+}
+
+} // namespace
+
+QString hostOf(const QString &address)
+{
+    const QUrl url(address);
+    if (url.host().isEmpty())
+        return address;
+    const int port = url.port();
+    const int ownPort = url.scheme() == u"https" ? 443 : url.scheme() == u"http" ? 80 : -1;
+    return port < 0 || port == ownPort ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(port);
+}
+
+bool FormCheck::fits(const QString &action) const
+{
+    return result == Result::Checked && fit.missingFields.isEmpty() && fit.newFields.isEmpty() && fit.clickTarget >= 0
+           && !sendsElsewhere(*this, action);
+}
+
+QString FormCheck::summary(const QString &action) const
+{
+    switch (result) {
+    case Result::NoAnswer:
+        return QStringLiteral("no answer");
+    case Result::HttpError:
+        return QStringLiteral("HTTP %1").arg(httpStatus);
+    case Result::NoForm:
+        return reached.isEmpty() ? QStringLiteral("no form") : QStringLiteral("no form (went to %1)").arg(reached);
+    case Result::Checked:
+        break;
+    }
+    QStringList misfits;
+    if (!fit.missingFields.isEmpty())
+        misfits << QStringLiteral("missing ") + fit.missingFields.join(u' ');
+    if (!fit.newFields.isEmpty())
+        misfits << QStringLiteral("new ") + fit.newFields.join(u' ');
+    if (fit.clickTarget < 0)
+        misfits << QStringLiteral("nothing to click");
+    if (sendsElsewhere(*this, action))
+        misfits << QStringLiteral("sends elsewhere ") + hostOf(destination);
+    return misfits.isEmpty() ? QStringLiteral("ok") : misfits.join(QStringLiteral("; "));
+}
+
+QJsonObject FormCheck::toJson(const QString &action) const
+{
+    QJsonObject json{{QStringLiteral("ok"), fits(action)},
+                     {QStringLiteral("summary"), summary(action)},
+                     {QStringLiteral("ms"), elapsedMs},
+                     {QStringLiteral("form"), result == Result::Checked}};
+    switch (result) {
+    case Result::NoAnswer:
+        json.insert(QStringLiteral("error"), error);
+        break;
+    case Result::HttpError:
+        json.insert(QStringLiteral("http"), httpStatus);
+        break;
+    case Result::NoForm:
+        if (!reached.isEmpty())
+            json.insert(QStringLiteral("reached"), reached);
+        break;
+    case Result::Checked:
+        json.insert(QStringLiteral("missing"), QJsonArray::fromStringList(fit.missingFields));
+        json.insert(QStringLiteral("new"), QJsonArray::fromStringList(fit.newFields));
+        json.insert(QStringLiteral("click"), fit.clickTarget >= 0);
+        json.insert(QStringLiteral("destination"), destination);
+        json.insert(QStringLiteral("sendsElsewhere"), sendsElsewhere(*this, action));
+        break;
+    }
+    return json;
+}
