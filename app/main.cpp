@@ -97,12 +97,15 @@ void drawOffscreenWithoutDisplay()
 }
 
 // Without a window, standard error carries one line that says what happened: the toolkit's and
-// the engine's own chatter is left out, their real failures stay.
+// the engine's own chatter is left out, their real failures stay, and so do the program's own
+// debug lines where QT_LOGGING_RULES turns them on.
 void quietenEngine()
 {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        const bool asked = (type == QtDebugMsg || type == QtInfoMsg) && context.category
+                           && qstrncmp(context.category, "quillset.", 9) == 0;
+        if (type == QtCriticalMsg || type == QtFatalMsg || asked)
             QTextStream(stderr) << message << Qt::endl;
     });
 }

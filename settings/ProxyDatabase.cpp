@@ -1,5 +1,7 @@
 #include "settings/ProxyDatabase.h"
 
+#include "records/Logging.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -43,6 +45,7 @@ QString handOut(QSqlDatabase &db, const QString &path, QString &error)
         return fail(query);
     }
     if (!query.next()) {
+        qCInfo(lcProxy) << "no proxy left to hand out in" << path;
         rollBack();
         return {};
     }
@@ -74,10 +77,12 @@ QString getProxyFromDatabase(const QString &dataDir, const QString &fileName, QS
     const QString path = QDir(dataDir).filePath(fileName);
     if (!QFileInfo(path).isFile()) {
         error = failure(path, QStringLiteral("the file does not exist."));
+        qCInfo(lcProxy).noquote() << error;
         return {};
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         error = failure(path, QStringLiteral("the SQLite driver is not installed."));
+        qCWarning(lcProxy).noquote() << error;
         return {};
     }
 
@@ -96,5 +101,7 @@ QString getProxyFromDatabase(const QString &dataDir, const QString &fileName, QS
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    if (!error.isEmpty())
+        qCWarning(lcProxy).noquote() << error;
     return result;
 }

@@ -4,6 +4,7 @@
 #include "playback/AutoClick.h"
 #include "playback/FormWalker.h"
 #include "playback/PlaybackTrigger.h"
+#include "records/Logging.h"
 #include "records/RecordList.h"
 #include "shell/NavigationEvent.h"
 #include "shell/Recorder.h"
@@ -22,6 +23,7 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
     : QObject(parent), m_permanent(permanent), m_recorder(recorder), m_view(view), m_messages(messages)
 {
     connect(&m_wait, &FormWait::timedOut, this, [this] {
+        qCInfo(lcPlayer) << "gave up: the recorded form did not appear in time";
         stopWaiting();
         emit statusMessage(kFormNotFoundText);
         emit formNotFound();
@@ -43,13 +45,18 @@ bool Player::fillsAt(const QString &url) const
 void Player::onDocumentComplete(const dom::Window &window, const QString &url)
 {
     if (fillsAt(url)) {
-        for (int row : playbackCandidateRows(m_permanent, url)) {
+        const QList<int> rows = playbackCandidateRows(m_permanent, url);
+        if (rows.isEmpty())
+            qCDebug(lcPlayer) << "nothing to fill: no Form record of" << loggedAddress(url);
+        for (int row : rows) {
             const RecordSession record = m_permanent.readRecordItem(row);
             if (m_promptBeforeFill
                 && m_messages.ask(QStringLiteral("Do you want to auto fill-in this form"),
                                   QStringLiteral("Session=") + record.name, MessageSeam::Buttons::OkCancel)
-                       != MessageSeam::Answer::Ok)
+                       != MessageSeam::Answer::Ok) {
+                qCDebug(lcPlayer) << "not filled: the user declined the record" << record.name;
                 continue;
+            }
             // One record is played on a document, even when its form is not there (yet).
             if (window.document && window.document->whole)
                 onRead(window, record, true);
@@ -73,8 +80,10 @@ void Player::read(const QList<int> &framePath, const RecordSession &record, bool
 void Player::onRead(const dom::Window &window, const RecordSession &record, bool waitForForm)
 {
     const QList<int> &framePath = window.framePath;
-    if (!waitForForm && !m_wait.isWaitingOn(framePath))
-        return;  // the wait ended while the document was read
+    if (!waitForForm && !m_wait.isWaitingOn(framePath)) {
+        qCDebug(lcPlayer) << "dropped a read document: the wait for its form ended meanwhile";
+        return;
+    }
     if (fill(window, record, false)) {
         stopWaiting();
         return;
@@ -111,8 +120,10 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     // Before any click: the submission that follows is not recorded.
     if (!armed)
         m_recorder.disarm();
-    if (!found)
+    if (!found) {
+        qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
+    }
     // In auto-click mode a fill without a click is one where nothing could be clicked.
     const bool clickFailed = m_fillMode == FillMode::AutoClick
                              && std::none_of(context.edits.cbegin(), context.edits.cend(),
@@ -132,7 +143,8 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             emit autoClickFailed();
             return;
         case WebView::EditResult::Gone:
-            return;  // the page took the form away meanwhile
+            qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile";
+            return;
         case WebView::EditResult::Done:
             break;
         }

@@ -1,6 +1,7 @@
 #include "shell/RecordManager.h"
 
 #include "dialogs/MessageSeam.h"
+#include "records/Logging.h"
 #include "shell/RecordPanel.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, QObject 
 
 void RecordManager::tellFileFailure(const QString &what, const FileResult &result)
 {
+    qCWarning(lcStorage).noquote() << what << result.path << result.error;
     m_messages.tell(what + QStringLiteral("\n\n") + QDir::toNativeSeparators(result.path) + QStringLiteral("\n")
                         + result.error,
                     kProgramTitle, MessageSeam::Icon::Exclamation);

@@ -1,5 +1,6 @@
 #include "shell/Replay.h"
 
+#include "records/Logging.h"
 #include "shell/BrowserProfile.h"
 #include "shell/Player.h"
 #include "shell/Recorder.h"
@@ -46,6 +47,7 @@ Replay::~Replay()
 void Replay::start(const RecordSession &record, int timeoutSeconds)
 {
     m_record = record;
+    qCDebug(lcReplay) << "replaying" << record.name << "on" << loggedAddress(record.url);
     m_permanent.addRecordItem(record);
     m_player->restart();
     m_timeout.start(timeoutSeconds * 1000);
@@ -78,8 +80,11 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
 
 void Replay::finish(Outcome outcome, const QString &line)
 {
-    if (m_finished)
+    if (m_finished) {
+        qCDebug(lcReplay) << "a later outcome is dropped: the replay has ended" << outcome;
         return;
+    }
+    qCInfo(lcReplay) << "ended with outcome" << outcome;
     m_finished = true;
     m_timeout.stop();
     emit finished(outcome, line);

@@ -1,5 +1,6 @@
 #include "storage/SessionFolder.h"
 
+#include "records/Logging.h"
 #include "storage/FolderReader.h"
 
 #include <QDir>
@@ -82,6 +83,7 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSes
 
     FolderReader folder(m_path);
     if (!folder.isOpen()) {
+        qCWarning(lcStorage) << "cannot list the session folder" << m_path << folder.errorString();
         result.listed = false;
         result.error = folder.errorString();
         return result;
@@ -97,8 +99,16 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSes
             // The folder's files are the program's own: a link (to a file anywhere, or to a
             // pipe that would block the read) is not loaded, nor is anything but a plain file.
             bytes.resize(0);
-            if (entry.plainFile && folder.readFile(entry.name, bytes) && !bytes.isEmpty())
+            if (!entry.plainFile)
+                qCInfo(lcStorage) << "skipped" << entry.name << "in the session folder: not a plain file (a link, a folder, a pipe)";
+            else if (!folder.readFile(entry.name, bytes))
+                qCWarning(lcStorage) << "skipped" << entry.name << "in the session folder: it cannot be read";
+            else if (bytes.isEmpty())
+                qCInfo(lcStorage) << "skipped" << entry.name << "in the session folder: it is empty";
+            else
                 loadFile(entry.name, decodeFileText(bytes), take, result);
+        } else {
+            qCDebug(lcStorage) << "skipped" << entry.name << "in the session folder: not a session file";
         }
         if (pump && sincePump.elapsed() >= kPumpIntervalMs) {
             pump();
@@ -122,6 +132,8 @@ void SessionFolder::loadFile(const QString &name, const QString &content,
     const TextDigest address = TextDigest::of(record.url);
     if (!knownFileName(address, record.url))
         noteFile(address, record.url, name);
+    else
+        qCInfo(lcStorage) << name << "is a second file of an address: the first file listed stays the record's file";
     take(std::move(record));
 }
 
