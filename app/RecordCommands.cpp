@@ -66,7 +66,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
     UnattendedMessages messages;
     Replay replay(dataDir, messages);
     int exitCode = 0;
-    QObject::connect(&replay, &Replay::finished, [&exitCode](Replay::Outcome outcome, const QString &line) {
+    QObject::connect(&replay, &Replay::finished, &replay, [&exitCode](Replay::Outcome outcome, const QString &line) {
         if (outcome == Replay::Sent)
             QTextStream(stdout) << line << Qt::endl;
         else

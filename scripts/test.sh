@@ -3,7 +3,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh"
+# The tests' build fails on any compiler warning.
+QUILLSET_WARNINGS_AS_ERRORS=ON "$top/scripts/build.sh"
 build=${QUILLSET_BUILD_DIR:-$top/build}
 # The end-to-end form tests serve React and Vue from the build folder, never from the source tree;
 # they are installed again only when the lock file changed.

@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
     RecordList &temporary = browser.recordPanel().temporaryList();
     qint64 rowAt = -1;
-    QObject::connect(&temporary, &QAbstractItemModel::rowsInserted, [&] { rowAt = benchClockNs(); });
+    QObject::connect(&temporary, &QAbstractItemModel::rowsInserted, &temporary, [&] { rowAt = benchClockNs(); });
 
     std::printf("Submission delay (median ms): the page script's requestSubmit() to the form's request at the\n"
                 "server. %s%d runs of each after %d warm-up runs; bare and program in turn.\n\n",

@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
         QWebEngineView view;
         view.setPage(new QWebEnginePage(profile, &view));
         view.page()->setVisible(true);
-        QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&code](bool ok) {
+        QObject::connect(view.page(), &QWebEnginePage::loadFinished, &view, [&code](bool ok) {
             code = ok ? 0 : 1;
             QCoreApplication::quit();
         });

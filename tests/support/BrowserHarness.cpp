@@ -184,7 +184,7 @@ void BrowserHarness::onNextModal(const std::function<void(QDialog &)> &act, int 
     auto *poll = new QTimer;
     auto *clock = new QElapsedTimer;
     clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, act, timeoutMs] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, act, timeoutMs] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         const bool expired = clock->elapsed() > timeoutMs;
         if (!dialog && !expired)
