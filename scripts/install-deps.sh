@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libqt6sql6-sqlite
   qt6-httpserver-dev qt6-websockets-dev libgl-dev
   xvfb xauth imagemagick sqlite3
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 missing=()
