@@ -1,6 +1,7 @@
 #include "app/RecordCommands.h"
 #include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"
+#include "shell/BrowserProfile.h"
 #include "shell/BrowserWindow.h"
 #include "shell/EngineSetup.h"
 #include "shell/ProgramIcon.h"
@@ -136,8 +137,9 @@ int main(int argc, char *argv[])
     matchDesktopEntry();
     command.browser.dataDir = dataDirOf(command);
 
+    const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(command.browser.dataDir);
     MessageBoxSeam messages;
-    BrowserWindow window(command.browser, messages);
+    BrowserWindow window(command.browser, *profile, messages);
     messages.setParent(&window);
     window.start();
     window.show();

@@ -7,7 +7,6 @@
 #include "settings/ProxyDialog.h"
 #include "settings/Website.h"
 #include "shell/AboutDialog.h"
-#include "shell/BrowserProfile.h"
 #include "shell/Layout.h"
 #include "shell/PopupBlocker.h"
 #include "shell/RecordEditor.h"
@@ -78,12 +77,11 @@ const QString kAutoClickOff = QStringLiteral("Auto Click is Off");
 
 } // namespace
 
-BrowserWindow::BrowserWindow(const BrowserOptions &options, MessageSeam &messages, QWidget *parent)
-    : QMainWindow(parent), m_options(options), m_messages(messages)
+BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &profile, MessageSeam &messages,
+                             QWidget *parent)
+    : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile)
 {
     setWindowTitle(QStringLiteral("Quillset v1.1"));
-
-    m_profile = createBrowserProfile(m_options.dataDir);
 
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
@@ -97,15 +95,6 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, MessageSeam &message
     connectCollaborators();
 
     resize(twipsToPixels(13170, *this), twipsToPixels(10680, *this));
-}
-
-BrowserWindow::~BrowserWindow()
-{
-    // Every page must be gone before the profile it lives in.
-    delete m_popupBlocker;
-    delete m_proxyDialog;
-    delete m_webView;
-    delete m_profile;
 }
 
 void BrowserWindow::buildControls()

@@ -11,11 +11,6 @@ PopupBlocker::PopupBlocker(QWebEngineProfile *profile, MessageSeam &messages, QW
 {
 }
 
-PopupBlocker::~PopupBlocker()
-{
-    qDeleteAll(m_windowParent->findChildren<PopupWindow *>());
-}
-
 void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request)
 {
     const bool block = m_blocking

@@ -12,7 +12,7 @@
 Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) : QObject(parent)
 {
     m_profile = createBrowserProfile(dataDir);
-    m_view = new WebView(m_profile);
+    m_view = std::make_unique<WebView>(m_profile.get());
     // Never shown, but a page that counts as hidden runs its timers slowly.
     m_view->page()->setVisible(true);
     m_recorder = new Recorder(m_temporary, messages, this);
@@ -20,9 +20,9 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     m_player->setFillMode(Player::FillMode::AutoClick);
     m_player->setPromptBeforeFill(false);
 
-    connect(m_view, &WebView::documentCompleted, m_player, &Player::onDocumentComplete);
-    connect(m_view, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
-    connect(m_view, &WebView::navigationStarting, m_player, &Player::onNavigation);
+    connect(m_view.get(), &WebView::documentCompleted, m_player, &Player::onDocumentComplete);
+    connect(m_view.get(), &WebView::documentChanged, m_player, &Player::onDocumentChanged);
+    connect(m_view.get(), &WebView::navigationStarting, m_player, &Player::onNavigation);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::formNotFound, this,
@@ -37,12 +37,7 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     });
 }
 
-Replay::~Replay()
-{
-    // The page goes before its profile.
-    delete m_view;
-    delete m_profile;
-}
+Replay::~Replay() = default;
 
 void Replay::start(const RecordSession &record, int timeoutSeconds)
 {

@@ -34,7 +34,7 @@ public:
     Q_ENUM(Outcome)
 
     Replay(const QString &dataDir, MessageSeam &messages, QObject *parent = nullptr);
-    ~Replay() override;
+    ~Replay() override;  // out of line: WebView is complete there
 
     void start(const RecordSession &record, int timeoutSeconds);
 
@@ -46,8 +46,9 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo &loading);
     void finish(Outcome outcome, const QString &line);
 
-    QWebEngineProfile *m_profile = nullptr;
-    WebView *m_view = nullptr;
+    // The view, and its page, go before their profile.
+    std::unique_ptr<QWebEngineProfile> m_profile;
+    std::unique_ptr<WebView> m_view;
     RecordList m_permanent;
     RecordList m_temporary;
     Recorder *m_recorder = nullptr;

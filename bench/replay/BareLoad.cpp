@@ -15,11 +15,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc < 3)
         return 1;
-    QWebEngineProfile *profile = createBrowserProfile(QString::fromLocal8Bit(argv[1]));
+    const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(QString::fromLocal8Bit(argv[1]));
     int code = 1;
     {
         QWebEngineView view;
-        view.setPage(new QWebEnginePage(profile, &view));
+        view.setPage(new QWebEnginePage(profile.get(), &view));
         view.page()->setVisible(true);
         QObject::connect(view.page(), &QWebEnginePage::loadFinished, &view, [&code](bool ok) {
             code = ok ? 0 : 1;
@@ -28,6 +28,5 @@ int main(int argc, char *argv[])
         view.load(QUrl(QString::fromLocal8Bit(argv[2])));
         app.exec();
     }
-    delete profile;
     return code;
 }

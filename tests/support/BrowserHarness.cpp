@@ -44,7 +44,8 @@ BrowserWindow &BrowserHarness::start(const QString &startAddress)
 {
     stop();
     m_completed.clear();
-    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress}, messages);
+    m_profile = createBrowserProfile(dataDir());
+    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress}, *m_profile, messages);
     QObject::connect(&m_browser->webView(), &WebView::documentCompleted, m_browser.get(),
                      [this](const dom::Window &, const QString &url) { m_completed.append(url); });
     m_browser->start();
@@ -87,6 +88,7 @@ void BrowserHarness::stop()
         return;
     m_browser->hide();
     m_browser.reset();
+    m_profile.reset();
     // Let the engine finish tearing the pages down before anything else starts.
     runEventsFor(50);
 }
