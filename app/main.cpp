@@ -5,6 +5,7 @@
 #include "shell/BrowserWindow.h"
 #include "shell/EngineSetup.h"
 #include "shell/ProgramIcon.h"
+#include "shell/ProgramTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,10 +25,12 @@ struct CommandLine {
     int timeoutSeconds = kDefaultReplayTimeoutSeconds;
 };
 
+// Names the program and gives it its texts in the system's language.
 void nameProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quillset"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1"));
+    installProgramTranslation();
 }
 
 // Reads the command line before any window exists, so --help and --version work without a display.
@@ -36,25 +39,26 @@ CommandLine readCommandLine(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     nameProgram();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A web browser that records web forms and fills them in again."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A web browser that records web forms and fills them in again."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the records, settings and proxy database in <dir>."),
+                                     QCoreApplication::translate("CommandLine", "Keep the records, settings and proxy database in <dir>."),
                                      QStringLiteral("dir"));
     const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("Print the kept records (name, type, address) and end."));
+                                  QCoreApplication::translate("CommandLine", "Print the kept records (name, type, address) and end."));
     const QCommandLineOption replay(QStringLiteral("replay"),
-                                    QStringLiteral("Send the kept form <name> (a record's name or file) again, "
-                                                   "without a window, and end."),
+                                    QCoreApplication::translate("CommandLine",
+                                                                "Send the kept form <name> (a record's name or file) "
+                                                                "again, without a window, and end."),
                                     QStringLiteral("name"));
     const QCommandLineOption timeout(QStringLiteral("timeout"),
-                                     QStringLiteral("Give a replay at most <seconds> (default %1).")
+                                     QCoreApplication::translate("CommandLine", "Give a replay at most <seconds> (default %1).")
                                          .arg(kDefaultReplayTimeoutSeconds),
                                      QStringLiteral("seconds"));
     parser.addOptions({dataDir, list, replay, timeout});
     parser.addPositionalArgument(QStringLiteral("address"),
-                                 QStringLiteral("Open this address instead of the home page for this run."),
+                                 QCoreApplication::translate("CommandLine", "Open this address instead of the home page for this run."),
                                  QStringLiteral("[address]"));
     parser.process(app);
 
@@ -69,7 +73,9 @@ CommandLine readCommandLine(int argc, char *argv[])
         bool isNumber = false;
         command.timeoutSeconds = parser.value(timeout).toInt(&isNumber);
         if (!isNumber || command.timeoutSeconds <= 0) {
-            QTextStream(stderr) << "quillset: --timeout takes a whole number of seconds above 0" << Qt::endl;
+            QTextStream(stderr) << QCoreApplication::translate("CommandLine",
+                                                               "quillset: --timeout takes a whole number of seconds above 0")
+                                << Qt::endl;
             ::exit(1);
         }
     }

@@ -1,5 +1,7 @@
 #include "playback/AutoClick.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Names are compared as the post data holds them (still encoded), lower-cased.
@@ -29,5 +31,5 @@ void clickImageInput(const dom::Document &document, const QStringList &names, Wa
         }
     }
     if (context.showStatus)
-        context.showStatus(kAutoClickFailedText);
+        context.showStatus(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
 }

@@ -10,5 +10,6 @@
 // the user in the status bar that the click is theirs.
 void clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context);
 
-inline const QString kAutoClickFailedText =
-    QStringLiteral("System is unable to do auto-click, please perform click manually!");
+// Shown through QCoreApplication::translate("AutoClick", ...).
+inline constexpr char kAutoClickFailedText[] =
+    QT_TRANSLATE_NOOP("AutoClick", "System is unable to do auto-click, please perform click manually!");

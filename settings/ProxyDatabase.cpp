@@ -2,6 +2,7 @@
 
 #include "records/Logging.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -20,7 +21,7 @@ QString connectionName()
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The proxy database \"%1\" could not be used: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ProxyDatabase", "The proxy database \"%1\" could not be used: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString handOut(QSqlDatabase &db, const QString &path, QString &error)
@@ -76,12 +77,12 @@ QString getProxyFromDatabase(const QString &dataDir, const QString &fileName, QS
     error.clear();
     const QString path = QDir(dataDir).filePath(fileName);
     if (!QFileInfo(path).isFile()) {
-        error = failure(path, QStringLiteral("the file does not exist."));
+        error = failure(path, QCoreApplication::translate("ProxyDatabase", "the file does not exist."));
         qCInfo(lcProxy).noquote() << error;
         return {};
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        error = failure(path, QStringLiteral("the SQLite driver is not installed."));
+        error = failure(path, QCoreApplication::translate("ProxyDatabase", "the SQLite driver is not installed."));
         qCWarning(lcProxy).noquote() << error;
         return {};
     }

@@ -10,6 +10,8 @@
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -25,7 +27,7 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
     connect(&m_wait, &FormWait::timedOut, this, [this] {
         qCInfo(lcPlayer) << "gave up: the recorded form did not appear in time";
         stopWaiting();
-        emit statusMessage(kFormNotFoundText);
+        emit statusMessage(tr(kFormNotFoundText));
         emit formNotFound();
     });
 }
@@ -51,8 +53,8 @@ void Player::onDocumentComplete(const dom::Window &window, const QString &url)
         for (int row : rows) {
             const RecordSession record = m_permanent.readRecordItem(row);
             if (m_promptBeforeFill
-                && m_messages.ask(QStringLiteral("Do you want to auto fill-in this form"),
-                                  QStringLiteral("Session=") + record.name, MessageSeam::Buttons::OkCancel)
+                && m_messages.ask(tr("Do you want to auto fill-in this form"),
+                                  tr("Session=%1").arg(record.name), MessageSeam::Buttons::OkCancel)
                        != MessageSeam::Answer::Ok) {
                 qCDebug(lcPlayer) << "not filled: the user declined the record" << record.name;
                 continue;
@@ -139,7 +141,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             }
             [[fallthrough]];
         case WebView::EditResult::Disabled:
-            emit statusMessage(kAutoClickFailedText);
+            emit statusMessage(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
             emit autoClickFailed();
             return;
         case WebView::EditResult::Gone:
@@ -179,12 +181,12 @@ void Player::goToSelectedRecord(const RecordList &list)
     m_recorder.forgetPageForms();
     RecordSession record;
     if (!list.readSelectedRecord(record)) {
-        m_messages.tell(QStringLiteral("Please select a record session from the list first!"), kProgramTitle);
+        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
         return;
     }
-    const QString question = record.type == kFormType ? QStringLiteral("Do you want to go to this form?")
-                                                      : QStringLiteral("Do you want to go to this address?");
-    if (m_messages.ask(question, QStringLiteral("Address: ") + record.url, MessageSeam::Buttons::YesNo)
+    const QString question = record.type == kFormType ? tr("Do you want to go to this form?")
+                                                      : tr("Do you want to go to this address?");
+    if (m_messages.ask(question, tr("Address: %1").arg(record.url), MessageSeam::Buttons::YesNo)
         == MessageSeam::Answer::Yes)
         emit goToRequested(record.url);
 }

@@ -166,7 +166,7 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
 
 void Recorder::offerToEdit(const QString &key)
 {
-    if (m_messages.ask(QStringLiteral("A temporary record is created, do you want to view/edit it now?"),
+    if (m_messages.ask(tr("A temporary record is created, do you want to view/edit it now?"),
                        kProgramTitle, MessageSeam::Buttons::YesNo)
         == MessageSeam::Answer::Yes)
         emit editRequested(key);

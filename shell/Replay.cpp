@@ -26,14 +26,14 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::formNotFound, this,
-            [this] { finish(FormNotFound, QStringLiteral("The recorded form was not found on %1").arg(m_record.url)); });
+            [this] { finish(FormNotFound, tr("The recorded form was not found on %1").arg(m_record.url)); });
     connect(m_player, &Player::autoClickFailed, this, [this] {
-        finish(NothingToClick, QStringLiteral("The form was filled, but nothing could be clicked: the click is the user's."));
+        finish(NothingToClick, tr("The form was filled, but nothing could be clicked: the click is the user's."));
     });
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
-        finish(TimedOut, m_submitted ? QStringLiteral("The submission got no answer in time.")
-                                     : QStringLiteral("The page was not filled and sent in time."));
+        finish(TimedOut, m_submitted ? tr("The submission got no answer in time.")
+                                     : tr("The page was not filled and sent in time."));
     });
 }
 
@@ -61,14 +61,14 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     const QString address = loading.url().toString();
     if (!m_submitted) {
         if (failed || status >= 400)
-            finish(PageNotLoaded, QStringLiteral("The page %1 did not load: %2")
-                                      .arg(address, hasStatus ? QStringLiteral("HTTP %1").arg(status) : loading.errorString()));
+            finish(PageNotLoaded, tr("The page %1 did not load: %2")
+                                      .arg(address, hasStatus ? tr("HTTP %1").arg(status) : loading.errorString()));
         return;
     }
     if (status >= 400)
-        finish(HttpError, QStringLiteral("The submission reached %1 with HTTP %2").arg(address).arg(status));
+        finish(HttpError, tr("The submission reached %1 with HTTP %2").arg(address).arg(status));
     else if (failed)
-        finish(PageNotLoaded, QStringLiteral("The submission's answer did not load: %1").arg(loading.errorString()));
+        finish(PageNotLoaded, tr("The submission's answer did not load: %1").arg(loading.errorString()));
     else
         finish(Sent, QStringLiteral("%1\t%2").arg(address).arg(status));
 }

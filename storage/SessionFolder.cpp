@@ -3,6 +3,7 @@
 #include "records/Logging.h"
 #include "storage/FolderReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -157,7 +158,7 @@ FileResult SessionFolder::save(const RecordSession &record, const QString &previ
         // The old file would bring the record back under its old address at the next start.
         takeName(previousName);
         return {false, previousPath,
-                QStringLiteral("The record was saved as \"%1\", but its old file could not be removed: %2")
+                QCoreApplication::translate("SessionFolder", "The record was saved as \"%1\", but its old file could not be removed: %2")
                     .arg(name, previous.errorString())};
     }
     return written;
