@@ -65,7 +65,7 @@ int listRecords(const QString &dataDir)
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
-        return fail(1, QStringLiteral("the records in %1 cannot be read: %2")
+        return fail(1, QCoreApplication::translate("RecordCommands", "the records in %1 cannot be read: %2")
                            .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
     QTextStream out(stdout);
     for (const RecordSession &record : catalog.records())
@@ -77,18 +77,18 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
-        return fail(Replay::NoSuchRecord, QStringLiteral("the records in %1 cannot be read: %2")
+        return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "the records in %1 cannot be read: %2")
                                               .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
     const RecordCatalog::Match match = catalog.find(name);
     if (match.records.isEmpty())
-        return fail(Replay::NoSuchRecord, QStringLiteral("no record is named \"%1\"").arg(name));
+        return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "no record is named \"%1\"").arg(name));
     if (match.records.size() > 1)
-        return fail(Replay::NoSuchRecord, QStringLiteral("%1 records are named \"%2\"; name one by its file: %3")
+        return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "%1 records are named \"%2\"; name one by its file: %3")
                                               .arg(match.records.size())
                                               .arg(name, match.fileNames.join(QStringLiteral(", "))));
     const RecordSession &record = match.records.constFirst();
     if (record.type != QLatin1String("Form"))
-        return fail(Replay::NoSuchRecord, QStringLiteral("\"%1\" is a %2, not a form to send")
+        return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "\"%1\" is a %2, not a form to send")
                                               .arg(name, record.type.toLower()));
 
     QElapsedTimer waited;

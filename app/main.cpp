@@ -1,10 +1,12 @@
 #include "app/RecordCommands.h"
 #include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"
+#include "shell/BrowserProfile.h"
 #include "shell/BrowserWindow.h"
 #include "shell/DataFolderLock.h"
 #include "shell/EngineSetup.h"
 #include "shell/ProgramIcon.h"
+#include "shell/ProgramTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -35,10 +37,12 @@ void refuse(const QString &line)
     ::exit(1);
 }
 
+// Names the program and gives it its texts in the system's language.
 void nameProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quillset"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1"));
+    installProgramTranslation();
 }
 
 // Reads the command line before any window exists, so --help and --version work without a display.
@@ -47,36 +51,40 @@ CommandLine readCommandLine(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     nameProgram();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A web browser that records web forms and fills them in again."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A web browser that records web forms and fills them in again."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the records, settings and proxy database in <dir>."),
+                                     QCoreApplication::translate("CommandLine", "Keep the records, settings and proxy database in <dir>."),
                                      QStringLiteral("dir"));
     const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("Print the kept records (name, type, address) and end."));
+                                  QCoreApplication::translate("CommandLine", "Print the kept records (name, type, address) and end."));
     const QCommandLineOption replay(QStringLiteral("replay"),
-                                    QStringLiteral("Send the kept form <name> (a record's name or file) again, "
-                                                   "without a window, and end."),
+                                    QCoreApplication::translate("CommandLine",
+                                                                "Send the kept form <name> (a record's name or file) "
+                                                                "again, without a window, and end."),
                                     QStringLiteral("name"));
     const QCommandLineOption timeout(QStringLiteral("timeout"),
-                                     QStringLiteral("Give a replay, or each record's check, at most <seconds> "
-                                                    "(default %1).")
+                                     QCoreApplication::translate("CommandLine", "Give a replay, or each record's check, "
+                                                                                "at most <seconds> (default %1).")
                                          .arg(kDefaultReplayTimeoutSeconds),
                                      QStringLiteral("seconds"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
-                                    QStringLiteral("With --replay: load and fill the form, stop before the click, "
-                                                   "and print what would be sent, and where."));
+                                    QCoreApplication::translate("CommandLine", "With --replay: load and fill the form, stop "
+                                                                               "before the click, and print what would be "
+                                                                               "sent, and where."));
     const QCommandLineOption showValues(QStringLiteral("show-values"),
-                                        QStringLiteral("With --dry-run: print the values of password boxes too."));
+                                        QCoreApplication::translate("CommandLine", "With --dry-run: print the values of password boxes too."));
     const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Tell whether the kept forms named (all when none is) still fit "
-                                                  "their pages, filling and sending nothing, and end."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --check: a JSON object a record."));
+                                   QCoreApplication::translate("CommandLine", "Tell whether the kept forms named (all when none "
+                                                                              "is) still fit their pages, filling and sending "
+                                                                              "nothing, and end."));
+    const QCommandLineOption json(QStringLiteral("json"), QCoreApplication::translate("CommandLine", "With --check: a JSON object a record."));
     parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, check, json});
     parser.addPositionalArgument(QStringLiteral("address"),
-                                 QStringLiteral("Open this address instead of the home page for this run; "
-                                                "with --check, the names of the records to check."),
+                                 QCoreApplication::translate("CommandLine", "Open this address instead of the home page "
+                                                                            "for this run; with --check, the names of the "
+                                                                            "records to check."),
                                  QStringLiteral("[address | name...]"));
     parser.process(app);
 
@@ -105,7 +113,9 @@ CommandLine readCommandLine(int argc, char *argv[])
         bool isNumber = false;
         command.timeoutSeconds = parser.value(timeout).toInt(&isNumber);
         if (!isNumber || command.timeoutSeconds <= 0) {
-            QTextStream(stderr) << "quillset: --timeout takes a whole number of seconds above 0" << Qt::endl;
+            QTextStream(stderr) << QCoreApplication::translate("CommandLine",
+                                                               "quillset: --timeout takes a whole number of seconds above 0")
+                                << Qt::endl;
             ::exit(1);
         }
     }
@@ -134,12 +144,15 @@ void drawOffscreenWithoutDisplay()
 }
 
 // Without a window, standard error carries one line that says what happened: the toolkit's and
-// the engine's own chatter is left out, their real failures stay.
+// the engine's own chatter is left out, their real failures stay, and so do the program's own
+// debug lines where QT_LOGGING_RULES turns them on.
 void quietenEngine()
 {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        const bool asked = (type == QtDebugMsg || type == QtInfoMsg) && context.category
+                           && qstrncmp(context.category, "quillset.", 9) == 0;
+        if (type == QtCriticalMsg || type == QtFatalMsg || asked)
             QTextStream(stderr) << message << Qt::endl;
     });
 }
@@ -192,7 +205,8 @@ int main(int argc, char *argv[])
                       kProgramTitle);
         return 1;
     }
-    BrowserWindow window(command.browser, messages);
+    const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(command.browser.dataDir);
+    BrowserWindow window(command.browser, *profile, messages);
     messages.setParent(&window);
     window.start();
     window.show();

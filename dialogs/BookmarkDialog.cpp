@@ -2,11 +2,11 @@
 
 BookmarkDialog::BookmarkDialog(QWidget *parent)
     : RecordDialog(QSize(12060, 2025), 240,
-                   {QStringLiteral("Bookmark name:"), QStringLiteral("Destination Address:"),
-                    QStringLiteral("Originating Address:")},
+                   {tr("Bookmark name:"), tr("Destination Address:"),
+                    tr("Originating Address:")},
                    parent)
 {
-    setWindowTitle(QStringLiteral("Edit Bookmark"));
-    addButtons({QStringLiteral("Save"), QStringLiteral("Cancel")},
+    setWindowTitle(tr("Edit Bookmark"));
+    addButtons({tr("Save"), tr("Cancel")},
                {QStringLiteral("saveButton"), QStringLiteral("cancelButton")});
 }

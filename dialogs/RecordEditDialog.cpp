@@ -25,7 +25,7 @@ constexpr int kRowPitch = 480;
 // A label stands a little lower than its text box, so their texts line up.
 constexpr int kLabelDrop = 60;
 
-const QString kBlank = QStringLiteral("Blank");
+const char *const kBlank = QT_TRANSLATE_NOOP("RecordEditDialog", "Blank");
 
 } // namespace
 
@@ -41,7 +41,7 @@ RecordEditDialog::SlotPlace RecordEditDialog::fieldSlotPlace(int slot)
 
 RecordEditDialog::RecordEditDialog(QWidget *parent)
     : RecordDialog(QSize(kClientWidth, kClientHeight), 360,
-                   {QStringLiteral("Record Session Name"), QStringLiteral("Url"), QStringLiteral("Action")}, parent)
+                   {tr("Record Session Name"), tr("Url"), tr("Action")}, parent)
 {
     auto *pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("fieldPages"));
@@ -49,11 +49,11 @@ RecordEditDialog::RecordEditDialog(QWidget *parent)
     QWidget *page[3];
     for (int p = 0; p < 3; ++p) {
         page[p] = new QWidget;
-        pages->addTab(page[p], QStringLiteral("Page %1").arg(p + 1));
+        pages->addTab(page[p], tr("Page %1").arg(p + 1));
     }
     for (int i = 0; i < kSlotCount; ++i) {
         const SlotPlace at = fieldSlotPlace(i);
-        QLabel *name = new QLabel(kBlank, page[at.page]);
+        QLabel *name = new QLabel(tr(kBlank), page[at.page]);
         name->setObjectName(QStringLiteral("fieldName%1").arg(i));
         // Field names come from web pages: never let one be read as markup.
         name->setTextFormat(Qt::PlainText);
@@ -66,7 +66,7 @@ RecordEditDialog::RecordEditDialog(QWidget *parent)
         m_fieldValues[i] = value;
     }
 
-    m_savePermanentButton = addButtons({QStringLiteral("Save"), QStringLiteral("Save as Permanent"), QStringLiteral("Cancel")},
+    m_savePermanentButton = addButtons({tr("Save"), tr("Save as Permanent"), tr("Cancel")},
                                        {QStringLiteral("saveButton"), QStringLiteral("savePermanentButton"),
                                         QStringLiteral("cancelButton")})[1];
     connect(m_savePermanentButton, &QPushButton::clicked, this, &RecordEditDialog::savePermanent);
@@ -82,10 +82,10 @@ int RecordEditDialog::showFields(const QStringList &names, const QStringList &va
     const int n = int(qMin<qsizetype>(qMin(names.size(), values.size()), kSlotCount));
     for (int i = 0; i < kSlotCount; ++i) {
         const bool used = i < n;
-        m_fieldNames[i]->setText(used ? names.at(i) : kBlank);
+        m_fieldNames[i]->setText(used ? names.at(i) : tr(kBlank));
         m_fieldNames[i]->setToolTip(used ? names.at(i) : QString());
         m_fieldValues[i]->setText(used ? decodeUrlText(values.at(i)) : QString());
-        m_fieldValues[i]->setAccessibleName(used ? decodeUrlText(names.at(i)) : kBlank);
+        m_fieldValues[i]->setAccessibleName(used ? decodeUrlText(names.at(i)) : tr(kBlank));
         m_fieldValues[i]->setEnabled(used);
     }
     return n;

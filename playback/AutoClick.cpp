@@ -1,5 +1,7 @@
 #include "playback/AutoClick.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Names are compared as the post data holds them (still encoded), lower-cased.
@@ -30,5 +32,5 @@ void clickImageInput(const dom::Document &document, const QStringList &names, Wa
         }
     }
     if (context.showStatus && !context.checkOnly)
-        context.showStatus(kAutoClickFailedText);
+        context.showStatus(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
 }

@@ -11,5 +11,6 @@
 // that click sends its form.
 void clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context);
 
-inline const QString kAutoClickFailedText =
-    QStringLiteral("System is unable to do auto-click, please perform click manually!");
+// Shown through QCoreApplication::translate("AutoClick", ...).
+inline constexpr char kAutoClickFailedText[] =
+    QT_TRANSLATE_NOOP("AutoClick", "System is unable to do auto-click, please perform click manually!");

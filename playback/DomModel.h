@@ -44,13 +44,13 @@ struct Element {
     // number, ...) reads as "text", the way the engines of that time showed it.
     QString type;
     QString name;
-    QString value;
+    QString value{};
     bool checked = false;
-    QString src;
-    QList<Option> options;
+    QString src{};
+    QList<Option> options{};
     // An image input: where a click on it sends the form it belongs to, which need not be the
     // form the walker matched ("" when it belongs to none).
-    QString sendsTo;
+    QString sendsTo{};
 };
 
 // Where the engine sends a form: by itself, or by one of its submit buttons that has an action
@@ -75,7 +75,7 @@ struct Edit {
     QList<int> framePath;
     int element = -1;
     Op op = Op::Value;
-    QString value;
+    QString value{};
     int option = -1;
 };
 using EditList = QList<Edit>;

@@ -4,6 +4,7 @@
 #include "playback/FormTags.h"
 #include "records/AddressHelpers.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <optional>
@@ -221,7 +222,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
                WalkContext &context)
 {
     if (!context.fields.splitPostData(postData) && context.showStatus)
-        context.showStatus(kFieldLimitWarning);
+        context.showStatus(QCoreApplication::translate("FieldList", kFieldLimitWarning));
     const bool write = mode == kWriteMode;
 
     const dom::Form *match = nullptr;

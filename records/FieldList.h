@@ -35,4 +35,5 @@ QString decodeUrlText(const QString &text);
 QString encodeUrlText(const QString &text);
 int getHexDigitValue(QChar c);
 
-inline const QString kFieldLimitWarning = QStringLiteral("Warning: Only maximum 20 fields can be recorded!");
+// Shown through QCoreApplication::translate("FieldList", ...).
+inline constexpr char kFieldLimitWarning[] = QT_TRANSLATE_NOOP("FieldList", "Warning: Only maximum 20 fields can be recorded!");

@@ -11,9 +11,9 @@ QString stripQuery(const QString &address)
 const QStringList &RecordList::columnHeadings()
 {
     static const QStringList headings{
-        QStringLiteral("Record Name"), QStringLiteral("Record Type"),
-        QStringLiteral("Destination Address"), QStringLiteral("Form Action / Originating Address"),
-        QStringLiteral("Post Data"), QStringLiteral("Header"), QStringLiteral("Target Frame")};
+        tr("Record Name"), tr("Record Type"),
+        tr("Destination Address"), tr("Form Action / Originating Address"),
+        tr("Post Data"), tr("Header"), tr("Target Frame")};
     return headings;
 }
 

@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
   qt6-httpserver-dev qt6-websockets-dev libgl-dev
   xvfb xauth imagemagick sqlite3
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 missing=()

@@ -3,7 +3,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh"
+# The tests' build fails on any compiler warning.
+QUILLSET_WARNINGS_AS_ERRORS=ON "$top/scripts/build.sh"
 build=${QUILLSET_BUILD_DIR:-$top/build}
 # The end-to-end form tests serve React and Vue from the build folder, never from the source tree;
 # they are installed again only when the lock file changed.
@@ -15,5 +16,13 @@ if ! cmp -s "$frameworks/package-lock.json" "$frameworks/node_modules/.installed
   cp "$frameworks/package-lock.json" "$frameworks/node_modules/.installed-lock.json"
 fi
 export QT_QPA_PLATFORM=offscreen
+# The Core layers' tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# folder of their own: those targets alone, so no web engine is built or run under them. Warnings
+# do not fail this build: the sanitizers' checks make GCC see array bounds that are not there.
+sanitize=${QUILLSET_SANITIZE_BUILD_DIR:-$top/build-sanitize}
+cmake -S "$top" -B "$sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLSET_SANITIZE=ON \
+  -DQUILLSET_WARNINGS_AS_ERRORS=OFF -DQUILLSET_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$sanitize" --parallel "$(nproc)" --target quillset_core_tests
+(cd "$sanitize" && ctest --output-on-failure --parallel "$(nproc)" -L '^(records|storage|playback)$')
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -10,15 +10,15 @@
 
 HomePageDialog::HomePageDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Default Home Page Setup"));
-    auto *caption = new QLabel(QStringLiteral("Default home page:"), this);
+    setWindowTitle(tr("Default Home Page Setup"));
+    auto *caption = new QLabel(tr("Default home page:"), this);
     m_address = new QLineEdit(kMakerWebsite, this);
     m_address->setObjectName(QStringLiteral("homePageEdit"));
     m_address->setAccessibleName(caption->text());
     caption->setBuddy(m_address);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     ok->setDefault(true);
 

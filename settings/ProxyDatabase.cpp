@@ -1,5 +1,8 @@
 #include "settings/ProxyDatabase.h"
 
+#include "records/Logging.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -18,7 +21,7 @@ QString connectionName()
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The proxy database \"%1\" could not be used: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ProxyDatabase", "The proxy database \"%1\" could not be used: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString handOut(QSqlDatabase &db, const QString &path, QString &error)
@@ -43,6 +46,7 @@ QString handOut(QSqlDatabase &db, const QString &path, QString &error)
         return fail(query);
     }
     if (!query.next()) {
+        qCInfo(lcProxy) << "no proxy left to hand out in" << path;
         rollBack();
         return {};
     }
@@ -73,11 +77,13 @@ QString getProxyFromDatabase(const QString &dataDir, const QString &fileName, QS
     error.clear();
     const QString path = QDir(dataDir).filePath(fileName);
     if (!QFileInfo(path).isFile()) {
-        error = failure(path, QStringLiteral("the file does not exist."));
+        error = failure(path, QCoreApplication::translate("ProxyDatabase", "the file does not exist."));
+        qCInfo(lcProxy).noquote() << error;
         return {};
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        error = failure(path, QStringLiteral("the SQLite driver is not installed."));
+        error = failure(path, QCoreApplication::translate("ProxyDatabase", "the SQLite driver is not installed."));
+        qCWarning(lcProxy).noquote() << error;
         return {};
     }
 
@@ -96,5 +102,7 @@ QString getProxyFromDatabase(const QString &dataDir, const QString &fileName, QS
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    if (!error.isEmpty())
+        qCWarning(lcProxy).noquote() << error;
     return result;
 }

@@ -16,7 +16,7 @@ ProxyDialog::ProxyDialog(MessageSeam &messages, const QString &dataDir, QWidget 
     : QDialog(parent), m_messages(messages), m_dataDir(dataDir)
 {
     setModal(true);
-    setWindowTitle(QStringLiteral("Proxy Setting"));
+    setWindowTitle(tr("Proxy Setting"));
     setFixedSize(twipsToPixels(6450, *this), twipsToPixels(2685, *this));
     const auto place = [this](QWidget *w, int left, int top, int width, int height) {
         w->setGeometry(twipsRect(left, top, width, height, *this));
@@ -25,37 +25,37 @@ ProxyDialog::ProxyDialog(MessageSeam &messages, const QString &dataDir, QWidget 
     m_useProxy = new QCheckBox(this);
     m_useProxy->setObjectName(QStringLiteral("useProxyBox"));
     m_useProxy->setChecked(true);
-    m_useProxy->setAccessibleName(QStringLiteral("Use Proxy Server"));
+    m_useProxy->setAccessibleName(tr("Use Proxy Server"));
     place(m_useProxy, 240, 240, 255, 255);
-    m_useProxyCaption = new QLabel(QStringLiteral("Use Proxy Server"), this);
+    m_useProxyCaption = new QLabel(tr("Use Proxy Server"), this);
     m_useProxyCaption->setObjectName(QStringLiteral("useProxyCaption"));
     place(m_useProxyCaption, 550, 290, 2295, 255);
     // The text beside the box is part of it for the mouse, as users expect of a check box.
     m_useProxyCaption->installEventFilter(this);
 
     // A caption may use the free room up to its text box.
-    auto *hostCaption = new QLabel(QStringLiteral("Proxy Server: "), this);
+    auto *hostCaption = new QLabel(tr("Proxy Server: "), this);
     place(hostCaption, 240, 840, 1440 - 240 - 30, 255);
     m_host = new QLineEdit(this);
     m_host->setObjectName(QStringLiteral("proxyHostEdit"));
-    m_host->setAccessibleName(QStringLiteral("Proxy Server"));
+    m_host->setAccessibleName(tr("Proxy Server"));
     place(m_host, 1440, 740, 4815, 375);
-    auto *portCaption = new QLabel(QStringLiteral("Port No:"), this);
+    auto *portCaption = new QLabel(tr("Port No:"), this);
     place(portCaption, 240, 1440, 1440 - 240 - 30, 255);
     m_port = new QLineEdit(this);
     m_port->setObjectName(QStringLiteral("proxyPortEdit"));
-    m_port->setAccessibleName(QStringLiteral("Port No"));
+    m_port->setAccessibleName(tr("Port No"));
     place(m_port, 1440, 1340, 4815, 375);
     hostCaption->setBuddy(m_host);
     portCaption->setBuddy(m_port);
 
-    auto *getProxy = new QPushButton(QStringLiteral("Get Proxy"), this);
+    auto *getProxy = new QPushButton(tr("Get Proxy"), this);
     getProxy->setObjectName(QStringLiteral("getProxyButton"));
     place(getProxy, 2160, 2040, 1215, 375);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     place(ok, 3600, 2040, 1215, 375);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     place(cancel, 5040, 2040, 1215, 375);
     ok->setDefault(true);
@@ -94,9 +94,9 @@ void ProxyDialog::apply()
 {
     const bool useProxy = m_useProxy->isChecked();
     if (!m_switch.apply(useProxy, m_host->text(), m_port->text()))
-        m_messages.tell(kProxyFailedMessage, kProxyMessageTitle, MessageSeam::Icon::Exclamation);
+        m_messages.tell(tr(kProxyFailedMessage), tr(kProxyMessageTitle), MessageSeam::Icon::Exclamation);
     else
-        m_messages.tell(useProxy ? kProxySetMessage : kProxyClearedMessage, kProxyMessageTitle,
+        m_messages.tell(tr(useProxy ? kProxySetMessage : kProxyClearedMessage), tr(kProxyMessageTitle),
                         MessageSeam::Icon::Information);
     hide();
 }

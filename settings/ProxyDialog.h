@@ -10,10 +10,11 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-inline const QString kProxyMessageTitle = QStringLiteral("IE Proxy Settings");
-inline const QString kProxySetMessage = QStringLiteral("The IE proxy settings was updated sucsessfully.");
-inline const QString kProxyClearedMessage = QStringLiteral("IE Proxy settings was cleared.");
-inline const QString kProxyFailedMessage = QStringLiteral("Unable to update the IE proxy settings.");
+// Shown through ProxyDialog::tr().
+inline constexpr char kProxyMessageTitle[] = QT_TRANSLATE_NOOP("ProxyDialog", "IE Proxy Settings");
+inline constexpr char kProxySetMessage[] = QT_TRANSLATE_NOOP("ProxyDialog", "The IE proxy settings was updated sucsessfully.");
+inline constexpr char kProxyClearedMessage[] = QT_TRANSLATE_NOOP("ProxyDialog", "IE Proxy settings was cleared.");
+inline constexpr char kProxyFailedMessage[] = QT_TRANSLATE_NOOP("ProxyDialog", "Unable to update the IE proxy settings.");
 
 // The proxy settings dialog; created hidden at start-up and only ever hidden, so its inputs
 // keep what was last entered for the run. Its box tells whether the program uses a proxy.

@@ -1,5 +1,7 @@
 #include "settings/ProxySwitch.h"
 
+#include "records/Logging.h"
+
 #include <QUrl>
 
 std::optional<QNetworkProxy> proxyFor(bool useProxy, const QString &host, const QString &port)
@@ -19,8 +21,14 @@ std::optional<QNetworkProxy> proxyFor(bool useProxy, const QString &host, const 
 bool ProxySwitch::apply(bool useProxy, const QString &host, const QString &port)
 {
     const std::optional<QNetworkProxy> proxy = proxyFor(useProxy, host, port);
-    if (!proxy)
+    if (!proxy) {
+        qCDebug(lcProxy) << "not switched: the proxy's host or port is not valid";
         return false;
+    }
+    if (proxy->type() == QNetworkProxy::NoProxy)
+        qCInfo(lcProxy) << "proxy off: requests go directly";
+    else
+        qCInfo(lcProxy).nospace() << "http: requests go through the proxy " << proxy->hostName() << ':' << proxy->port();
     QNetworkProxy::setApplicationProxy(*proxy);
     nudgeEngine();
     return true;

@@ -8,14 +8,14 @@
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Quillset"));
+    setWindowTitle(tr("About Quillset"));
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
     picture->setPixmap(programIcon().pixmap(96, 96));
     picture->setAlignment(Qt::AlignCenter);
-    auto *version = new QLabel(QStringLiteral("              version 1.1"), this);
+    auto *version = new QLabel(tr("              version 1.1"), this);
     version->setObjectName(QStringLiteral("versionLabel"));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,11 +3,10 @@
 #include "shell/HomePageScheme.h"
 
 #include <QDir>
-#include <QWebEngineProfile>
 
-QWebEngineProfile *createBrowserProfile(const QString &dataDir)
+std::unique_ptr<QWebEngineProfile> createBrowserProfile(const QString &dataDir)
 {
-    auto *profile = new QWebEngineProfile(QStringLiteral("Quillset"));
+    auto profile = std::make_unique<QWebEngineProfile>(QStringLiteral("Quillset"));
     profile->setPersistentStoragePath(QDir(dataDir).filePath(QStringLiteral("web")));
     profile->setCachePath(QDir(dataDir).filePath(QStringLiteral("web/cache")));
     HomePageScheme::installOn(*profile);

@@ -7,7 +7,6 @@
 #include "settings/ProxyDialog.h"
 #include "settings/Website.h"
 #include "shell/AboutDialog.h"
-#include "shell/BrowserProfile.h"
 #include "shell/Layout.h"
 #include "shell/PopupBlocker.h"
 #include "shell/RecordEditor.h"
@@ -73,17 +72,16 @@ void showMode(QAction *item, QPushButton *button, bool on, const QString &onCapt
     button->setText(on ? onCaption : offCaption);
 }
 
-const QString kAutoClickOn = QStringLiteral("Auto Click is On");
-const QString kAutoClickOff = QStringLiteral("Auto Click is Off");
+const char *const kAutoClickOn = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is On");
+const char *const kAutoClickOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is Off");
 
 } // namespace
 
-BrowserWindow::BrowserWindow(const BrowserOptions &options, MessageSeam &messages, QWidget *parent)
-    : QMainWindow(parent), m_options(options), m_messages(messages)
+BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &profile, MessageSeam &messages,
+                             QWidget *parent)
+    : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile)
 {
-    setWindowTitle(QStringLiteral("Quillset v1.1"));
-
-    m_profile = createBrowserProfile(m_options.dataDir);
+    setWindowTitle(tr("Quillset v1.1"));
 
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
@@ -97,15 +95,6 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, MessageSeam &message
     connectCollaborators();
 
     resize(twipsToPixels(13170, *this), twipsToPixels(10680, *this));
-}
-
-BrowserWindow::~BrowserWindow()
-{
-    // Every page must be gone before the profile it lives in.
-    delete m_popupBlocker;
-    delete m_proxyDialog;
-    delete m_webView;
-    delete m_profile;
 }
 
 void BrowserWindow::buildControls()
@@ -128,22 +117,22 @@ void BrowserWindow::buildControls()
         buttonRow->addWidget(button);
         return button;
     };
-    m_backButton = addModeButton(QStringLiteral("backButton"), QStringLiteral("Back"));
-    m_goButton = addModeButton(QStringLiteral("goButton"), QStringLiteral("Go"));
-    m_hideRecordButton = addModeButton(QStringLiteral("hideRecordButton"), QStringLiteral("Hide Record"));
-    m_autoRecordButton = addModeButton(QStringLiteral("autoRecordButton"), QStringLiteral("Auto Record Off"));
-    m_autoHideButton = addModeButton(QStringLiteral("autoHideButton"), QStringLiteral("Auto Hide is On"));
-    m_promptButton = addModeButton(QStringLiteral("promptButton"), QStringLiteral("Prompt User is On"));
-    m_autoClickButton = addModeButton(QStringLiteral("autoClickButton"), kAutoClickOn);
-    m_bookmarkButton = addModeButton(QStringLiteral("bookmarkButton"), QStringLiteral("Bookmark"));
+    m_backButton = addModeButton(QStringLiteral("backButton"), tr("Back"));
+    m_goButton = addModeButton(QStringLiteral("goButton"), tr("Go"));
+    m_hideRecordButton = addModeButton(QStringLiteral("hideRecordButton"), tr("Hide Record"));
+    m_autoRecordButton = addModeButton(QStringLiteral("autoRecordButton"), tr("Auto Record Off"));
+    m_autoHideButton = addModeButton(QStringLiteral("autoHideButton"), tr("Auto Hide is On"));
+    m_promptButton = addModeButton(QStringLiteral("promptButton"), tr("Prompt User is On"));
+    m_autoClickButton = addModeButton(QStringLiteral("autoClickButton"), tr(kAutoClickOn));
+    m_bookmarkButton = addModeButton(QStringLiteral("bookmarkButton"), tr("Bookmark"));
     m_bookmarkButton->setEnabled(false);
 
-    auto *addressLabel = new QLabel(QStringLiteral("Address:"), client);
+    auto *addressLabel = new QLabel(tr("Address:"), client);
     place(addressLabel, layout::kAddressLabel);
     fitTextInto(*addressLabel);
     m_addressBox = new QLineEdit(client);
     m_addressBox->setObjectName(QStringLiteral("addressBox"));
-    m_addressBox->setAccessibleName(QStringLiteral("Address"));
+    m_addressBox->setAccessibleName(tr("Address"));
     addressLabel->setBuddy(m_addressBox);
     place(m_addressBox, layout::kAddressBox);
 
@@ -170,43 +159,43 @@ void BrowserWindow::buildControls()
 
 void BrowserWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    QAction *proxy = addItem(file, QStringLiteral("proxyAction"), QStringLiteral("Proxy"));
-    QAction *homePage = addItem(file, QStringLiteral("homePageAction"), QStringLiteral("Default Home Page"));
+    QMenu *file = menuBar()->addMenu(tr("File"));
+    QAction *proxy = addItem(file, QStringLiteral("proxyAction"), tr("Proxy"));
+    QAction *homePage = addItem(file, QStringLiteral("homePageAction"), tr("Default Home Page"));
     file->addSeparator();
-    QAction *exitItem = addItem(file, QStringLiteral("exitAction"), QStringLiteral("Exit"));
+    QAction *exitItem = addItem(file, QStringLiteral("exitAction"), tr("Exit"));
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu *view = menuBar()->addMenu(tr("View"));
     m_hideRecordAction = addModeItem(view, QStringLiteral("hideRecordAction"),
-                                     QStringLiteral("Hide Permanent/Temporary Record"), false);
+                                     tr("Hide Permanent/Temporary Record"), false);
     m_autoHideAction = addModeItem(view, QStringLiteral("autoHideAction"),
-                                   QStringLiteral("Auto Hide Permanent/Temporary Record"), true);
+                                   tr("Auto Hide Permanent/Temporary Record"), true);
 
-    QMenu *playback = menuBar()->addMenu(QStringLiteral("Playback"));
+    QMenu *playback = menuBar()->addMenu(tr("Playback"));
     m_promptAction = addModeItem(playback, QStringLiteral("promptAction"),
-                                 QStringLiteral("Prompt User before Auto Fill-in Form"), m_player->promptsBeforeFill());
+                                 tr("Prompt User before Auto Fill-in Form"), m_player->promptsBeforeFill());
     playback->addSeparator();
     const Player::FillMode mode = m_player->fillMode();
     m_manualClickAction = addModeItem(playback, QStringLiteral("manualClickAction"),
-                                      QStringLiteral("Auto Fill-in Form (with Manual Click)"),
+                                      tr("Auto Fill-in Form (with Manual Click)"),
                                       mode == Player::FillMode::ManualClick);
     m_autoClickAction = addModeItem(playback, QStringLiteral("autoClickAction"),
-                                    QStringLiteral("Auto Fill-in Form (with Auto Click)"),
+                                    tr("Auto Fill-in Form (with Auto Click)"),
                                     mode == Player::FillMode::AutoClick);
-    m_noFillAction = addModeItem(playback, QStringLiteral("noFillAction"), QStringLiteral("No auto Fill-in Form"),
+    m_noFillAction = addModeItem(playback, QStringLiteral("noFillAction"), tr("No auto Fill-in Form"),
                                  mode == Player::FillMode::NoFill);
 
-    QMenu *record = menuBar()->addMenu(QStringLiteral("Record"));
-    m_autoRecordAction = addModeItem(record, QStringLiteral("autoRecordAction"), QStringLiteral("Auto Record"),
+    QMenu *record = menuBar()->addMenu(tr("Record"));
+    m_autoRecordAction = addModeItem(record, QStringLiteral("autoRecordAction"), tr("Auto Record"),
                                      m_recorder->isAutoRecording());
 
-    QMenu *popup = menuBar()->addMenu(QStringLiteral("Popup"));
-    m_blockAction = addModeItem(popup, QStringLiteral("blockAction"), QStringLiteral("Block pop-up window"),
+    QMenu *popup = menuBar()->addMenu(tr("Popup"));
+    m_blockAction = addModeItem(popup, QStringLiteral("blockAction"), tr("Block pop-up window"),
                                 m_popupBlocker->isBlocking());
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    QAction *website = addItem(help, QStringLiteral("websiteAction"), QStringLiteral("Go to Website"));
-    QAction *about = addItem(help, QStringLiteral("aboutAction"), QStringLiteral("About"));
+    QMenu *help = menuBar()->addMenu(tr("Help"));
+    QAction *website = addItem(help, QStringLiteral("websiteAction"), tr("Go to Website"));
+    QAction *about = addItem(help, QStringLiteral("aboutAction"), tr("About"));
 
     connectMenuItem(proxy, this, &BrowserWindow::editProxy);
     connectMenuItem(homePage, this, &BrowserWindow::editHomePage);
@@ -356,7 +345,7 @@ void BrowserWindow::editHomePage()
         setStatusText(QString());
         return;
     }
-    setStatusText(m_recordManager->saveHomePage(m_homePageDialog->address()) ? QStringLiteral("Setting is updated")
+    setStatusText(m_recordManager->saveHomePage(m_homePageDialog->address()) ? tr("Setting is updated")
                                                                               : QString());
 }
 
@@ -387,7 +376,7 @@ bool BrowserWindow::confirmExit()
 {
     if (m_recordPanel->temporaryList().count() == 0)
         return true;
-    return m_messages.ask(QStringLiteral("You have temporary record not saved as permanent yet, do you really want to exit?"),
+    return m_messages.ask(tr("You have temporary record not saved as permanent yet, do you really want to exit?"),
                           kProgramTitle, MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes;
 }
 
@@ -406,21 +395,21 @@ void BrowserWindow::closeEvent(QCloseEvent *event)
 void BrowserWindow::toggleAutoRecord()
 {
     m_recorder->setAutoRecord(!m_recorder->isAutoRecording());
-    showMode(m_autoRecordAction, m_autoRecordButton, m_recorder->isAutoRecording(), QStringLiteral("Auto Record On"),
-             QStringLiteral("Auto Record Off"));
+    showMode(m_autoRecordAction, m_autoRecordButton, m_recorder->isAutoRecording(), tr("Auto Record On"),
+             tr("Auto Record Off"));
 }
 
 void BrowserWindow::toggleAutoHide()
 {
-    showMode(m_autoHideAction, m_autoHideButton, !m_autoHideAction->isChecked(), QStringLiteral("Auto Hide is On"),
-             QStringLiteral("Auto Hide is Off"));
+    showMode(m_autoHideAction, m_autoHideButton, !m_autoHideAction->isChecked(), tr("Auto Hide is On"),
+             tr("Auto Hide is Off"));
 }
 
 void BrowserWindow::togglePromptBeforeFill()
 {
     m_player->setPromptBeforeFill(!m_player->promptsBeforeFill());
-    showMode(m_promptAction, m_promptButton, m_player->promptsBeforeFill(), QStringLiteral("Prompt User is On"),
-             QStringLiteral("Prompt User is Off"));
+    showMode(m_promptAction, m_promptButton, m_player->promptsBeforeFill(), tr("Prompt User is On"),
+             tr("Prompt User is Off"));
 }
 
 void BrowserWindow::toggleBlocking()
@@ -454,12 +443,12 @@ void BrowserWindow::setFillMode(Player::FillMode mode)
     m_autoClickAction->setChecked(mode == Player::FillMode::AutoClick);
     m_manualClickAction->setChecked(mode == Player::FillMode::ManualClick);
     m_noFillAction->setChecked(mode == Player::FillMode::NoFill);
-    m_autoClickButton->setText(mode == Player::FillMode::AutoClick ? kAutoClickOn : kAutoClickOff);
+    m_autoClickButton->setText(tr(mode == Player::FillMode::AutoClick ? kAutoClickOn : kAutoClickOff));
 }
 
 void BrowserWindow::onNavigationStarting(const NavigationEvent &navigation)
 {
-    setStatusText(QStringLiteral("Going to ") + navigation.url + QStringLiteral("..."));
+    setStatusText(tr("Going to %1...").arg(navigation.url));
     m_bookmarkButton->setEnabled(false);
     m_statusAnimation.setInterval(1000);
     m_statusAnimation.start();
@@ -512,7 +501,7 @@ void BrowserWindow::updateLayout()
 void BrowserWindow::toggleRecordPanel()
 {
     const bool show = m_hideRecordAction->isChecked();
-    showMode(m_hideRecordAction, m_hideRecordButton, !show, QStringLiteral("Show Record"), QStringLiteral("Hide Record"));
+    showMode(m_hideRecordAction, m_hideRecordButton, !show, tr("Show Record"), tr("Hide Record"));
     m_recordPanel->setPanelShown(show);
     updateLayout();
 }

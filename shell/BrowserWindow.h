@@ -37,8 +37,9 @@ struct BrowserOptions {
 class BrowserWindow : public QMainWindow {
     Q_OBJECT
 public:
-    BrowserWindow(const BrowserOptions &options, MessageSeam &messages, QWidget *parent = nullptr);
-    ~BrowserWindow() override;
+    // The profile outlives the window: every page of it goes with the window.
+    BrowserWindow(const BrowserOptions &options, QWebEngineProfile &profile, MessageSeam &messages,
+                  QWidget *parent = nullptr);
 
     // Start-up: loads the records and the home page, then goes to it. Runs once, before showing.
     void start();

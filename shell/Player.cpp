@@ -5,19 +5,18 @@
 #include "playback/FormWalker.h"
 #include "playback/HomeOrigin.h"
 #include "playback/PlaybackTrigger.h"
+#include "records/Logging.h"
 #include "records/RecordList.h"
 #include "shell/NavigationEvent.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
 
-#include <QLoggingCategory>
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcOrigin, "quillset.playback.origin")
 
 const QString kFormType = QStringLiteral("Form");
 
@@ -38,8 +37,9 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
     : QObject(parent), m_permanent(permanent), m_recorder(recorder), m_view(view), m_messages(messages)
 {
     connect(&m_wait, &FormWait::timedOut, this, [this] {
+        qCInfo(lcPlayer) << "gave up: the recorded form did not appear in time";
         stopWaiting();
-        emit statusMessage(kFormNotFoundText);
+        emit statusMessage(tr(kFormNotFoundText));
         emit formNotFound();
     });
 }
@@ -60,8 +60,10 @@ void Player::onDocumentComplete(const dom::Window &window, const QString &url)
 {
     // A frame is reported by its element's address, which need not be that of the document in
     // it: what is played is decided from the document read.
-    if (fillsAt(url) && !playbackCandidateRows(m_permanent, url).isEmpty()) {
-        if (window.document && window.document->whole)
+    if (fillsAt(url)) {
+        if (playbackCandidateRows(m_permanent, url).isEmpty())
+            qCDebug(lcPlayer) << "nothing to fill: no Form record of" << loggedAddress(url);
+        else if (window.document && window.document->whole)
             offer(window);
         else
             read(window.framePath, [this](const dom::Window &read) { offer(read); });
@@ -77,14 +79,16 @@ void Player::offer(const dom::Window &window)
         const RecordSession record = m_permanent.readRecordItem(row);
         // Another site's page is never asked about, nor filled with, a record of a site it frames.
         if (!fillsAtHome(record.url, url, top)) {
-            qCInfo(lcOrigin) << "not played: the page" << originOf(top) << "is not of the record's site";
+            qCInfo(lcPlayer) << "not played: the page" << originOf(top) << "is not of the record's site";
             continue;
         }
         if (m_promptBeforeFill
-            && m_messages.ask(QStringLiteral("Do you want to auto fill-in this form"),
-                              QStringLiteral("Session=") + record.name, MessageSeam::Buttons::OkCancel)
-                   != MessageSeam::Answer::Ok)
+            && m_messages.ask(tr("Do you want to auto fill-in this form"), tr("Session=%1").arg(record.name),
+                              MessageSeam::Buttons::OkCancel)
+                   != MessageSeam::Answer::Ok) {
+            qCDebug(lcPlayer) << "not filled: the user declined the record" << record.name;
             continue;
+        }
         // One record is played on a document, even when its form is not there (yet).
         onRead(window, record, true);
         break;
@@ -108,8 +112,10 @@ void Player::readAgain(const QList<int> &framePath, const RecordSession &record)
 void Player::onRead(const dom::Window &window, const RecordSession &record, bool waitForForm)
 {
     const QList<int> &framePath = window.framePath;
-    if (!waitForForm && !m_wait.isWaitingOn(framePath))
-        return;  // the wait ended while the document was read
+    if (!waitForForm && !m_wait.isWaitingOn(framePath)) {
+        qCDebug(lcPlayer) << "dropped a read document: the wait for its form ended meanwhile";
+        return;
+    }
     if (fill(window, record, false)) {
         stopWaiting();
         return;
@@ -148,7 +154,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     if (found && !sendsHome(context.destination, record.action)) {
         // The recorded form would now send its values to another site: nothing is written.
         const QString origin = originOf(context.destination);
-        qCInfo(lcOrigin) << "not filled: the form now sends to" << origin;
+        qCInfo(lcPlayer) << "not filled: the form now sends to" << origin;
         emit statusMessage(tr("Not filled: this form now sends to %1, not where it was recorded to.").arg(origin));
         emit sendsElsewhere(origin);
         return true;
@@ -156,8 +162,10 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     // Before any click: the submission that follows is not recorded.
     if (!armed)
         m_recorder.disarm();
-    if (!found)
+    if (!found) {
+        qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
+    }
     // In auto-click mode a fill without a click is one where nothing could be clicked.
     const bool clickFailed = m_fillMode == FillMode::AutoClick
                              && std::none_of(context.edits.cbegin(), context.edits.cend(),
@@ -185,11 +193,12 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             }
             [[fallthrough]];
         case WebView::EditResult::Disabled:
-            emit statusMessage(kAutoClickFailedText);
+            emit statusMessage(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
             emit autoClickFailed();
             return;
         case WebView::EditResult::Gone:
-            return;  // the page took the form away meanwhile
+            qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile";
+            return;
         case WebView::EditResult::Done:
             break;
         }
@@ -241,12 +250,12 @@ void Player::goToSelectedRecord(const RecordList &list)
     m_recorder.forgetPageForms();
     RecordSession record;
     if (!list.readSelectedRecord(record)) {
-        m_messages.tell(QStringLiteral("Please select a record session from the list first!"), kProgramTitle);
+        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
         return;
     }
-    const QString question = record.type == kFormType ? QStringLiteral("Do you want to go to this form?")
-                                                      : QStringLiteral("Do you want to go to this address?");
-    if (m_messages.ask(question, QStringLiteral("Address: ") + record.url, MessageSeam::Buttons::YesNo)
+    const QString question = record.type == kFormType ? tr("Do you want to go to this form?")
+                                                      : tr("Do you want to go to this address?");
+    if (m_messages.ask(question, tr("Address: %1").arg(record.url), MessageSeam::Buttons::YesNo)
         == MessageSeam::Answer::Yes)
         emit goToRequested(record.url);
 }

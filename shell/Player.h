@@ -103,4 +103,5 @@ private:
     QString m_lastCompletedUrl;
 };
 
-inline const QString kFormNotFoundText = QStringLiteral("The recorded form was not found on this page.");
+// Shown through Player::tr().
+inline constexpr char kFormNotFoundText[] = QT_TRANSLATE_NOOP("Player", "The recorded form was not found on this page.");

@@ -11,22 +11,17 @@ PopupBlocker::PopupBlocker(QWebEngineProfile *profile, MessageSeam &messages, QW
 {
 }
 
-PopupBlocker::~PopupBlocker()
-{
-    qDeleteAll(m_windowParent->findChildren<PopupWindow *>());
-}
-
 void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request)
 {
     const bool block = m_blocking
-                       || m_messages.ask(QStringLiteral("Pop-up window is required, do you want to block pop-up?"),
+                       || m_messages.ask(tr("Pop-up window is required, do you want to block pop-up?"),
                                          kProgramTitle, MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes;
     if (block) {
         ++m_blockedCount;
-        emit statusMessage(QString::number(m_blockedCount) + QStringLiteral(" Pop-up is blocked"));
+        emit statusMessage(tr("%1 Pop-up is blocked").arg(m_blockedCount));
         return;  // a request left unopened is refused
     }
-    emit statusMessage(QStringLiteral("Pop-up is not blocked"));
+    emit statusMessage(tr("Pop-up is not blocked"));
     auto *popup = new PopupWindow(m_profile, m_windowParent);
     connect(popup->page(), &QWebEnginePage::newWindowRequested, this, &PopupBlocker::handleRequest);
     if (!request.requestedGeometry().isEmpty())

@@ -13,9 +13,8 @@ class QWidget;
 class PopupBlocker : public QObject {
     Q_OBJECT
 public:
+    // The windows it opens are windowParent's children and go with it.
     PopupBlocker(QWebEngineProfile *profile, MessageSeam &messages, QWidget *windowParent);
-    // Deletes the windows it opened: their pages must be gone before the profile they live in.
-    ~PopupBlocker() override;
 
     bool isBlocking() const { return m_blocking; }
     void setBlocking(bool on) { m_blocking = on; }

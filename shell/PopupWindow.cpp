@@ -23,7 +23,7 @@ PopupWindow::PopupWindow(QWebEngineProfile *profile, QWidget *parent) : QWidget(
 
     connect(page(), &QWebEnginePage::urlChanged, this, [this](const QUrl &url) { m_address->setText(url.toString()); });
     connect(page(), &QWebEnginePage::titleChanged, this, [this](const QString &title) {
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Quillset") : title + QStringLiteral(" - Quillset"));
+        setWindowTitle(title.isEmpty() ? QStringLiteral("Quillset") : tr("%1 - Quillset").arg(title));
     });
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
 }

@@ -7,10 +7,12 @@
 #include "shell/RecordManager.h"
 #include "shell/RecordPanel.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString kCancelledText = QStringLiteral("Modification is cancelled!");
-const QString kModifiedText = QStringLiteral("Record session is modified!");
+const char *const kCancelledText = QT_TRANSLATE_NOOP("RecordEditor", "Modification is cancelled!");
+const char *const kModifiedText = QT_TRANSLATE_NOOP("RecordEditor", "Record session is modified!");
 
 QString selectedKey(const RecordList &list)
 {
@@ -41,7 +43,7 @@ void RecordEditor::editSelected()
     RecordList &list = m_panel.currentList();
     RecordSession record;
     if (!list.readSelectedRecord(record)) {
-        m_messages.tell(QStringLiteral("Please select a record session from the list first!"), kProgramTitle);
+        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
         return;
     }
     if (record.type == QLatin1String("Form"))
@@ -60,12 +62,12 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
     RecordEditDialog &dialog = *m_editDialog;
     dialog.setRecordText(record.name, record.url, record.action);
     if (!m_fields.splitPostData(record.postData))
-        emit statusMessage(kFieldLimitWarning);
+        emit statusMessage(QCoreApplication::translate("FieldList", kFieldLimitWarning));
 
     const bool permanent = m_panel.isPermanentTabCurrent();
     dialog.setSavePermanentOffered(!permanent);
-    dialog.setWindowTitle(permanent ? QStringLiteral("Edit Permanent Record Session")
-                                    : QStringLiteral("Edit Temporary Record Session"));
+    dialog.setWindowTitle(permanent ? tr("Edit Permanent Record Session")
+                                    : tr("Edit Temporary Record Session"));
     centreOnScreen(dialog);
     // The rebuild counts on these fields as shown, not on a field list that browser events may
     // split anew while the dialog is open.
@@ -74,7 +76,7 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
     const bool saved = dialog.exec() == QDialog::Accepted;
 
     if (!saved || !selectRowOfKey(list, key)) {
-        emit statusMessage(kCancelledText);
+        emit statusMessage(tr(kCancelledText));
         return;
     }
     RecordSession edited = record;
@@ -84,7 +86,7 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
     edited.postData = dialog.editedPostData(n);
     list.updateSelectedRecord(edited);
     if (!permanent || m_records.saveRecordFile(edited, record.url))
-        emit statusMessage(kModifiedText);
+        emit statusMessage(tr(kModifiedText));
     if (dialog.savePermanentChosen())
         m_records.moveSelectedToPermanent();
 }
@@ -99,7 +101,7 @@ void RecordEditor::bookmark(const QString &url)
     m_panel.showPermanentTab();
     permanent.setRecord(key, bookmark);
     if (m_records.saveRecordFile(bookmark))
-        emit statusMessage(QStringLiteral("Bookmark (") + bookmark.name + QStringLiteral(") is recorded!"));
+        emit statusMessage(tr("Bookmark (%1) is recorded!").arg(bookmark.name));
 
     permanent.selectRow(permanent.rowOfKey(key));
     editSelected();
@@ -119,11 +121,11 @@ void RecordEditor::editBookmarkRecord(const RecordSession &record)
     const bool saved = dialog.exec() == QDialog::Accepted;
 
     if (!saved || !selectRowOfKey(permanent, key)) {
-        emit statusMessage(kCancelledText);
+        emit statusMessage(tr(kCancelledText));
         return;
     }
     RecordSession edited{record.type, dialog.name(), dialog.url(), dialog.action(), {}, {}, {}};
     permanent.updateSelectedRecord(edited);
     if (m_records.saveRecordFile(edited, record.url))
-        emit statusMessage(kModifiedText);
+        emit statusMessage(tr(kModifiedText));
 }

@@ -1,6 +1,7 @@
 #include "shell/RecordManager.h"
 
 #include "dialogs/MessageSeam.h"
+#include "records/Logging.h"
 #include "shell/RecordPanel.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QString kSelectFirst = QStringLiteral("Please select a record session from the list first!");
+const char *const kSelectFirst = QT_TRANSLATE_NOOP("RecordManager", "Please select a record session from the list first!");
 constexpr qsizetype kLoadBatch = 256;
 
 } // namespace
@@ -20,6 +21,7 @@ RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, QObject 
 
 void RecordManager::tellFileFailure(const QString &what, const FileResult &result)
 {
+    qCWarning(lcStorage).noquote() << what << result.path << result.error;
     m_messages.tell(what + QStringLiteral("\n\n") + QDir::toNativeSeparators(result.path) + QStringLiteral("\n")
                         + result.error,
                     kProgramTitle, MessageSeam::Icon::Exclamation);
@@ -29,7 +31,7 @@ void RecordManager::loadPermanentRecords(const QString &sessionPath)
 {
     const FileResult opened = m_folder.open(sessionPath);
     if (!opened.ok) {
-        tellFileFailure(QStringLiteral("The session folder cannot be created, so no record can be kept in this run."),
+        tellFileFailure(tr("The session folder cannot be created, so no record can be kept in this run."),
                         opened);
         return;
     }
@@ -49,20 +51,20 @@ void RecordManager::loadPermanentRecords(const QString &sessionPath)
         [] { QCoreApplication::processEvents(); });
     addBatch();
     if (!loaded.listed)
-        tellFileFailure(QStringLiteral("The saved records cannot be read, so the permanent list starts empty."),
+        tellFileFailure(tr("The saved records cannot be read, so the permanent list starts empty."),
                         {false, m_folder.path(), loaded.error});
     if (loaded.hasHome)
         emit homePageLoaded(loaded.home);
     if (permanent.count() > 0)
         permanent.selectRow(0);
-    emit statusMessage(QString::number(permanent.count()) + QStringLiteral(" Permanent Record"));
+    emit statusMessage(tr("%1 Permanent Record").arg(permanent.count()));
 }
 
 bool RecordManager::saveRecordFile(const RecordSession &record, const QString &previousUrl)
 {
     const FileResult saved = m_folder.save(record, previousUrl);
     if (!saved.ok)
-        tellFileFailure(QStringLiteral("The record \"%1\" could not be saved.").arg(record.name), saved);
+        tellFileFailure(tr("The record \"%1\" could not be saved.").arg(record.name), saved);
     return saved.ok;
 }
 
@@ -70,7 +72,7 @@ bool RecordManager::saveHomePage(const QString &address)
 {
     const FileResult saved = m_folder.saveHome(address);
     if (!saved.ok)
-        tellFileFailure(QStringLiteral("The default home page could not be saved."), saved);
+        tellFileFailure(tr("The default home page could not be saved."), saved);
     return saved.ok;
 }
 
@@ -80,7 +82,7 @@ void RecordManager::moveSelectedToPermanent()
     RecordList &permanent = m_panel.permanentList();
     RecordSession record;
     if (!list.readSelectedRecord(record)) {
-        m_messages.tell(kSelectFirst, kProgramTitle);
+        m_messages.tell(tr(kSelectFirst), kProgramTitle);
         return;
     }
     // A permanent row of that very address is replaced, and its file with it; records of other
@@ -102,25 +104,25 @@ void RecordManager::deleteSelected()
     RecordList &list = m_panel.currentList();
     const int row = list.selectedRow();
     if (row < 0) {
-        m_messages.tell(kSelectFirst, kProgramTitle);
+        m_messages.tell(tr(kSelectFirst), kProgramTitle);
         return;
     }
     const RecordSession record = list.readRecordItem(row);
     const QString key = list.keyOfRow(row);
     if (m_panel.isPermanentTabCurrent()) {
-        if (m_messages.ask(QStringLiteral("Are you sure to delete this permanent record session?"), record.name,
+        if (m_messages.ask(tr("Are you sure to delete this permanent record session?"), record.name,
                            MessageSeam::Buttons::YesNo)
             != MessageSeam::Answer::Yes) {
-            emit statusMessage(QStringLiteral("Delete action is aborted!"));
+            emit statusMessage(tr("Delete action is aborted!"));
             return;
         }
         const FileResult removed = m_folder.remove(record.url);
         if (!removed.ok) {
-            tellFileFailure(QStringLiteral("The record \"%1\" could not be deleted.").arg(record.name), removed);
+            tellFileFailure(tr("The record \"%1\" could not be deleted.").arg(record.name), removed);
             emit statusMessage(QString());
             return;
         }
     }
     list.removeByKey(key);
-    emit statusMessage(QStringLiteral("Record session is deleted!"));
+    emit statusMessage(tr("Record session is deleted!"));
 }

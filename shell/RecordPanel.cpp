@@ -50,19 +50,19 @@ RecordPanel::RecordPanel(QWidget *parent) : QWidget(parent)
     m_permanentView->setObjectName(QStringLiteral("permanentList"));
     m_temporaryView = makeRecordView(m_temporary);
     m_temporaryView->setObjectName(QStringLiteral("temporaryList"));
-    m_tabs->addTab(makeListPage(m_permanentView), QStringLiteral(" Permanent Record"));
-    m_tabs->addTab(makeListPage(m_temporaryView), QStringLiteral(" Temporary Record"));
+    m_tabs->addTab(makeListPage(m_permanentView), tr(" Permanent Record"));
+    m_tabs->addTab(makeListPage(m_temporaryView), tr(" Temporary Record"));
     m_tabs->setCurrentIndex(0);
     m_permanentView->header()->setSectionsClickable(true);
     m_permanentView->header()->setSortIndicatorShown(true);
     for (QTreeView *view : {m_permanentView, m_temporaryView})
         view->setFixedWidth(px(layout::kList.width));
 
-    const QList<std::pair<QString, QString>> buttons{{QStringLiteral("editButton"), QStringLiteral("Edit")},
-                                                     {QStringLiteral("deleteButton"), QStringLiteral("Delete")},
+    const QList<std::pair<QString, QString>> buttons{{QStringLiteral("editButton"), tr("Edit")},
+                                                     {QStringLiteral("deleteButton"), tr("Delete")},
                                                      {QStringLiteral("moveToPermanentButton"),
-                                                      QStringLiteral("Move Record to Permanent")},
-                                                     {QStringLiteral("goToButton"), QStringLiteral("Go to")}};
+                                                      tr("Move Record to Permanent")},
+                                                     {QStringLiteral("goToButton"), tr("Go to")}};
     for (const auto &[name, caption] : buttons) {
         auto *button = new WrapButton(caption, this);
         button->setObjectName(name);

@@ -3,6 +3,7 @@
 #include "dialogs/MessageSeam.h"
 #include "playback/FormWalker.h"
 #include "records/AddressHelpers.h"
+#include "records/Logging.h"
 #include "records/RecordList.h"
 
 #include <QTimer>
@@ -101,8 +102,10 @@ void Recorder::onNavigation(const NavigationEvent &navigation)
         submission.postData = QString::fromLatin1(navigation.postData);
         entry = entryFor(url, false);
     }
-    if (entry < 0)
+    if (entry < 0) {
+        qCDebug(lcRecorder) << "not recorded: no form of the page is sent to" << loggedAddress(submission.action);
         return;
+    }
     submission.pageUrl = m_pageForms.entries().at(entry).pageUrl;
     m_pageForms.clear();
 
@@ -114,22 +117,29 @@ void Recorder::onNavigation(const NavigationEvent &navigation)
     const int id = navigation.submissionId;
     m_pending.insert(id, submission);
     QTimer::singleShot(kSubmissionReadWaitMs, this, [this, id] {
-        if (m_pending.contains(id) && !m_pending.value(id).navigation.isPost)
+        if (m_pending.contains(id) && !m_pending.value(id).navigation.isPost) {
+            qCDebug(lcRecorder) << "a query submission is recorded without its document, which did not come in time";
             record(m_pending.take(id), {});
-        m_pending.remove(id);
+        } else if (m_pending.remove(id)) {
+            qCInfo(lcRecorder) << "not recorded: what a post sent did not come in time";
+        }
     });
 }
 
 void Recorder::onSubmissionRead(int submissionId, const QByteArray &postData, const dom::Window &window)
 {
-    if (!m_pending.contains(submissionId))
+    if (!m_pending.contains(submissionId)) {
+        qCDebug(lcRecorder) << "dropped what a submission sent: it waits for no record (late, or not recorded)";
         return;
+    }
     Pending submission = m_pending.take(submissionId);
     if (submission.navigation.isPost) {
         submission.postData = QString::fromLatin1(postData);
         // A post that sends no field is none the recording keeps.
-        if (submission.postData.isEmpty())
+        if (submission.postData.isEmpty()) {
+            qCDebug(lcRecorder) << "not recorded: a post that sends no field";
             return;
+        }
     }
     record(submission, window);
 }
@@ -156,7 +166,7 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
 
 void Recorder::offerToEdit(const QString &key)
 {
-    if (m_messages.ask(QStringLiteral("A temporary record is created, do you want to view/edit it now?"),
+    if (m_messages.ask(tr("A temporary record is created, do you want to view/edit it now?"),
                        kProgramTitle, MessageSeam::Buttons::YesNo)
         == MessageSeam::Answer::Yes)
         emit editRequested(key);

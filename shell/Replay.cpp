@@ -2,6 +2,7 @@
 
 #include "playback/PlaybackTrigger.h"
 #include "records/AddressHelpers.h"
+#include "records/Logging.h"
 #include "shell/BrowserProfile.h"
 #include "shell/Player.h"
 #include "shell/Recorder.h"
@@ -23,7 +24,7 @@ const QString kNothingToClickText =
 Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) : QObject(parent)
 {
     m_profile = createBrowserProfile(dataDir);
-    m_view = new WebView(m_profile);
+    m_view = std::make_unique<WebView>(m_profile.get());
     // Never shown, but a page that counts as hidden runs its timers slowly.
     m_view->page()->setVisible(true);
     m_recorder = new Recorder(m_temporary, messages, this);
@@ -31,10 +32,10 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     m_player->setFillMode(Player::FillMode::AutoClick);
     m_player->setPromptBeforeFill(false);
 
-    connect(m_view, &WebView::documentCompleted, m_player, &Player::onDocumentComplete);
-    connect(m_view, &WebView::documentCompleted, this, &Replay::onDocumentComplete);
-    connect(m_view, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
-    connect(m_view, &WebView::navigationStarting, m_player, &Player::onNavigation);
+    connect(m_view.get(), &WebView::documentCompleted, m_player, &Player::onDocumentComplete);
+    connect(m_view.get(), &WebView::documentCompleted, this, &Replay::onDocumentComplete);
+    connect(m_view.get(), &WebView::documentChanged, m_player, &Player::onDocumentChanged);
+    connect(m_view.get(), &WebView::navigationStarting, m_player, &Player::onNavigation);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::sendsElsewhere, this, [this](const QString &origin) {
@@ -45,7 +46,7 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
         if (m_mode == Mode::Check)
             finishCheck(FormCheck::Result::NoForm);
         else
-            finish(FormNotFound, QStringLiteral("The recorded form was not found on %1").arg(m_record.url));
+            finish(FormNotFound, tr("The recorded form was not found on %1").arg(m_record.url));
     });
     connect(m_player, &Player::formChecked, this, [this](const FormFit &fit, const QString &destination) {
         m_check.fit = fit;
@@ -62,17 +63,12 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
             finishCheck(m_played ? FormCheck::Result::NoForm : FormCheck::Result::NoAnswer);
             return;
         }
-        finish(TimedOut, m_submitted ? QStringLiteral("The submission got no answer in time.")
-                                     : QStringLiteral("The page was not filled and sent in time."));
+        finish(TimedOut, m_submitted ? tr("The submission got no answer in time.")
+                                     : tr("The page was not filled and sent in time."));
     });
 }
 
-Replay::~Replay()
-{
-    // The page goes before its profile.
-    delete m_view;
-    delete m_profile;
-}
+Replay::~Replay() = default;
 
 void Replay::setMode(Mode mode, bool showValues)
 {
@@ -88,6 +84,7 @@ void Replay::start(const RecordSession &record, int timeoutSeconds)
     m_submitted = m_finished = m_played = m_loadFinished = m_checkPending = false;
     m_check = FormCheck();
     m_permanent.clearRecords();
+    qCDebug(lcReplay) << "replaying" << record.name << "on" << loggedAddress(record.url);
     m_permanent.addRecordItem(record);
     m_player->restart();
     m_timeout.start(timeoutSeconds * 1000);
@@ -122,22 +119,25 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         if (!failed && !isSameOrigin(address, m_record.url))
             finish(PageElsewhere, tr("The page %1 went on to %2, another site: nothing was filled.").arg(m_record.url, address));
         else if (failed || status >= 400)
-            finish(PageNotLoaded, QStringLiteral("The page %1 did not load: %2")
-                                      .arg(address, hasStatus ? QStringLiteral("HTTP %1").arg(status) : loading.errorString()));
+            finish(PageNotLoaded, tr("The page %1 did not load: %2")
+                                      .arg(address, hasStatus ? tr("HTTP %1").arg(status) : loading.errorString()));
         return;
     }
     if (status >= 400)
-        finish(HttpError, QStringLiteral("The submission reached %1 with HTTP %2").arg(address).arg(status));
+        finish(HttpError, tr("The submission reached %1 with HTTP %2").arg(address).arg(status));
     else if (failed)
-        finish(PageNotLoaded, QStringLiteral("The submission's answer did not load: %1").arg(loading.errorString()));
+        finish(PageNotLoaded, tr("The submission's answer did not load: %1").arg(loading.errorString()));
     else
         finish(Sent, QStringLiteral("%1\t%2").arg(address).arg(status));
 }
 
 void Replay::finish(Outcome outcome, const QString &line)
 {
-    if (m_finished)
+    if (m_finished) {
+        qCDebug(lcReplay) << "a later outcome is dropped: the replay has ended" << outcome;
         return;
+    }
+    qCInfo(lcReplay) << "ended with outcome" << outcome;
     m_finished = true;
     m_timeout.stop();
     emit finished(outcome, line);

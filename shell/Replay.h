@@ -42,7 +42,7 @@ public:
     Q_ENUM(Outcome)
 
     Replay(const QString &dataDir, MessageSeam &messages, QObject *parent = nullptr);
-    ~Replay() override;
+    ~Replay() override;  // out of line: WebView is complete there
 
     // Before the first start. A dry run shows the values of password boxes only when asked.
     void setMode(Mode mode, bool showValues = false);
@@ -62,8 +62,9 @@ private:
     void finish(Outcome outcome, const QString &line);
     void finishCheck(FormCheck::Result result);
 
-    QWebEngineProfile *m_profile = nullptr;
-    WebView *m_view = nullptr;
+    // The view, and its page, go before their profile.
+    std::unique_ptr<QWebEngineProfile> m_profile;
+    std::unique_ptr<WebView> m_view;
     RecordList m_permanent;
     RecordList m_temporary;
     Recorder *m_recorder = nullptr;

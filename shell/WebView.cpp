@@ -1,5 +1,6 @@
 #include "shell/WebView.h"
 
+#include "records/Logging.h"
 #include "shell/PageAgentHost.h"
 #include "shell/WebPage.h"
 
@@ -168,6 +169,8 @@ void WebView::runInAgent(const QString &script, const std::function<void(const Q
         // An answer about a document that is gone is no answer.
         if (self && !self->m_closing && self->m_loadSerial == serial)
             done(result);
+        else
+            qCDebug(lcAgent) << "dropped an answer of the page agent: its document is gone";
     });
 }
 
@@ -223,8 +226,10 @@ void WebView::onAgentMessage(const QString &kind, const QString &json)
 {
     const QJsonObject message = parseObject(json);
     if (kind == QLatin1String("documentLoaded")) {
-        if (m_completedSerial == m_loadSerial)
+        if (m_completedSerial == m_loadSerial) {
+            qCDebug(lcAgent) << "dropped a document report: the load was completed already";
             return;
+        }
         m_agentCompletion = message;
         if (m_loadFinished && isOfCurrentDocument(message))
             completeLoad(message);
@@ -240,6 +245,8 @@ void WebView::onAgentMessage(const QString &kind, const QString &json)
         emit documentChanged(pathOf(message.value(QLatin1String("framePath"))));
     } else if (kind == QLatin1String("editsApplied")) {
         onEditsApplied(message);
+    } else {
+        qCWarning(lcAgent) << "the page agent sent a message of unknown kind" << kind;
     }
 }
 
@@ -248,12 +255,16 @@ void WebView::onSubmission(const QJsonObject &message)
     Submission submission;
     submission.id = message.value(QLatin1String("id")).toInt();
     submission.url = QUrl(message.value(QLatin1String("url")).toString());
-    if (!submission.url.isValid())
+    if (!submission.url.isValid()) {
+        qCDebug(lcAgent) << "dropped a submission report: its address is not valid";
         return;
+    }
     submission.isPost = message.value(QLatin1String("method")).toString() == QLatin1String("post");
     submission.target = message.value(QLatin1String("target")).toString();
-    if (m_submissions.size() == kMaxWaitingSubmissions)
+    if (m_submissions.size() == kMaxWaitingSubmissions) {
+        qCDebug(lcAgent) << "dropped the oldest submission report: no navigation came for it";
         m_submissions.removeFirst();
+    }
     m_submissions.append(std::move(submission));
 }
 
@@ -269,8 +280,10 @@ void WebView::onSubmittedWindow(const QJsonObject &message)
         return;
     }
     // Read before its navigation came: it goes with the navigation.
-    if (m_submittedContent.size() == kMaxWaitingSubmissions)
+    if (m_submittedContent.size() == kMaxWaitingSubmissions) {
+        qCDebug(lcAgent) << "dropped" << m_submittedContent.size() << "submitted documents: no navigation came for them";
         m_submittedContent.clear();
+    }
     m_submittedContent.insert(id, std::move(content));
 }
 
@@ -396,6 +409,7 @@ void WebView::applyEdits(const dom::EditList &edits, std::function<void(EditResu
     runInAgent(script, [this, ticket](const QVariant &started) {
         // No agent in this document: nothing could be made.
         if (!started.toBool()) {
+            qCDebug(lcAgent) << "edits not applied: the document has no page agent";
             if (const auto done = m_editCallbacks.take(ticket))
                 done(EditResult::Gone);
         }

@@ -2,6 +2,7 @@
 
 #include "storage/FolderReader.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -233,7 +234,7 @@ FileResult writeTextFile(const QString &path, const QString &text)
 {
     // QSaveFile would replace the link's target, which may be any file outside the folder.
     if (QFileInfo(path).isSymLink())
-        return {false, path, QStringLiteral("It is a symbolic link, and no file is written through a link.")};
+        return {false, path, QCoreApplication::translate("SessionFile", "It is a symbolic link, and no file is written through a link.")};
     QSaveFile file(path);
     const auto failed = [&] { return FileResult{false, path, file.errorString()}; };
     // Unbuffered, so a short write is seen here: QSaveFile does not check the flush at commit.

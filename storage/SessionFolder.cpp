@@ -1,7 +1,9 @@
 #include "storage/SessionFolder.h"
 
+#include "records/Logging.h"
 #include "storage/FolderReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -82,6 +84,7 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSes
 
     FolderReader folder(m_path);
     if (!folder.isOpen()) {
+        qCWarning(lcStorage) << "cannot list the session folder" << m_path << folder.errorString();
         result.listed = false;
         result.error = folder.errorString();
         return result;
@@ -97,8 +100,16 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSes
             // The folder's files are the program's own: a link (to a file anywhere, or to a
             // pipe that would block the read) is not loaded, nor is anything but a plain file.
             bytes.resize(0);
-            if (entry.plainFile && folder.readFile(entry.name, bytes) && !bytes.isEmpty())
+            if (!entry.plainFile)
+                qCInfo(lcStorage) << "skipped" << entry.name << "in the session folder: not a plain file (a link, a folder, a pipe)";
+            else if (!folder.readFile(entry.name, bytes))
+                qCWarning(lcStorage) << "skipped" << entry.name << "in the session folder: it cannot be read";
+            else if (bytes.isEmpty())
+                qCInfo(lcStorage) << "skipped" << entry.name << "in the session folder: it is empty";
+            else
                 loadFile(entry.name, decodeFileText(bytes), take, result);
+        } else {
+            qCDebug(lcStorage) << "skipped" << entry.name << "in the session folder: not a session file";
         }
         if (pump && sincePump.elapsed() >= kPumpIntervalMs) {
             pump();
@@ -122,6 +133,8 @@ void SessionFolder::loadFile(const QString &name, const QString &content,
     const TextDigest address = TextDigest::of(record.url);
     if (!knownFileName(address, record.url))
         noteFile(address, record.url, name);
+    else
+        qCInfo(lcStorage) << name << "is a second file of an address: the first file listed stays the record's file";
     take(std::move(record));
 }
 
@@ -145,7 +158,7 @@ FileResult SessionFolder::save(const RecordSession &record, const QString &previ
         // The old file would bring the record back under its old address at the next start.
         takeName(previousName);
         return {false, previousPath,
-                QStringLiteral("The record was saved as \"%1\", but its old file could not be removed: %2")
+                QCoreApplication::translate("SessionFolder", "The record was saved as \"%1\", but its old file could not be removed: %2")
                     .arg(name, previous.errorString())};
     }
     return written;

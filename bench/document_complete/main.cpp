@@ -11,6 +11,7 @@
 #include "BenchFigures.h"
 #include "BenchPages.h"
 #include "BenchSite.h"
+#include "BenchStart.h"
 #include "BrowserHarness.h"
 #include "LoadComparison.h"
 #include "ProgramProbe.h"
@@ -103,15 +104,11 @@ void printFigures(const SizeFigures &figures)
 
 int main(int argc, char *argv[])
 {
-    prepareWebEngine();
-    QApplication app(argc, argv);
-    RunPlan plan;
-    plan.runs = runCount(argc, argv, 15);
-    printMachineLoad("at start");
-
-    BenchSite site;
-    if (!site.start())
+    BenchStart start(argc, argv, {.runs = 15});
+    if (!start.isReady())
         return 1;
+    const RunPlan &plan = start.plan();
+    BenchSite &site = start.site();
     for (int i = 0; i < kFrameCount; ++i)
         site.page("/frame/" + QByteArray::number(i), framePage(i));
     site.page("/frames20", framesPage(kFrameCount, "/frame/"));

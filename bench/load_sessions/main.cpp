@@ -7,6 +7,7 @@
 //   bench_load_sessions --sizes 10000 --runs 5    chosen sizes and runs
 #include "ScriptedMessages.h"
 #include "Widgets.h"
+#include "shell/BrowserProfile.h"
 #include "shell/BrowserWindow.h"
 #include "shell/EngineSetup.h"
 #include "shell/RecordManager.h"
@@ -90,7 +91,8 @@ int measure(const QString &dataDir)
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
     ScriptedMessages messages;
-    BrowserWindow browser(BrowserOptions{dataDir, {}}, messages);
+    const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(dataDir);
+    BrowserWindow browser(BrowserOptions{dataDir, {}}, *profile, messages);
     RecordPanel &panel = browser.recordPanel();
     // The window's start-up loads the same way, but goes to the home page too.
     RecordManager records(panel, messages);

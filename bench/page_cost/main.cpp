@@ -11,6 +11,7 @@
 #include "BenchFigures.h"
 #include "BenchPages.h"
 #include "BenchSite.h"
+#include "BenchStart.h"
 #include "BrowserHarness.h"
 #include "FilledSubmit.h"
 #include "LoadComparison.h"
@@ -70,20 +71,13 @@ int nodeCount(BareBrowser &bare, const QUrl &url)
 
 int main(int argc, char *argv[])
 {
-    prepareWebEngine();
-    QApplication app(argc, argv);
-    RunPlan plan;
-    plan.runs = runCount(argc, argv, 21);
     // A page's first state warms the engine up for its other two as well. Without a run count
     // given, a budget per page and state keeps the whole run short.
-    plan.warmUpRuns = 1;
-    if (argc < 2)
-        plan.budgetNs = 3'500'000'000;
-    printMachineLoad("at start");
-
-    BenchSite site;
-    if (!site.start())
+    BenchStart start(argc, argv, {.runs = 21, .warmUpRuns = 1, .budgetNs = 3'500'000'000});
+    if (!start.isReady())
         return 1;
+    const RunPlan &plan = start.plan();
+    BenchSite &site = start.site();
     const QList<PageCase> cases{
         {"10 fields", "/fields10", formPage(10), formPagePostData(10)},
         {"100 fields", "/fields100", formPage(100), formPagePostData(100)},

@@ -9,6 +9,7 @@
 #include "BenchFigures.h"
 #include "BenchPages.h"
 #include "BenchSite.h"
+#include "BenchStart.h"
 #include "BrowserHarness.h"
 #include "FilledSubmit.h"
 #include "LoadComparison.h"
@@ -30,15 +31,11 @@ constexpr int kFieldCount = 60;
 
 int main(int argc, char *argv[])
 {
-    prepareWebEngine();
-    QApplication app(argc, argv);
-    RunPlan plan;
-    plan.runs = runCount(argc, argv, 30);
-    printMachineLoad("at start");
-
-    BenchSite site;
-    if (!site.start())
+    BenchStart start(argc, argv, {.runs = 30});
+    if (!start.isReady())
         return 1;
+    const RunPlan &plan = start.plan();
+    BenchSite &site = start.site();
     site.page("/form", formPage(kFieldCount));
     site.page("/plain/form", formPage(kFieldCount));  // the same page without a record
     const QUrl formUrl = site.url("/form");

@@ -11,6 +11,7 @@
 #include "BenchFigures.h"
 #include "BenchPages.h"
 #include "BenchSite.h"
+#include "BenchStart.h"
 #include "BrowserHarness.h"
 #include "ProgramProbe.h"
 #include "records/FieldList.h"
@@ -38,19 +39,12 @@ struct SubmissionFigures {
 
 int main(int argc, char *argv[])
 {
-    prepareWebEngine();
-    QApplication app(argc, argv);
-    RunPlan plan;
-    plan.runs = runCount(argc, argv, 21);
     // Without a run count given, a budget per form and state keeps the whole run short.
-    plan.minRuns = 9;
-    if (argc < 2)
-        plan.budgetNs = 6'000'000'000;
-    printMachineLoad("at start");
-
-    BenchSite site;
-    if (!site.start())
+    BenchStart start(argc, argv, {.runs = 21, .minRuns = 9, .budgetNs = 6'000'000'000});
+    if (!start.isReady())
         return 1;
+    const RunPlan &plan = start.plan();
+    BenchSite &site = start.site();
     const QList<int> sizes{60, 10000};
     for (int fields : sizes)
         site.page("/form" + QByteArray::number(fields), formPage(fields));
@@ -63,7 +57,7 @@ int main(int argc, char *argv[])
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
     RecordList &temporary = browser.recordPanel().temporaryList();
     qint64 rowAt = -1;
-    QObject::connect(&temporary, &QAbstractItemModel::rowsInserted, [&] { rowAt = benchClockNs(); });
+    QObject::connect(&temporary, &QAbstractItemModel::rowsInserted, &temporary, [&] { rowAt = benchClockNs(); });
 
     std::printf("Submission delay (median ms): the page script's requestSubmit() to the form's request at the\n"
                 "server. %s%d runs of each after %d warm-up runs; bare and program in turn.\n\n",

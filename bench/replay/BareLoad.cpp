@@ -16,11 +16,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc < 3)
         return 1;
-    QWebEngineProfile *profile = createBrowserProfile(QString::fromLocal8Bit(argv[1]));
+    const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(QString::fromLocal8Bit(argv[1]));
     int code = 1;
     {
         QWebEngineView view;
-        view.setPage(new QWebEnginePage(profile, &view));
+        view.setPage(new QWebEnginePage(profile.get(), &view));
         view.page()->setVisible(true);
         int next = 2;
         QObject::connect(view.page(), &QWebEnginePage::loadFinished, &view, [&](bool ok) {
@@ -33,6 +33,5 @@ int main(int argc, char *argv[])
         view.load(QUrl(QString::fromLocal8Bit(argv[next])));
         app.exec();
     }
-    delete profile;
     return code;
 }

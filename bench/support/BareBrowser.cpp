@@ -12,7 +12,7 @@
 BareBrowser::BareBrowser(QWebEngineProfile *profile, const QSize &size)
 {
     m_view.setPage(new QWebEnginePage(profile, &m_view));
-    QObject::connect(m_view.page(), &QWebEnginePage::loadFinished, [this](bool ok) {
+    QObject::connect(m_view.page(), &QWebEnginePage::loadFinished, &m_view, [this](bool ok) {
         if (m_loadedAt < 0) {
             m_loadedAt = benchClockNs();
             m_loadOk = ok;

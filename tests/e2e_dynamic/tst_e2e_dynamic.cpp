@@ -1,6 +1,7 @@
 // Pages that change after they load, with the real window and engine: frames of other sites
 // inserted later, forms that scripts build, single-page applications, forms drawn again.
 #include "BrowserHarness.h"
+#include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
 #include "shell/Player.h"
@@ -29,7 +30,7 @@ setTimeout(() => { document.getElementById('app').innerHTML =
 
 } // namespace
 
-class tst_DynamicPages : public QObject {
+class tst_DynamicPages : public QObject, protected E2eFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -47,23 +48,17 @@ private:
     // A permanent record of the login, placed before start; Auto Click, prompt on.
     void placeLoginRecord(const QByteArray &page);
     int countOf(const QString &question) const { return int(harness->messages.texts().count(question)); }
-
-    std::unique_ptr<LocalHttpServer> server;
-    std::unique_ptr<BrowserHarness> harness;
 };
 
 void tst_DynamicPages::init()
 {
-    server = std::make_unique<LocalHttpServer>();
-    QVERIFY(server->start());
+    QVERIFY(startFixture());
     server->page("/session", "<html><body>welcome</body></html>");
-    harness = std::make_unique<BrowserHarness>();
 }
 
 void tst_DynamicPages::cleanup()
 {
-    harness.reset();
-    server.reset();
+    stopFixture();
 }
 
 BrowserWindow &tst_DynamicPages::startOn(const QByteArray &path)

@@ -2,6 +2,7 @@
 // submitted by a user with Auto Record on, kept as a permanent record, and sent again by playback
 // after a restart. The server must receive the same pairs both times.
 #include "BrowserHarness.h"
+#include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
 #include "shell/RecordPanel.h"
@@ -107,7 +108,7 @@ QString quoted(const QString &text)
 
 Q_DECLARE_METATYPE(Typings)
 
-class tst_Forms : public QObject {
+class tst_Forms : public QObject, protected E2eFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -126,22 +127,16 @@ private:
     QVariant inPage(const QString &selector, const QString &expression);
     // Clicks the field and types the text with the keyboard, as a user does.
     bool type(const Typing &typing);
-
-    std::unique_ptr<LocalHttpServer> server;
-    std::unique_ptr<BrowserHarness> harness;
 };
 
 void tst_Forms::init()
 {
-    server = std::make_unique<LocalHttpServer>();
-    QVERIFY(server->start());
-    harness = std::make_unique<BrowserHarness>();
+    QVERIFY(startFixture());
 }
 
 void tst_Forms::cleanup()
 {
-    harness.reset();
-    server.reset();
+    stopFixture();
 }
 
 void tst_Forms::servePage(const QByteArray &path, const QByteArray &html)

@@ -1,6 +1,7 @@
 // Playback with the real window and engine: a page whose address has a permanent record is
 // filled (and submitted) as the fill modes say, and the server receives the recorded values.
 #include "BrowserHarness.h"
+#include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
 #include "shell/RecordPanel.h"
@@ -26,7 +27,7 @@ enum class FillMode { AutoClick, ManualClick, NoFill };
 
 Q_DECLARE_METATYPE(FillMode)
 
-class tst_Playback : public QObject {
+class tst_Playback : public QObject, protected E2eFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -43,24 +44,18 @@ private slots:
 private:
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
     QString fieldValue(const QString &name);
-
-    std::unique_ptr<LocalHttpServer> server;
-    std::unique_ptr<BrowserHarness> harness;
 };
 
 void tst_Playback::init()
 {
-    server = std::make_unique<LocalHttpServer>();
-    QVERIFY(server->start());
+    QVERIFY(startFixture());
     server->page("/login", kLoginPage);
     server->page("/check", "<html><body>welcome</body></html>");
-    harness = std::make_unique<BrowserHarness>();
 }
 
 void tst_Playback::cleanup()
 {
-    harness.reset();
-    server.reset();
+    stopFixture();
 }
 
 QString tst_Playback::fieldValue(const QString &name)

@@ -1,6 +1,7 @@
 // Recording with the real window and engine: a submitted form becomes a temporary record, is kept
 // as a file and fills the page again after a restart.
 #include "BrowserHarness.h"
+#include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
 #include "shell/RecordPanel.h"
@@ -44,7 +45,7 @@ QString sentValue(const QByteArray &body, const QByteArray &name)
 
 } // namespace
 
-class tst_Recording : public QObject {
+class tst_Recording : public QObject, protected E2eFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -61,24 +62,18 @@ private:
     // Auto Record on, then Go to the page.
     BrowserWindow &startRecording(const QByteArray &path);
     bool waitForRecordQuestion() const;
-
-    std::unique_ptr<LocalHttpServer> server;
-    std::unique_ptr<BrowserHarness> harness;
 };
 
 void tst_Recording::init()
 {
-    server = std::make_unique<LocalHttpServer>();
-    QVERIFY(server->start());
+    QVERIFY(startFixture());
     server->page("/login", kLoginPage);
     server->page("/check", "<html><body>welcome</body></html>");
-    harness = std::make_unique<BrowserHarness>();
 }
 
 void tst_Recording::cleanup()
 {
-    harness.reset();
-    server.reset();
+    stopFixture();
 }
 
 BrowserWindow &tst_Recording::startRecording(const QByteArray &path)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds Quillset without tests and benchmarks in a temporary folder, installs it into a prefix and
 # checks what a desktop reads there, then makes the Debian package, unpacks it into a scratch root
-# and runs the program from it.
+# and runs the program from it; lintian checks the package.
 # Usage: check_install.sh SOURCE_DIR VERSION [CMAKE] [CPACK]
 set -eu
 
@@ -19,7 +19,7 @@ step() {
     echo "== $*"
 }
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file lintian man; do
     command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh installs it"
 done
 
@@ -44,7 +44,10 @@ desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 svg=share/icons/hicolor/scalable/apps/$app_id.svg
 png=share/icons/hicolor/256x256/apps/$app_id.png
-for file in bin/quillset "$desktop" "$metainfo" "$svg" "$png" share/doc/quillset/copyright; do
+manual=share/man/man1/quillset.1.gz
+changelog=share/doc/quillset/changelog.Debian.gz
+installed="bin/quillset $desktop $metainfo $svg $png $manual share/doc/quillset/copyright $changelog"
+for file in $installed; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ -x "$prefix/bin/quillset" ] || fail "bin/quillset is not executable"
@@ -61,6 +64,14 @@ grep -q "<release version=\"$version\"" "$prefix/$metainfo" || fail "the metainf
 step "validate"
 desktop-file-validate "$prefix/$desktop"
 appstreamcli validate --no-net "$prefix/$metainfo"
+
+step "the manual page shows, with its options and exit codes"
+shown_manual=$(MANWIDTH=80 man -l "$prefix/$manual" 2>&1)
+for text in "--replay name" "--data-dir dir" "EXIT STATUS" "QT_LOGGING_RULES"; do
+    echo "$shown_manual" | grep -q -- "$text" || fail "the manual page lacks '$text'"
+done
+zcat "$prefix/$changelog" | head -n 1 | grep -q "^quillset ($version-1) " \
+    || fail "the Debian change log does not begin with version $version-1"
 
 step "Debian package"
 (cd "$build" && "$cpack" -G DEB)
@@ -85,9 +96,12 @@ done
 
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
-for file in bin/quillset "$desktop" "$metainfo" "$svg" "$png" share/doc/quillset/copyright; do
+for file in $installed; do
     echo "$contents" | grep -q " \./usr/$file\$" || fail "the package lacks /usr/$file"
 done
+
+step "lintian"
+lintian --fail-on error "$deb" || fail "lintian reports errors in $(basename "$deb")"
 
 step "unpack into a scratch root and run the program the desktop entry names"
 dpkg -x "$deb" "$work/root"

@@ -143,7 +143,8 @@ void tst_MainWindow::menuItems()
     m_harness.reset();  // one window, and one web profile, at a time
     ScriptedMessages messages;
     QTemporaryDir data;
-    BrowserWindow fresh({data.path(), {}}, messages);
+    const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(data.path());
+    BrowserWindow fresh({data.path(), {}}, *profile, messages);
     QMenu *found = nullptr;
     for (QAction *top : fresh.menuBar()->actions())
         if (top->text() == menu)

@@ -48,7 +48,8 @@ BrowserWindow &BrowserHarness::start(const QString &startAddress)
     m_folderLock = std::make_unique<DataFolderLock>(dataDir());
     if (m_folderLock->lockForWindow() != DataFolderLock::Result::Taken)
         qFatal("the data folder %s is in use", qPrintable(dataDir()));
-    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress}, messages);
+    m_profile = createBrowserProfile(dataDir());
+    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress}, *m_profile, messages);
     QObject::connect(&m_browser->webView(), &WebView::documentCompleted, m_browser.get(),
                      [this](const dom::Window &, const QString &url) { m_completed.append(url); });
     m_browser->start();
@@ -91,6 +92,7 @@ void BrowserHarness::stop()
         return;
     m_browser->hide();
     m_browser.reset();
+    m_profile.reset();
     // Let the engine finish tearing the pages down before anything else starts.
     runEventsFor(50);
     m_folderLock.reset();
@@ -189,7 +191,7 @@ void BrowserHarness::onNextModal(const std::function<void(QDialog &)> &act, int 
     auto *poll = new QTimer;
     auto *clock = new QElapsedTimer;
     clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, act, timeoutMs] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, act, timeoutMs] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         const bool expired = clock->elapsed() > timeoutMs;
         if (!dialog && !expired)

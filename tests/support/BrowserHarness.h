@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedMessages.h"
+#include "shell/BrowserProfile.h"
 #include "shell/EngineSetup.h"
 #include "shell/BrowserWindow.h"
 #include "shell/DataFolderLock.h"
@@ -73,6 +74,7 @@ public:
 private:
     QTemporaryDir m_dataDir;
     std::unique_ptr<DataFolderLock> m_folderLock;
+    std::unique_ptr<QWebEngineProfile> m_profile;  // outlives its window, as the program's
     std::unique_ptr<BrowserWindow> m_browser;
     QStringList m_completed;
 };

@@ -1,0 +1,17 @@
+#include "BenchStart.h"
+
+#include "shell/EngineSetup.h"
+
+BenchStart::EngineSetUp::EngineSetUp()
+{
+    prepareWebEngine();
+}
+
+BenchStart::BenchStart(int &argc, char *argv[], const RunPlan &plan) : m_app(argc, argv), m_plan(plan)
+{
+    m_plan.runs = runCount(argc, argv, plan.runs);
+    if (argc > 1)
+        m_plan.budgetNs = 0;
+    printMachineLoad("at start");
+    m_siteStarted = m_site.start();
+}

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Checks that every C++ source and header is laid out as clang-format writes it with .clang-format;
+# clang-format names each place that differs and the script fails. `clang-format -i FILE` fixes one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
