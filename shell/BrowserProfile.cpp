@@ -3,13 +3,22 @@
 #include "shell/HomePageScheme.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QWebEngineProfile>
+
+QString webCachePath(const QString &dataDir)
+{
+    const QString defaultDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (QDir::cleanPath(dataDir) == QDir::cleanPath(defaultDataDir))
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("web"));
+    return QDir(dataDir).filePath(QStringLiteral("cache"));
+}
 
 QWebEngineProfile *createBrowserProfile(const QString &dataDir)
 {
     auto *profile = new QWebEngineProfile(QStringLiteral("Quillset"));
     profile->setPersistentStoragePath(QDir(dataDir).filePath(QStringLiteral("web")));
-    profile->setCachePath(QDir(dataDir).filePath(QStringLiteral("web/cache")));
+    profile->setCachePath(webCachePath(dataDir));
     HomePageScheme::installOn(*profile);
     return profile;
 }
