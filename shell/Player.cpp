@@ -26,6 +26,8 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
         emit statusMessage(kFormNotFoundText);
         emit formNotFound();
     });
+    // A page that crashed brings no form.
+    connect(m_view.page(), &QWebEnginePage::renderProcessTerminated, this, [this] { stopWaiting(); });
 }
 
 void Player::restart()
@@ -40,9 +42,18 @@ bool Player::fillsAt(const QString &url) const
     return m_active && m_fillMode != FillMode::NoFill && m_lastCompletedUrl.toLower() != url.toLower();
 }
 
+bool Player::mayFill(const QString &url)
+{
+    if (!m_isTrusted || m_isTrusted(url))
+        return true;
+    if (!playbackCandidateRows(m_permanent, url).isEmpty())
+        emit statusMessage(kUntrustedPageText);
+    return false;
+}
+
 void Player::onDocumentComplete(const dom::Window &window, const QString &url)
 {
-    if (fillsAt(url)) {
+    if (fillsAt(url) && mayFill(url)) {
         for (int row : playbackCandidateRows(m_permanent, url)) {
             const RecordSession record = m_permanent.readRecordItem(row);
             if (m_promptBeforeFill

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class MessageSeam;
 class RecordList;
 class Recorder;
@@ -31,6 +33,9 @@ public:
     void setFillMode(FillMode mode) { m_fillMode = mode; }
     bool promptsBeforeFill() const { return m_promptBeforeFill; }
     void setPromptBeforeFill(bool on) { m_promptBeforeFill = on; }
+
+    // Tells whether a page may get recorded values at all; a page it refuses is never filled.
+    void setTrustCheck(std::function<bool(const QString &url)> isTrusted) { m_isTrusted = std::move(isTrusted); }
 
     // Go: playback is on from the first Go, and the next document may be filled whatever came before.
     void restart();
@@ -59,6 +64,8 @@ signals:
 private:
     // Whether a document completing at this address is filled.
     bool fillsAt(const QString &url) const;
+    // Whether the trust check lets the page be filled; says so in the status bar when it does not.
+    bool mayFill(const QString &url);
     void read(const QList<int> &framePath, const RecordSession &record, bool waitForForm);
     // A read of the window for the record: filled, or waited on when `waitForForm`.
     void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
@@ -78,6 +85,9 @@ private:
     bool m_reading = false;         // a read of the waited-on document is on its way
     bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
+    std::function<bool(const QString &url)> m_isTrusted;
 };
 
+inline const QString kUntrustedPageText =
+    QStringLiteral("This site's certificate is not trusted: Quillset fills no form from a record here.");
 inline const QString kFormNotFoundText = QStringLiteral("The recorded form was not found on this page.");

@@ -1,0 +1,109 @@
+#include "shell/DownloadManager.h"
+
+#include "shell/DownloadsWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+
+namespace {
+
+// Where the engine writes a download until it is complete.
+QString partialFileOf(const QWebEngineDownloadRequest &download)
+{
+    return QDir(download.downloadDirectory()).filePath(download.downloadFileName() + QStringLiteral(".download"));
+}
+
+} // namespace
+
+DownloadManager::DownloadManager(QWebEngineProfile &profile, QWidget &window)
+    : QObject(&window), m_window(window), m_downloadsWindow(new DownloadsWindow(&window))
+{
+    connect(&profile, &QWebEngineProfile::downloadRequested, this, &DownloadManager::onRequested);
+}
+
+DownloadManager::~DownloadManager()
+{
+    // Its items show downloads of the profile, which may go first.
+    delete m_downloadsWindow;
+}
+
+QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QFileDialog dialog(&m_window, tr("Save File"), QDir(folder).filePath(download.suggestedFileName()));
+    dialog.setObjectName(QStringLiteral("saveDownloadDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void DownloadManager::onRequested(QWebEngineDownloadRequest *download)
+{
+    const QString file = askForFile(*download);
+    if (file.isEmpty()) {
+        download->cancel();
+        emit statusMessage(tr("Download cancelled: %1").arg(download->suggestedFileName()));
+        return;
+    }
+    const QFileInfo chosen(file);
+    download->setDownloadDirectory(chosen.absolutePath());
+    download->setDownloadFileName(chosen.fileName());
+    connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, &DownloadManager::onProgress);
+    connect(download, &QWebEngineDownloadRequest::totalBytesChanged, this, &DownloadManager::onProgress);
+    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] { onFinished(download); });
+    download->accept();
+    m_running.append(download);
+    m_downloadsWindow->add(*download);
+    m_downloadsWindow->show();
+    m_downloadsWindow->raise();
+    onProgress();
+}
+
+void DownloadManager::onProgress()
+{
+    qint64 received = 0;
+    qint64 total = 0;
+    for (const QPointer<QWebEngineDownloadRequest> &download : std::as_const(m_running)) {
+        if (!download)
+            continue;
+        received += download->receivedBytes();
+        total += qMax<qint64>(download->totalBytes(), 0);
+    }
+    const QString what = m_running.size() == 1 && m_running.constFirst()
+                             ? m_running.constFirst()->downloadFileName()
+                             : tr("%n files", nullptr, int(m_running.size()));
+    if (total > 0)
+        emit statusMessage(tr("Downloading %1: %2%").arg(what).arg(received * 100 / total));
+    else
+        emit statusMessage(tr("Downloading %1…").arg(what));
+}
+
+void DownloadManager::onFinished(QWebEngineDownloadRequest *download)
+{
+    if (!download->isFinished())
+        return;
+    m_running.removeAll(download);
+    const QString name = download->downloadFileName();
+    switch (download->state()) {
+    case QWebEngineDownloadRequest::DownloadCompleted:
+        emit statusMessage(tr("Download complete: %1").arg(name));
+        break;
+    case QWebEngineDownloadRequest::DownloadInterrupted:
+        // The engine keeps an interrupted download's part to resume it; nothing here resumes.
+        QFile::remove(partialFileOf(*download));
+        emit statusMessage(tr("Download failed: %1 (%2)").arg(name, download->interruptReasonString()));
+        break;
+    default:
+        emit statusMessage(tr("Download cancelled: %1").arg(name));
+        break;
+    }
+    if (!m_running.isEmpty())
+        onProgress();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class DownloadsWindow;
+class QWebEngineDownloadRequest;
+class QWebEngineProfile;
+class QWidget;
+
+// The profile's downloads: each asks where to save, in a file dialog opened in the user's
+// download folder with the name the site suggests, then shows in the downloads window and, while
+// it runs, in the status bar. The engine writes to a file of its own beside the chosen one and
+// gives it the chosen name only when the download is complete; what a failed download leaves is
+// removed.
+class DownloadManager : public QObject {
+    Q_OBJECT
+public:
+    DownloadManager(QWebEngineProfile &profile, QWidget &window);
+    ~DownloadManager() override;
+
+    DownloadsWindow &downloadsWindow() const { return *m_downloadsWindow; }
+
+signals:
+    void statusMessage(const QString &text);
+
+private:
+    void onRequested(QWebEngineDownloadRequest *download);
+    // The file the user chooses for the download; empty when the user cancels.
+    QString askForFile(const QWebEngineDownloadRequest &download);
+    void onProgress();
+    void onFinished(QWebEngineDownloadRequest *download);
+
+    QWidget &m_window;
+    DownloadsWindow *m_downloadsWindow = nullptr;
+    QList<QPointer<QWebEngineDownloadRequest>> m_running;
+};
