@@ -1,6 +1,7 @@
 #include "shell/Replay.h"
 
 #include "shell/BrowserProfile.h"
+#include "shell/CrashPage.h"
 #include "shell/Player.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
@@ -23,6 +24,11 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     connect(m_view, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_view, &WebView::navigationStarting, m_player, &Player::onNavigation);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
+    connect(m_view->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                finish(PageCrashed, QStringLiteral("The page %1 stopped working: %2.")
+                                        .arg(m_view->url().toString(), CrashPage::reasonText(status)));
+            });
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::formNotFound, this,
             [this] { finish(FormNotFound, QStringLiteral("The recorded form was not found on %1").arg(m_record.url)); });

@@ -30,6 +30,7 @@ public:
         NothingToClick = 5,
         TimedOut = 6,
         HttpError = 7,
+        PageCrashed = 10,
     };
     Q_ENUM(Outcome)
 

@@ -171,6 +171,7 @@ void tst_Replay::outcomes_data()
     QTest::newRow("nothing to click") << "Daily sign-in" << "/noclick" << 5 << "the click is the user's";
     QTest::newRow("the answer never comes") << "Daily sign-in" << "/slow" << 6 << "in time";
     QTest::newRow("an HTTP error") << "Daily sign-in" << "/failing" << 7 << "HTTP 500";
+    QTest::newRow("the page crashes") << "Daily sign-in" << "chrome://crash" << 10 << "stopped working";
 }
 
 void tst_Replay::outcomes()
@@ -196,7 +197,7 @@ void tst_Replay::outcomes()
         answer.body = "<html><body>server error</body></html>";
         return answer;
     });
-    QString address = url(page.toUtf8());
+    QString address = page.startsWith(u'/') ? url(page.toUtf8()) : page;
     if (page == QLatin1String("refused")) {
         LocalHttpServer closed;
         QVERIFY(closed.start());
