@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QWebEngineDownloadRequest>
 
-DownloadItem::DownloadItem(QWebEngineDownloadRequest &download, QWidget *parent) : QFrame(parent), m_download(download)
+DownloadItem::DownloadItem(QWebEngineDownloadRequest &download, QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("downloadItem"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
@@ -39,10 +39,23 @@ DownloadItem::DownloadItem(QWebEngineDownloadRequest &download, QWidget *parent)
     grid->addWidget(m_openFolder, 2, 1);
     grid->setColumnStretch(0, 1);
 
-    connect(m_cancel, &QPushButton::clicked, &download, &QWebEngineDownloadRequest::cancel);
-    connect(m_openFolder, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_download.downloadDirectory()));
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (m_download)
+            m_download->cancel();
     });
+    connect(m_openFolder, &QPushButton::clicked, this, [this] {
+        if (m_download)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(m_download->downloadDirectory()));
+    });
+    follow(download);
+}
+
+void DownloadItem::follow(QWebEngineDownloadRequest &download)
+{
+    if (m_download)
+        m_download->disconnect(this);
+    m_download = &download;
+    m_id = download.id();
     connect(&download, &QWebEngineDownloadRequest::receivedBytesChanged, this, &DownloadItem::update);
     connect(&download, &QWebEngineDownloadRequest::totalBytesChanged, this, &DownloadItem::update);
     connect(&download, &QWebEngineDownloadRequest::stateChanged, this, &DownloadItem::update);
@@ -72,14 +85,16 @@ QString DownloadItem::progressText(const QWebEngineDownloadRequest &download)
 
 void DownloadItem::update()
 {
-    const bool running = !m_download.isFinished();
-    const qint64 total = m_download.totalBytes();
-    if (m_download.state() == QWebEngineDownloadRequest::DownloadCompleted)
+    const QWebEngineDownloadRequest &download = *m_download;
+    const bool running = download.state() == QWebEngineDownloadRequest::DownloadRequested
+                         || download.state() == QWebEngineDownloadRequest::DownloadInProgress;
+    const qint64 total = download.totalBytes();
+    if (download.state() == QWebEngineDownloadRequest::DownloadCompleted)
         m_progress->setValue(100);
     else if (running && total > 0)
-        m_progress->setValue(int(m_download.receivedBytes() * 100 / total));
+        m_progress->setValue(int(download.receivedBytes() * 100 / total));
     // An unknown size shows a busy bar while it runs.
     m_progress->setMaximum(running && total <= 0 ? 0 : 100);
-    m_progressText->setText(progressText(m_download));
+    m_progressText->setText(progressText(download));
     m_cancel->setEnabled(running);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
+#include <QWebEngineDownloadRequest>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QWebEngineDownloadRequest;
 
 // One download in the downloads window: its file, how far it is, and Cancel and Open Folder.
 class DownloadItem : public QFrame {
@@ -13,13 +14,18 @@ class DownloadItem : public QFrame {
 public:
     explicit DownloadItem(QWebEngineDownloadRequest &download, QWidget *parent = nullptr);
 
+    quint32 downloadId() const { return m_id; }
+    // The engine hands a download it resumes over in a request of its own: the item follows it.
+    void follow(QWebEngineDownloadRequest &download);
+
     // How far the download is, in words: "1.2 MB of 4 MB", "Completed", "Cancelled", "Failed: …".
     static QString progressText(const QWebEngineDownloadRequest &download);
 
 private:
     void update();
 
-    QWebEngineDownloadRequest &m_download;
+    QPointer<QWebEngineDownloadRequest> m_download;
+    quint32 m_id = 0;
     QLabel *m_name = nullptr;
     QLabel *m_progressText = nullptr;
     QProgressBar *m_progress = nullptr;

@@ -46,7 +46,9 @@ QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)
 
 void DownloadManager::onRequested(QWebEngineDownloadRequest *download)
 {
-    const QString file = askForFile(*download);
+    // The engine hands a download it resumes after a broken connection over once more.
+    const bool resumed = m_chosenFiles.contains(download->id());
+    const QString file = resumed ? m_chosenFiles.value(download->id()) : askForFile(*download);
     if (file.isEmpty()) {
         download->cancel();
         emit statusMessage(tr("Download cancelled: %1").arg(download->suggestedFileName()));
@@ -57,27 +59,33 @@ void DownloadManager::onRequested(QWebEngineDownloadRequest *download)
     download->setDownloadFileName(chosen.fileName());
     connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, &DownloadManager::onProgress);
     connect(download, &QWebEngineDownloadRequest::totalBytesChanged, this, &DownloadManager::onProgress);
-    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] { onFinished(download); });
+    connect(download, &QWebEngineDownloadRequest::stateChanged, this, [this, download] { onFinished(download); });
     download->accept();
+    m_chosenFiles.insert(download->id(), file);
+    m_running.removeIf([download](const QPointer<QWebEngineDownloadRequest> &running) {
+        return !running || running->id() == download->id();
+    });
     m_running.append(download);
     m_downloadsWindow->add(*download);
-    m_downloadsWindow->show();
-    m_downloadsWindow->raise();
+    if (!resumed) {
+        m_downloadsWindow->show();
+        m_downloadsWindow->raise();
+    }
     onProgress();
 }
 
 void DownloadManager::onProgress()
 {
+    m_running.removeAll(nullptr);
+    if (m_running.isEmpty())
+        return;  // a finished download's last figures: its end was told
     qint64 received = 0;
     qint64 total = 0;
     for (const QPointer<QWebEngineDownloadRequest> &download : std::as_const(m_running)) {
-        if (!download)
-            continue;
         received += download->receivedBytes();
         total += qMax<qint64>(download->totalBytes(), 0);
     }
-    const QString what = m_running.size() == 1 && m_running.constFirst()
-                             ? m_running.constFirst()->downloadFileName()
+    const QString what = m_running.size() == 1 ? m_running.constFirst()->downloadFileName()
                              : tr("%n files", nullptr, int(m_running.size()));
     if (total > 0)
         emit statusMessage(tr("Downloading %1: %2%").arg(what).arg(received * 100 / total));
@@ -87,9 +95,13 @@ void DownloadManager::onProgress()
 
 void DownloadManager::onFinished(QWebEngineDownloadRequest *download)
 {
-    if (!download->isFinished())
+    // An interrupted download is not finished for the engine, which could resume it; here it is.
+    if (download->state() == QWebEngineDownloadRequest::DownloadRequested
+        || download->state() == QWebEngineDownloadRequest::DownloadInProgress)
         return;
-    m_running.removeAll(download);
+    if (!m_running.removeAll(download))
+        return;  // its end was told already
+    m_chosenFiles.remove(download->id());
     const QString name = download->downloadFileName();
     switch (download->state()) {
     case QWebEngineDownloadRequest::DownloadCompleted:
@@ -104,6 +116,5 @@ void DownloadManager::onFinished(QWebEngineDownloadRequest *download)
         emit statusMessage(tr("Download cancelled: %1").arg(name));
         break;
     }
-    if (!m_running.isEmpty())
-        onProgress();
+    onProgress();
 }

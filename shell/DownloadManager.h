@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -35,4 +36,5 @@ private:
     QWidget &m_window;
     DownloadsWindow *m_downloadsWindow = nullptr;
     QList<QPointer<QWebEngineDownloadRequest>> m_running;
+    QHash<quint32, QString> m_chosenFiles;  // by download id: a resumed download asks nothing again
 };

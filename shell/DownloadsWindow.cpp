@@ -24,5 +24,11 @@ DownloadsWindow::DownloadsWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void DownloadsWindow::add(QWebEngineDownloadRequest &download)
 {
+    for (DownloadItem *item : findChildren<DownloadItem *>()) {
+        if (item->downloadId() == download.id()) {
+            item->follow(download);
+            return;
+        }
+    }
     m_items->insertWidget(0, new DownloadItem(download));
 }

@@ -11,6 +11,7 @@ class DownloadsWindow : public QWidget {
 public:
     explicit DownloadsWindow(QWidget *parent = nullptr);
 
+    // Shows a new download, or the engine's resumption of one already shown.
     void add(QWebEngineDownloadRequest &download);
 
 private:
