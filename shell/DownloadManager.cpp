@@ -3,22 +3,11 @@
 #include "shell/DownloadsWindow.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
-
-namespace {
-
-// Where the engine writes a download until it is complete.
-QString partialFileOf(const QWebEngineDownloadRequest &download)
-{
-    return QDir(download.downloadDirectory()).filePath(download.downloadFileName() + QStringLiteral(".download"));
-}
-
-} // namespace
 
 DownloadManager::DownloadManager(QWebEngineProfile &profile, QWidget &window)
     : QObject(&window), m_window(window), m_downloadsWindow(new DownloadsWindow(&window))
@@ -108,8 +97,6 @@ void DownloadManager::onFinished(QWebEngineDownloadRequest *download)
         emit statusMessage(tr("Download complete: %1").arg(name));
         break;
     case QWebEngineDownloadRequest::DownloadInterrupted:
-        // The engine keeps an interrupted download's part to resume it; nothing here resumes.
-        QFile::remove(partialFileOf(*download));
         emit statusMessage(tr("Download failed: %1 (%2)").arg(name, download->interruptReasonString()));
         break;
     default:

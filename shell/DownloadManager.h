@@ -12,9 +12,9 @@ class QWidget;
 
 // The profile's downloads: each asks where to save, in a file dialog opened in the user's
 // download folder with the name the site suggests, then shows in the downloads window and, while
-// it runs, in the status bar. The engine writes to a file of its own beside the chosen one and
-// gives it the chosen name only when the download is complete; what a failed download leaves is
-// removed.
+// it runs, in the status bar. The engine writes to a file of its own beside the chosen one
+// (name.download), gives it the chosen name only when the download is complete, and removes it
+// when the download is cancelled or fails.
 class DownloadManager : public QObject {
     Q_OBJECT
 public:
