@@ -12,7 +12,7 @@ class QWebEnginePage;
 class AuthenticationDialog : public QDialog {
     Q_OBJECT
 public:
-    // `asker` is the site (host and port) or the proxy that asks.
+    // `question` names the site (host and port) or the proxy that asks.
     AuthenticationDialog(const QString &question, const QString &realm, QWidget *parent = nullptr);
 
     QString user() const;

@@ -106,6 +106,8 @@ void LocalHttpServer::respond(QTcpSocket *socket, const Request &request)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + (response.status == 200 ? " OK" : " Other") + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    for (const auto &[name, value] : std::as_const(response.headers))
+        out += name + ": " + value + "\r\n";
     out += "Cache-Control: no-store\r\n\r\n";
     out += response.body;
     QPointer<QTcpSocket> guarded(socket);

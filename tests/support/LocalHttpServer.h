@@ -26,6 +26,7 @@ public:
         QByteArray contentType = "text/html; charset=utf-8";
         int status = 200;
         int delayMs = 0;
+        QList<QPair<QByteArray, QByteArray>> headers;  // sent besides the usual ones
     };
     using Handler = std::function<Response(const Request &)>;
 
