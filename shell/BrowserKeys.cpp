@@ -6,9 +6,15 @@
 
 namespace {
 
-// The platform's bindings for a standard key, with the ones users of every browser expect. A bare
-// Backspace (Back on some platforms) is left out: it would leave the page while typing in it.
 QList<QKeySequence> bindings(QKeySequence::StandardKey key, const QList<QKeySequence> &expected = {})
+{
+    return BrowserKeys::standardKeys(key, expected);
+}
+
+} // namespace
+
+// A bare Backspace (Back on some platforms) is left out: it would leave the page while typing in it.
+QList<QKeySequence> BrowserKeys::standardKeys(QKeySequence::StandardKey key, const QList<QKeySequence> &expected)
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     keys.removeAll(QKeySequence(Qt::Key_Backspace));
@@ -18,8 +24,6 @@ QList<QKeySequence> bindings(QKeySequence::StandardKey key, const QList<QKeySequ
     }
     return keys;
 }
-
-} // namespace
 
 BrowserKeys::BrowserKeys(QWidget &window) : QObject(&window), m_window(window)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 
 class QAction;
-class QKeySequence;
 class QWidget;
 
 // The browser's keys for commands that have no menu item of their own: window-wide shortcuts,
@@ -12,6 +12,10 @@ class BrowserKeys : public QObject {
     Q_OBJECT
 public:
     explicit BrowserKeys(QWidget &window);
+
+    // The platform's bindings for a standard key, with the ones users of every browser expect
+    // (some platforms' schemes lack them).
+    static QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QList<QKeySequence> &expected);
 
 signals:
     void reload();

@@ -186,7 +186,7 @@ void BrowserWindow::buildMenus()
     QAction *homePage = addItem(file, QStringLiteral("homePageAction"), tr("Default &Home Page"));
     file->addSeparator();
     QAction *exitItem = addItem(file, QStringLiteral("exitAction"), tr("E&xit"));
-    exitItem->setShortcuts(QKeySequence::Quit);
+    exitItem->setShortcuts(BrowserKeys::standardKeys(QKeySequence::Quit, {Qt::CTRL | Qt::Key_Q}));
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     m_hideRecordAction = addModeItem(view, QStringLiteral("hideRecordAction"),

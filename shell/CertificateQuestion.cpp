@@ -65,6 +65,7 @@ CertificateQuestion::CertificateQuestion(const QWebEngineCertificateError &error
     icon->setAlignment(Qt::AlignTop);
 
     auto *heading = paragraph(tr("The connection to %1 cannot be trusted.").arg(site), this);
+    heading->setObjectName(QStringLiteral("certificateHeading"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

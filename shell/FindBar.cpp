@@ -30,8 +30,11 @@ FindBar::FindBar(QWebEngineView &view) : QFrame(view.parentWidget()), m_view(vie
     m_next->setObjectName(QStringLiteral("findNext"));
     m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("findClose"));
-    for (QPushButton *button : {m_previous, m_next, m_close})
+    // The typing stays in the text while the buttons are clicked, so Enter and Esc keep working.
+    for (QPushButton *button : {m_previous, m_next, m_close}) {
         button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 4, 6, 4);

@@ -78,7 +78,7 @@ void tst_E2eCertificates::goAndAnswer(const QString &button)
 {
     BrowserHarness::onNextModal([this, button](QDialog &dialog) {
         m_asked = true;
-        m_heading = dialog.findChildren<QLabel *>().value(1)->text();
+        m_heading = findNamed<QLabel>(dialog, QStringLiteral("certificateHeading"))->text();
         m_reason = findNamed<QLabel>(dialog, QStringLiteral("certificateReason"))->text();
         m_goBackIsDefault = findNamed<QPushButton>(dialog, QStringLiteral("goBackButton"))->isDefault();
         QVERIFY(!findNamed<QPushButton>(dialog, QStringLiteral("continueButton"))->isDefault());
