@@ -6,11 +6,14 @@
 #include <QStatusBar>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 FullScreenMode::FullScreenMode(QMainWindow &window, QWebEngineView &view)
     : QObject(&window), m_window(window), m_view(view)
 {
+    // The engine passes pages' requests on only when asked to.
+    view.settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     connect(view.page(), &QWebEnginePage::fullScreenRequested, this, &FullScreenMode::onRequest);
 }
 
