@@ -19,7 +19,8 @@ QString siteOf(const QUrl &url)
 
 } // namespace
 
-AuthenticationDialog::AuthenticationDialog(const QString &question, const QString &realm, QWidget *parent)
+AuthenticationDialog::AuthenticationDialog(const QString &question, const QString &realm, const QString &warning,
+                                           QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("authenticationDialog"));
@@ -56,6 +57,14 @@ AuthenticationDialog::AuthenticationDialog(const QString &question, const QStrin
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(asks);
+    if (!warning.isEmpty()) {
+        auto *warningLabel = new QLabel(warning, this);
+        warningLabel->setObjectName(QStringLiteral("signInWarning"));
+        warningLabel->setWordWrap(true);
+        warningLabel->setTextFormat(Qt::PlainText);
+        column->addWidget(warningLabel);
+    }
+    column->addSpacing(6);
     column->addLayout(form);
     column->addWidget(buttons);
     setMinimumWidth(400);
@@ -74,10 +83,10 @@ QString AuthenticationDialog::password() const
 
 void AuthenticationDialog::ask(const QString &question, const QUrl &url, QAuthenticator &authenticator, QWidget &parent)
 {
-    QString text = question;
-    if (url.scheme() == QLatin1String("http"))
-        text += QLatin1Char('\n') + tr("The connection is not encrypted: the password can be read on its way.");
-    AuthenticationDialog dialog(text, authenticator.realm(), &parent);
+    const QString warning = url.scheme() == QLatin1String("http")
+                                ? tr("The connection is not encrypted: the password can be read on its way.")
+                                : QString();
+    AuthenticationDialog dialog(question, authenticator.realm(), warning, &parent);
     if (dialog.exec() != QDialog::Accepted) {
         authenticator = QAuthenticator();  // a null authenticator cancels the sign-in
         return;

@@ -12,8 +12,10 @@ class QWebEnginePage;
 class AuthenticationDialog : public QDialog {
     Q_OBJECT
 public:
-    // `question` names the site (host and port) or the proxy that asks.
-    AuthenticationDialog(const QString &question, const QString &realm, QWidget *parent = nullptr);
+    // `question` names the site (host and port) or the proxy that asks; `warning`, when not
+    // empty, what the user should know before typing a password.
+    AuthenticationDialog(const QString &question, const QString &realm, const QString &warning,
+                         QWidget *parent = nullptr);
 
     QString user() const;
     QString password() const;

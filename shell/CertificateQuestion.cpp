@@ -88,8 +88,8 @@ CertificateQuestion::CertificateQuestion(const QWebEngineCertificateError &error
     back->setDefault(true);
     back->setFocus();
     if (error.isOverridable()) {
-        text->addWidget(paragraph(tr("If you continue, Quillset lets this site in until it ends and never fills a "
-                                     "form from a record on it."),
+        text->addWidget(paragraph(tr("If you continue, Quillset accepts this certificate until Quillset is closed, "
+                                     "and never fills a form from a record on this site."),
                                   this));
         QPushButton *onward = buttons->addButton(tr("Continue to this site for this run"), QDialogButtonBox::AcceptRole);
         onward->setObjectName(QStringLiteral("continueButton"));

@@ -3,6 +3,7 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "Screenshot.h"
 #include "SelfSignedCertificate.h"
 #include "shell/Player.h"
 
@@ -82,6 +83,7 @@ void tst_E2eCertificates::goAndAnswer(const QString &button)
         m_reason = findNamed<QLabel>(dialog, QStringLiteral("certificateReason"))->text();
         m_goBackIsDefault = findNamed<QPushButton>(dialog, QStringLiteral("goBackButton"))->isDefault();
         QVERIFY(!findNamed<QPushButton>(dialog, QStringLiteral("continueButton"))->isDefault());
+        saveScreenshot(dialog, QStringLiteral("certificate-question"));
         QTest::mouseClick(findNamed<QPushButton>(dialog, button), Qt::LeftButton);
     });
     m_harness->go(m_secure.url("/login.html").toString());

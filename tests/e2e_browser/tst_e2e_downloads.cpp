@@ -2,6 +2,7 @@
 // downloads window and the status bar, the whole file under its name only when complete.
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
+#include "Screenshot.h"
 #include "shell/DownloadManager.h"
 #include "shell/DownloadsWindow.h"
 
@@ -175,6 +176,8 @@ void tst_E2eDownloads::wholeFileArrivesUnderItsNameWhenComplete()
     QCOMPARE(window().statusText(), QStringLiteral("Downloading saved report.bin: 50%"));
     QVERIFY(!QFile::exists(target));
     QVERIFY(findNamed<QPushButton>(*downloadItem(), QStringLiteral("downloadCancel"))->isEnabled());
+    saveScreenshot(downloads, QStringLiteral("downloads-running"));
+    saveScreenshot(window(), QStringLiteral("window-downloading"));
 
     m_file->sendRest();
     QVERIFY(BrowserHarness::waitUntil([&] { return text->text().startsWith(QStringLiteral("Completed")); }));
@@ -187,6 +190,7 @@ void tst_E2eDownloads::wholeFileArrivesUnderItsNameWhenComplete()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll() == m_content);
     QCOMPARE(m_file->requests(), 1);
+    saveScreenshot(downloads, QStringLiteral("downloads-complete"));
 }
 
 void tst_E2eDownloads::unfinishedDownloadLeavesNothing_data()

@@ -1,6 +1,7 @@
 // The browser's keys, pressed on the real window: each does what its command does.
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
+#include "Screenshot.h"
 #include "shell/RecordPanel.h"
 
 #include <QDialog>
@@ -158,6 +159,7 @@ void tst_E2eKeys::findInPage()
     auto *count = findNamed<QLabel>(*bar, QStringLiteral("findCount"));
     QTest::keyClicks(text, QStringLiteral("apple"));
     QVERIFY(BrowserHarness::waitUntil([count] { return count->text() == QLatin1String("1 of 3"); }));
+    saveScreenshot(window(), QStringLiteral("find-bar"));
     QTest::mouseClick(findNamed<QPushButton>(*bar, QStringLiteral("findNext")), Qt::LeftButton);
     QVERIFY(BrowserHarness::waitUntil([count] { return count->text() == QLatin1String("2 of 3"); }));
     QVERIFY(text->hasFocus());

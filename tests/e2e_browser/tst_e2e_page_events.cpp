@@ -3,6 +3,7 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "Screenshot.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -90,6 +91,7 @@ void tst_E2ePageEvents::crashedPageShowsSoAndReloads()
     const QString text = findNamed<QLabel>(*crash, QStringLiteral("crashText"))->text();
     QVERIFY2(text.contains(m_server.url("/a.html").toString()), qPrintable(text));
     QVERIFY2(window().statusText().startsWith(QStringLiteral("The page stopped working")), qPrintable(window().statusText()));
+    saveScreenshot(window(), QStringLiteral("crash-page"));
 
     const qsizetype before = m_server.requestsTo("/a.html").size();
     QTest::mouseClick(findNamed<QPushButton>(*crash, QStringLiteral("crashReload")), Qt::LeftButton);

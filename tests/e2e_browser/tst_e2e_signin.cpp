@@ -2,6 +2,7 @@
 // realm, OK sends the credentials once, Cancel shows the server's own page.
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
+#include "Screenshot.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -68,15 +69,18 @@ void tst_E2eSignIn::protectedPage()
     harness.start(QStringLiteral("about:blank"));
 
     QString question;
+    QString warning;
     QString realm;
     bool masked = false;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
         question = findNamed<QLabel>(dialog, QStringLiteral("signInQuestion"))->text();
         realm = findNamed<QLabel>(dialog, QStringLiteral("signInRealm"))->text();
+        warning = findNamed<QLabel>(dialog, QStringLiteral("signInWarning"))->text();
         auto *password = findNamed<QLineEdit>(dialog, QStringLiteral("passwordEdit"));
         masked = password->echoMode() == QLineEdit::Password;
         QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("userEdit")), QStringLiteral("ann"));
         QTest::keyClicks(password, QStringLiteral("s3cret pass"));
+        saveScreenshot(dialog, QStringLiteral("sign-in"));
         QTest::mouseClick(findNamed<QPushButton>(dialog, signIn ? QStringLiteral("okButton") : QStringLiteral("cancelButton")),
                           Qt::LeftButton);
     });
@@ -85,9 +89,8 @@ void tst_E2eSignIn::protectedPage()
     QVERIFY(harness.waitForDocument(page));
     QVERIFY(BrowserHarness::waitUntil([&] { return harness.browser().webView().title() == title; }));
 
-    QVERIFY2(question.startsWith(QStringLiteral("The site 127.0.0.1:%1 asks you to sign in.").arg(m_server.port())),
-             qPrintable(question));
-    QVERIFY2(question.contains(QStringLiteral("not encrypted")), qPrintable(question));
+    QCOMPARE(question, QStringLiteral("The site 127.0.0.1:%1 asks you to sign in.").arg(m_server.port()));
+    QVERIFY2(warning.contains(QStringLiteral("not encrypted")), qPrintable(warning));
     QCOMPARE(realm, QStringLiteral("Members area"));
     QVERIFY(masked);
     QCOMPARE(requestsWithCredentials(), signIn ? 1 : 0);

@@ -1,5 +1,6 @@
 // The proxy dialog against the real engine, with a proxy of the test's own on 127.0.0.1.
 #include "BrowserHarness.h"
+#include "Screenshot.h"
 #include "settings/ProxyDialog.h"
 #include "shell/RecordPanel.h"
 
@@ -198,12 +199,12 @@ void tst_e2e_proxy::proxyThatAsksForAPassword()
         realm = findNamed<QLabel>(dialog, QStringLiteral("signInRealm"))->text();
         QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("userEdit")), QStringLiteral("ann"));
         QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("passwordEdit")), QStringLiteral("office pass"));
+        saveScreenshot(dialog, QStringLiteral("proxy-sign-in"));
         QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("okButton")), Qt::LeftButton);
     });
     QVERIFY(navigate(QStringLiteral("http://recorded.example/")));
     QVERIFY(BrowserHarness::waitUntil([this] { return window().webView().title() == QLatin1String("via proxy"); }));
-    QVERIFY2(question.startsWith(QStringLiteral("The proxy 127.0.0.1 asks you to sign in, to reach recorded.example.")),
-             qPrintable(question));
+    QCOMPARE(question, QStringLiteral("The proxy 127.0.0.1 asks you to sign in, to reach recorded.example."));
     QCOMPARE(realm, QStringLiteral("Office proxy"));
     QCOMPARE(m_proxy->requestsWithCredentials(), 1);
 }
