@@ -1,5 +1,7 @@
 #include "shell/AuthenticationDialog.h"
 
+#include "shell/SiteName.h"
+
 #include <QAuthenticator>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,15 +11,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
-
-namespace {
-
-QString siteOf(const QUrl &url)
-{
-    return url.port() < 0 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
-}
-
-} // namespace
 
 AuthenticationDialog::AuthenticationDialog(const QString &question, const QString &realm, const QString &warning,
                                            QWidget *parent)
@@ -99,11 +92,11 @@ void AuthenticationDialog::answerSignInsOf(QWebEnginePage &page, QWidget &dialog
 {
     connect(&page, &QWebEnginePage::authenticationRequired, &dialogParent,
             [&dialogParent](const QUrl &url, QAuthenticator *authenticator) {
-                ask(tr("The site %1 asks you to sign in.").arg(siteOf(url)), url, *authenticator, dialogParent);
+                ask(tr("The site %1 asks you to sign in.").arg(siteName(url)), url, *authenticator, dialogParent);
             });
     connect(&page, &QWebEnginePage::proxyAuthenticationRequired, &dialogParent,
             [&dialogParent](const QUrl &url, QAuthenticator *authenticator, const QString &proxyHost) {
-                ask(tr("The proxy %1 asks you to sign in, to reach %2.").arg(proxyHost, siteOf(url)), url,
+                ask(tr("The proxy %1 asks you to sign in, to reach %2.").arg(proxyHost, siteName(url)), url,
                     *authenticator, dialogParent);
             });
 }

@@ -1,5 +1,7 @@
 #include "shell/CertificateQuestion.h"
 
+#include "shell/SiteName.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,11 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString siteOf(const QUrl &url)
-{
-    return url.port() < 0 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
-}
 
 QLabel *paragraph(const QString &text, QWidget *parent)
 {
@@ -57,7 +54,7 @@ CertificateQuestion::CertificateQuestion(const QWebEngineCertificateError &error
 {
     setObjectName(QStringLiteral("certificateQuestion"));
     setWindowTitle(tr("Untrusted Site"));
-    const QString site = siteOf(error.url());
+    const QString site = siteName(error.url());
 
     auto *icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);

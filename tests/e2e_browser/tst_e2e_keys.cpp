@@ -33,7 +33,6 @@ private:
     BrowserWindow &window() { return m_harness->browser(); }
     // Presses the keys where the user's focus is, in the active main window.
     void press(const QKeySequence &keys);
-    bool open(const QByteArray &path);
 
     LocalHttpServer m_server;
     std::unique_ptr<BrowserHarness> m_harness;
@@ -66,12 +65,6 @@ void tst_E2eKeys::press(const QKeySequence &keys)
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window();
     QTest::keySequence(target, keys);
-}
-
-bool tst_E2eKeys::open(const QByteArray &path)
-{
-    m_harness->go(m_server.url(QString::fromLatin1(path)).toString());
-    return m_harness->waitForDocument(m_server.url(QString::fromLatin1(path)));
 }
 
 void tst_E2eKeys::reload_data()
@@ -107,7 +100,7 @@ void tst_E2eKeys::escapeStopsALoad()
 
 void tst_E2eKeys::backAndForward()
 {
-    QVERIFY(open("/b.html"));
+    QVERIFY(m_harness->goAndWait(m_server.url("/b.html")));
     window().webView().setFocus();
     press(QKeySequence(Qt::ALT | Qt::Key_Left));
     QVERIFY(m_harness->waitForDocument(m_server.url("/a.html")));
@@ -148,7 +141,7 @@ void tst_E2eKeys::addressBox()
 
 void tst_E2eKeys::findInPage()
 {
-    QVERIFY(open("/fruit.html"));
+    QVERIFY(m_harness->goAndWait(m_server.url("/fruit.html")));
     auto *bar = findNamed<QWidget>(window(), QStringLiteral("findBar"));
     QVERIFY(!bar->isVisible());
     window().webView().setFocus();

@@ -30,7 +30,6 @@ private slots:
 
 private:
     BrowserWindow &window() { return m_harness->browser(); }
-    bool open(const QByteArray &path);
     // Ends the page's process, as a crash would.
     void crashPage();
 
@@ -62,12 +61,6 @@ void tst_E2ePageEvents::cleanup()
     m_harness.reset();
 }
 
-bool tst_E2ePageEvents::open(const QByteArray &path)
-{
-    m_harness->go(m_server.url(QString::fromLatin1(path)).toString());
-    return m_harness->waitForDocument(m_server.url(QString::fromLatin1(path)));
-}
-
 void tst_E2ePageEvents::crashPage()
 {
 #if defined(Q_OS_UNIX)
@@ -82,7 +75,7 @@ void tst_E2ePageEvents::crashPage()
 void tst_E2ePageEvents::crashedPageShowsSoAndReloads()
 {
     m_harness->start(QStringLiteral("about:blank"));
-    QVERIFY(open("/a.html"));
+    QVERIFY(m_harness->goAndWait(m_server.url("/a.html")));
     auto *crash = findNamed<QWidget>(window(), QStringLiteral("crashPage"));
     QVERIFY(!crash->isVisible());
     crashPage();
@@ -130,7 +123,7 @@ void tst_E2ePageEvents::permissionsAreAskedAndDeniedByDefault()
     QFETCH(QString, wants);
     QFETCH(QString, deniedTitle);
     m_harness->start(QStringLiteral("about:blank"));
-    QVERIFY(open(path));
+    QVERIFY(m_harness->goAndWait(m_server.url(QString::fromLatin1(path))));
     QVERIFY(BrowserHarness::waitUntil([this, &deniedTitle] { return window().webView().title() == deniedTitle; }));
     const QString site = m_server.url(QString()).toString();
     QCOMPARE(m_harness->messages.texts(), QStringList{QStringLiteral("The site %1 wants to %2. Allow it?").arg(site, wants)});
@@ -140,7 +133,7 @@ void tst_E2ePageEvents::permissionsAreAskedAndDeniedByDefault()
 void tst_E2ePageEvents::fullScreenIsGrantedAndEscLeavesIt()
 {
     m_harness->start(QStringLiteral("about:blank"));
-    QVERIFY(open("/video.html"));
+    QVERIFY(m_harness->goAndWait(m_server.url("/video.html")));
     const QRect viewGeometry = window().webView().geometry();
     QVERIFY(m_harness->clickElement(QStringLiteral("#full")));
     QVERIFY(BrowserHarness::waitUntil([this] { return window().isFullScreen(); }));
