@@ -281,7 +281,7 @@ void BrowserWindow::buildBrowserServices()
     m_findBar = new FindBar(*m_webView);
     m_crashPage = new CrashPage(*m_webView);
     m_zoom.emplace(*m_webView);
-    m_downloadManager = new DownloadManager(*m_profile, *this);
+    m_downloadManager = new DownloadManager(*m_profile, *this, m_messages);
     m_certificates = new CertificateGuard(page, *this);
     m_fullScreen = new FullScreenMode(*this, *m_webView);
     new PermissionQuestion(page, m_messages);

@@ -1,5 +1,6 @@
 #include "shell/DownloadManager.h"
 
+#include "dialogs/MessageSeam.h"
 #include "shell/DownloadsWindow.h"
 
 #include <QDir>
@@ -9,8 +10,8 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
-DownloadManager::DownloadManager(QWebEngineProfile &profile, QWidget &window)
-    : QObject(&window), m_window(window), m_downloadsWindow(new DownloadsWindow(&window))
+DownloadManager::DownloadManager(QWebEngineProfile &profile, QWidget &window, MessageSeam &messages)
+    : QObject(&window), m_window(window), m_messages(messages), m_downloadsWindow(new DownloadsWindow(&window))
 {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &DownloadManager::onRequested);
 }
@@ -23,14 +24,24 @@ DownloadManager::~DownloadManager()
 
 QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    QFileDialog dialog(&m_window, tr("Save File"), QDir(folder).filePath(download.suggestedFileName()));
-    dialog.setObjectName(QStringLiteral("saveDownloadDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                       .filePath(download.suggestedFileName());
+    for (;;) {
+        QFileDialog dialog(&m_window, tr("Save File"), file);
+        dialog.setObjectName(QStringLiteral("saveDownloadDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The question goes through the message seam like every other.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        file = dialog.selectedFiles().constFirst();
+        if (!QFileInfo::exists(file)
+            || m_messages.ask(tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(file).fileName()),
+                              tr("Save File"), MessageSeam::Buttons::YesNo, MessageSeam::Icon::Exclamation)
+                   == MessageSeam::Answer::Yes)
+            return file;
+    }
 }
 
 void DownloadManager::onRequested(QWebEngineDownloadRequest *download)

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class DownloadsWindow;
+class MessageSeam;
 class QWebEngineDownloadRequest;
 class QWebEngineProfile;
 class QWidget;
@@ -18,7 +19,7 @@ class QWidget;
 class DownloadManager : public QObject {
     Q_OBJECT
 public:
-    DownloadManager(QWebEngineProfile &profile, QWidget &window);
+    DownloadManager(QWebEngineProfile &profile, QWidget &window, MessageSeam &messages);
     ~DownloadManager() override;
 
     DownloadsWindow &downloadsWindow() const { return *m_downloadsWindow; }
@@ -28,12 +29,14 @@ signals:
 
 private:
     void onRequested(QWebEngineDownloadRequest *download);
-    // The file the user chooses for the download; empty when the user cancels.
+    // The file the user chooses for the download (replacing one only after a yes); empty when
+    // the user cancels.
     QString askForFile(const QWebEngineDownloadRequest &download);
     void onProgress();
     void onFinished(QWebEngineDownloadRequest *download);
 
     QWidget &m_window;
+    MessageSeam &m_messages;
     DownloadsWindow *m_downloadsWindow = nullptr;
     QList<QPointer<QWebEngineDownloadRequest>> m_running;
     QHash<quint32, QString> m_chosenFiles;  // by download id: a resumed download asks nothing again

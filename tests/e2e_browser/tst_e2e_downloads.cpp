@@ -98,6 +98,7 @@ private slots:
     void unfinishedDownloadLeavesNothing_data();
     void unfinishedDownloadLeavesNothing();
     void cancelledSaveDialogDownloadsNothing();
+    void existingFileIsReplacedOnlyAfterYes();
 
 private:
     BrowserWindow &window() { return m_harness->browser(); }
@@ -230,6 +231,41 @@ void tst_E2eDownloads::cancelledSaveDialogDownloadsNothing()
     // The status bar's animation stopped with the download's answer.
     BrowserHarness::runEventsFor(1200);
     QCOMPARE(window().statusText(), QStringLiteral("Download cancelled: report.bin"));
+}
+
+// No keeps the old file and offers the dialog again; Yes replaces it once the download is complete.
+void tst_E2eDownloads::existingFileIsReplacedOnlyAfterYes()
+{
+    const QString target = QDir(m_chosen.path()).filePath(QStringLiteral("report.bin"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old report");
+    old.close();
+    m_harness->messages.script({MessageSeam::Answer::No, MessageSeam::Answer::Yes});
+    int dialogs = 0;
+    std::function<void(QDialog &)> answer = [&](QDialog &dialog) {
+        ++dialogs;
+        findNamed<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(target);
+        QTest::mouseClick(findNamed<QDialogButtonBox>(dialog, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+        if (dialogs == 1)
+            BrowserHarness::onNextModal(answer);
+    };
+    BrowserHarness::onNextModal(answer);
+    QVERIFY(m_harness->clickElement(QStringLiteral("#get")));
+    QVERIFY(BrowserHarness::waitUntil([&] { return downloadItem(); }));
+    QCOMPARE(dialogs, 2);
+    QCOMPARE(m_harness->messages.texts(), QStringList(2, QStringLiteral("report.bin already exists. Do you want to replace it?")));
+    auto *progress = findNamed<QProgressBar>(*downloadItem(), QStringLiteral("downloadProgress"));
+    QVERIFY(BrowserHarness::waitUntil([&] { return progress->value() == 50; }));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old report"));  // until the new one is whole
+    old.close();
+    m_file->sendRest();
+    QVERIFY(BrowserHarness::waitUntil([&] { return progress->value() == 100; }));
+    QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText().startsWith("Download complete"); }));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll() == m_content);
 }
 
 int main(int argc, char *argv[])
