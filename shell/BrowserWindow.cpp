@@ -279,7 +279,7 @@ void BrowserWindow::buildBrowserServices()
 {
     QWebEnginePage &page = *m_webView->page();
     m_findBar = new FindBar(*m_webView);
-    m_crashPage = new CrashPage(*m_webView);
+    auto *crashPage = new CrashPage(*m_webView);
     m_zoom.emplace(*m_webView);
     m_downloadManager = new DownloadManager(*m_profile, *this, m_messages);
     m_certificates = new CertificateGuard(page, *this);
@@ -294,28 +294,28 @@ void BrowserWindow::buildBrowserServices()
         setStatusText(text);
     };
     connect(m_downloadManager, &DownloadManager::statusMessage, this, stopWaitingAndShow);
-    connect(m_crashPage, &CrashPage::pageCrashed, this,
+    connect(crashPage, &CrashPage::pageCrashed, this,
             [stopWaitingAndShow](const QString &reason) { stopWaitingAndShow(tr("The page stopped working: %1.").arg(reason)); });
 }
 
 void BrowserWindow::connectKeys()
 {
-    m_keys = new BrowserKeys(*this);
-    connect(m_keys, &BrowserKeys::reload, m_webView, [this] { m_webView->triggerPageAction(QWebEnginePage::Reload); });
-    connect(m_keys, &BrowserKeys::escape, m_webView, [this] {
+    auto *keys = new BrowserKeys(*this);
+    connect(keys, &BrowserKeys::reload, m_webView, [this] { m_webView->triggerPageAction(QWebEnginePage::Reload); });
+    connect(keys, &BrowserKeys::escape, m_webView, [this] {
         if (m_fullScreen->isActive())
             m_fullScreen->leave();
         else
             m_webView->triggerPageAction(QWebEnginePage::Stop);
     });
-    connect(m_keys, &BrowserKeys::back, this, &BrowserWindow::goBack);
-    connect(m_keys, &BrowserKeys::forward, m_webView, [this] { m_webView->triggerPageAction(QWebEnginePage::Forward); });
-    connect(m_keys, &BrowserKeys::focusAddress, this, &BrowserWindow::focusAddressBox);
-    connect(m_keys, &BrowserKeys::find, m_findBar, &FindBar::open);
-    connect(m_keys, &BrowserKeys::zoomIn, this, [this] { m_zoom->zoomIn(); });
-    connect(m_keys, &BrowserKeys::zoomOut, this, [this] { m_zoom->zoomOut(); });
-    connect(m_keys, &BrowserKeys::zoomReset, this, [this] { m_zoom->reset(); });
-    connect(m_keys, &BrowserKeys::closeWindow, this, &QWidget::close);
+    connect(keys, &BrowserKeys::back, this, &BrowserWindow::goBack);
+    connect(keys, &BrowserKeys::forward, m_webView, [this] { m_webView->triggerPageAction(QWebEnginePage::Forward); });
+    connect(keys, &BrowserKeys::focusAddress, this, &BrowserWindow::focusAddressBox);
+    connect(keys, &BrowserKeys::find, m_findBar, &FindBar::open);
+    connect(keys, &BrowserKeys::zoomIn, this, [this] { m_zoom->zoomIn(); });
+    connect(keys, &BrowserKeys::zoomOut, this, [this] { m_zoom->zoomOut(); });
+    connect(keys, &BrowserKeys::zoomReset, this, [this] { m_zoom->reset(); });
+    connect(keys, &BrowserKeys::closeWindow, this, &QWidget::close);
 }
 
 void BrowserWindow::focusAddressBox()

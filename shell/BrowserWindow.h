@@ -11,7 +11,6 @@
 
 class BrowserKeys;
 class CertificateGuard;
-class CrashPage;
 class DownloadManager;
 class FindBar;
 class FullScreenMode;
@@ -150,9 +149,7 @@ private:
     PopupBlocker *m_popupBlocker = nullptr;
     ProxyDialog *m_proxyDialog = nullptr;
     HomePageDialog *m_homePageDialog = nullptr;
-    BrowserKeys *m_keys = nullptr;
     FindBar *m_findBar = nullptr;
-    CrashPage *m_crashPage = nullptr;
     DownloadManager *m_downloadManager = nullptr;
     CertificateGuard *m_certificates = nullptr;
     FullScreenMode *m_fullScreen = nullptr;
