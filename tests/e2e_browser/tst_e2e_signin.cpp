@@ -5,6 +5,8 @@
 #include "Screenshot.h"
 
 #include <QDialog>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +96,17 @@ void tst_E2eSignIn::protectedPage()
     QCOMPARE(realm, QStringLiteral("Members area"));
     QVERIFY(masked);
     QCOMPARE(requestsWithCredentials(), signIn ? 1 : 0);
+
+    // Nothing of the sign-in is kept: no file of the data folder holds the password.
+    const QString dataDir = harness.dataDir();
+    harness.stop();
+    QDirIterator files(dataDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(!content.contains("s3cret pass") && !content.contains(kCredentials.mid(6)), qPrintable(file.fileName()));
+    }
 }
 
 QUILLSET_E2E_MAIN(tst_E2eSignIn)
