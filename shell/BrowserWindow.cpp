@@ -7,6 +7,14 @@
 #include "settings/ProxyDialog.h"
 #include "settings/Website.h"
 #include "shell/AboutDialog.h"
+#include "shell/AuthenticationDialog.h"
+#include "shell/BrowserKeys.h"
+#include "shell/CertificateGuard.h"
+#include "shell/CrashPage.h"
+#include "shell/DownloadManager.h"
+#include "shell/FindBar.h"
+#include "shell/FullScreenMode.h"
+#include "shell/PermissionQuestion.h"
 #include "shell/Layout.h"
 #include "shell/PopupBlocker.h"
 #include "shell/RecordEditor.h"
@@ -93,6 +101,8 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &p
     m_homePageDialog = new HomePageDialog(this);
     buildMenus();
     connectCollaborators();
+    buildBrowserServices();
+    connectKeys();
 
     resize(twipsToPixels(13170, *this), twipsToPixels(10680, *this));
 }
@@ -159,43 +169,44 @@ void BrowserWindow::buildControls()
 
 void BrowserWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("File"));
-    QAction *proxy = addItem(file, QStringLiteral("proxyAction"), tr("Proxy"));
-    QAction *homePage = addItem(file, QStringLiteral("homePageAction"), tr("Default Home Page"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *proxy = addItem(file, QStringLiteral("proxyAction"), tr("&Proxy"));
+    QAction *homePage = addItem(file, QStringLiteral("homePageAction"), tr("Default &Home Page"));
     file->addSeparator();
-    QAction *exitItem = addItem(file, QStringLiteral("exitAction"), tr("Exit"));
+    QAction *exitItem = addItem(file, QStringLiteral("exitAction"), tr("E&xit"));
+    exitItem->setShortcuts(BrowserKeys::standardKeys(QKeySequence::Quit, {Qt::CTRL | Qt::Key_Q}));
 
-    QMenu *view = menuBar()->addMenu(tr("View"));
+    QMenu *view = menuBar()->addMenu(tr("&View"));
     m_hideRecordAction = addModeItem(view, QStringLiteral("hideRecordAction"),
-                                     tr("Hide Permanent/Temporary Record"), false);
+                                     tr("&Hide Permanent/Temporary Record"), false);
     m_autoHideAction = addModeItem(view, QStringLiteral("autoHideAction"),
-                                   tr("Auto Hide Permanent/Temporary Record"), true);
+                                   tr("&Auto Hide Permanent/Temporary Record"), true);
 
-    QMenu *playback = menuBar()->addMenu(tr("Playback"));
+    QMenu *playback = menuBar()->addMenu(tr("&Playback"));
     m_promptAction = addModeItem(playback, QStringLiteral("promptAction"),
-                                 tr("Prompt User before Auto Fill-in Form"), m_player->promptsBeforeFill());
+                                 tr("&Prompt User before Auto Fill-in Form"), m_player->promptsBeforeFill());
     playback->addSeparator();
     const Player::FillMode mode = m_player->fillMode();
     m_manualClickAction = addModeItem(playback, QStringLiteral("manualClickAction"),
-                                      tr("Auto Fill-in Form (with Manual Click)"),
+                                      tr("Auto Fill-in Form (with &Manual Click)"),
                                       mode == Player::FillMode::ManualClick);
     m_autoClickAction = addModeItem(playback, QStringLiteral("autoClickAction"),
-                                    tr("Auto Fill-in Form (with Auto Click)"),
+                                    tr("Auto Fill-in Form (with Auto &Click)"),
                                     mode == Player::FillMode::AutoClick);
-    m_noFillAction = addModeItem(playback, QStringLiteral("noFillAction"), tr("No auto Fill-in Form"),
+    m_noFillAction = addModeItem(playback, QStringLiteral("noFillAction"), tr("&No auto Fill-in Form"),
                                  mode == Player::FillMode::NoFill);
 
-    QMenu *record = menuBar()->addMenu(tr("Record"));
-    m_autoRecordAction = addModeItem(record, QStringLiteral("autoRecordAction"), tr("Auto Record"),
+    QMenu *record = menuBar()->addMenu(tr("&Record"));
+    m_autoRecordAction = addModeItem(record, QStringLiteral("autoRecordAction"), tr("&Auto Record"),
                                      m_recorder->isAutoRecording());
 
-    QMenu *popup = menuBar()->addMenu(tr("Popup"));
-    m_blockAction = addModeItem(popup, QStringLiteral("blockAction"), tr("Block pop-up window"),
+    QMenu *popup = menuBar()->addMenu(tr("P&opup"));
+    m_blockAction = addModeItem(popup, QStringLiteral("blockAction"), tr("&Block pop-up window"),
                                 m_popupBlocker->isBlocking());
 
-    QMenu *help = menuBar()->addMenu(tr("Help"));
-    QAction *website = addItem(help, QStringLiteral("websiteAction"), tr("Go to Website"));
-    QAction *about = addItem(help, QStringLiteral("aboutAction"), tr("About"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    QAction *website = addItem(help, QStringLiteral("websiteAction"), tr("Go to &Website"));
+    QAction *about = addItem(help, QStringLiteral("aboutAction"), tr("&About"));
 
     connectMenuItem(proxy, this, &BrowserWindow::editProxy);
     connectMenuItem(homePage, this, &BrowserWindow::editHomePage);
@@ -250,6 +261,55 @@ void BrowserWindow::connectCollaborators()
     connect(m_recordEditor, &RecordEditor::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_popupBlocker, &PopupBlocker::statusMessage, this, &BrowserWindow::setPopupStatusText);
     connect(&m_statusAnimation, &QTimer::timeout, this, &BrowserWindow::animateStatus);
+}
+
+void BrowserWindow::buildBrowserServices()
+{
+    QWebEnginePage &page = *m_webView->page();
+    m_findBar = new FindBar(*m_webView);
+    auto *crashPage = new CrashPage(*m_webView);
+    m_zoom.emplace(*m_webView);
+    m_downloadManager = new DownloadManager(*m_profile, *this, m_messages);
+    m_certificates = new CertificateGuard(page, *this);
+    m_fullScreen = new FullScreenMode(*this, *m_webView);
+    new PermissionQuestion(page, m_messages);
+    AuthenticationDialog::answerSignInsOf(page, *this);
+
+    m_player->setTrustCheck([this](const QString &url) { return m_certificates->isTrusted(QUrl(url)); });
+    // A download or a crash ends the wait for a document that will not come.
+    const auto stopWaitingAndShow = [this](const QString &text) {
+        m_statusAnimation.stop();
+        setStatusText(text);
+    };
+    connect(m_downloadManager, &DownloadManager::statusMessage, this, stopWaitingAndShow);
+    connect(crashPage, &CrashPage::pageCrashed, this,
+            [stopWaitingAndShow](const QString &reason) { stopWaitingAndShow(tr("The page stopped working: %1.").arg(reason)); });
+}
+
+void BrowserWindow::connectKeys()
+{
+    auto *keys = new BrowserKeys(*this);
+    connect(keys, &BrowserKeys::reload, m_webView, [this] { m_webView->triggerPageAction(QWebEnginePage::Reload); });
+    connect(keys, &BrowserKeys::escape, m_webView, [this] {
+        if (m_fullScreen->isActive())
+            m_fullScreen->leave();
+        else
+            m_webView->triggerPageAction(QWebEnginePage::Stop);
+    });
+    connect(keys, &BrowserKeys::back, this, &BrowserWindow::goBack);
+    connect(keys, &BrowserKeys::forward, m_webView, [this] { m_webView->triggerPageAction(QWebEnginePage::Forward); });
+    connect(keys, &BrowserKeys::focusAddress, this, &BrowserWindow::focusAddressBox);
+    connect(keys, &BrowserKeys::find, m_findBar, &FindBar::open);
+    connect(keys, &BrowserKeys::zoomIn, this, [this] { m_zoom->zoomIn(); });
+    connect(keys, &BrowserKeys::zoomOut, this, [this] { m_zoom->zoomOut(); });
+    connect(keys, &BrowserKeys::zoomReset, this, [this] { m_zoom->reset(); });
+    connect(keys, &BrowserKeys::closeWindow, this, &QWidget::close);
+}
+
+void BrowserWindow::focusAddressBox()
+{
+    m_addressBox->setFocus(Qt::ShortcutFocusReason);
+    m_addressBox->selectAll();
 }
 
 void BrowserWindow::start()
@@ -475,7 +535,7 @@ void BrowserWindow::resizeEvent(QResizeEvent *event)
 void BrowserWindow::updateLayout()
 {
     const QWidget *client = centralWidget();
-    if (client->width() == 0 || client->height() == 0)
+    if (client->width() == 0 || client->height() == 0 || (m_fullScreen && m_fullScreen->isActive()))
         return;
     const qreal dpi = logicalDpiX();
     const auto twips = [dpi](int pixels) { return qRound(pixels * 1440.0 / dpi); };

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "shell/PageZoom.h"
 #include "shell/Player.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
+class BrowserKeys;
+class CertificateGuard;
+class DownloadManager;
+class FindBar;
+class FullScreenMode;
 class MessageSeam;
 class PopupBlocker;
 class ProxyDialog;
@@ -55,6 +63,7 @@ public:
     Recorder &recorder() const { return *m_recorder; }
     Player &player() const { return *m_player; }
     PopupBlocker &popupBlocker() const { return *m_popupBlocker; }
+    DownloadManager &downloads() const { return *m_downloadManager; }
 
     // Go: records forms from now on, plays back, and goes to the address in the address box.
     void go();
@@ -71,6 +80,11 @@ private:
     void buildControls();
     void buildMenus();
     void connectCollaborators();
+    // What the browser's engine leaves to the program: keys, find, downloads, sign-in, certificate
+    // and permission questions, full screen, a crashed page.
+    void buildBrowserServices();
+    void connectKeys();
+    void focusAddressBox();
 
     void setStatusText(const QString &text);
     void setPopupStatusText(const QString &text);
@@ -136,6 +150,11 @@ private:
     PopupBlocker *m_popupBlocker = nullptr;
     ProxyDialog *m_proxyDialog = nullptr;
     HomePageDialog *m_homePageDialog = nullptr;
+    FindBar *m_findBar = nullptr;
+    DownloadManager *m_downloadManager = nullptr;
+    CertificateGuard *m_certificates = nullptr;
+    FullScreenMode *m_fullScreen = nullptr;
+    std::optional<PageZoom> m_zoom;
 
     QString m_lastCompletedUrl;
     bool m_exitConfirmed = false;

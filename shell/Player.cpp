@@ -42,6 +42,8 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
         emit statusMessage(tr(kFormNotFoundText));
         emit formNotFound();
     });
+    // A page that crashed brings no form.
+    connect(m_view.page(), &QWebEnginePage::renderProcessTerminated, this, [this] { stopWaiting(); });
 }
 
 void Player::restart()
@@ -54,6 +56,15 @@ void Player::restart()
 bool Player::fillsAt(const QString &url) const
 {
     return m_active && m_fillMode != FillMode::NoFill && m_lastCompletedUrl.toLower() != url.toLower();
+}
+
+bool Player::mayFill(const QString &url)
+{
+    if (!m_isTrusted || m_isTrusted(url))
+        return true;
+    if (!playbackCandidateRows(m_permanent, url).isEmpty())
+        emit statusMessage(tr(kUntrustedPageText));
+    return false;
 }
 
 void Player::onDocumentComplete(const dom::Window &window, const QString &url)
@@ -75,6 +86,8 @@ void Player::offer(const dom::Window &window)
 {
     const QString url = window.document ? window.document->url : QString();
     const QString top = m_view.url().toString(QUrl::FullyEncoded);
+    if (!mayFill(url))
+        return;
     for (int row : playbackCandidateRows(m_permanent, url)) {
         const RecordSession record = m_permanent.readRecordItem(row);
         // Another site's page is never asked about, nor filled with, a record of a site it frames.

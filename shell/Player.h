@@ -40,6 +40,9 @@ public:
     // Fills, and stops before the click: formReadyToSend tells what would be clicked.
     void setStopBeforeClick(bool on) { m_stopBeforeClick = on; }
 
+    // Tells whether a page may get recorded values at all; a page it refuses is never filled.
+    void setTrustCheck(std::function<bool(const QString &url)> isTrusted) { m_isTrusted = std::move(isTrusted); }
+
     // Go: playback is on from the first Go, and the next document may be filled whatever came before.
     void restart();
     bool isActive() const { return m_active; }
@@ -77,6 +80,8 @@ private:
     void read(const QList<int> &framePath, std::function<void(const dom::Window &)> done);
     // Reads the waited-on document again.
     void readAgain(const QList<int> &framePath, const RecordSession &record);
+    // Whether the trust check lets the page be filled; says so in the status bar when it does not.
+    bool mayFill(const QString &url);
     // A read of the window for the record: filled, or waited on when `waitForForm`.
     void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
     // Fills the window's form from the record, in documents of the record page's origin only, and
@@ -101,7 +106,10 @@ private:
     bool m_reading = false;         // a read of the waited-on document is on its way
     bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
+    std::function<bool(const QString &url)> m_isTrusted;
 };
 
 // Shown through Player::tr().
 inline constexpr char kFormNotFoundText[] = QT_TRANSLATE_NOOP("Player", "The recorded form was not found on this page.");
+inline constexpr char kUntrustedPageText[] =
+    QT_TRANSLATE_NOOP("Player", "This site's certificate is not trusted: Quillset fills no form from a record here.");

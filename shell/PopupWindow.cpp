@@ -1,5 +1,8 @@
 #include "shell/PopupWindow.h"
 
+#include "shell/AuthenticationDialog.h"
+#include "shell/CertificateGuard.h"
+
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -26,6 +29,10 @@ PopupWindow::PopupWindow(QWebEngineProfile *profile, QWidget *parent) : QWidget(
         setWindowTitle(title.isEmpty() ? QStringLiteral("Quillset") : tr("%1 - Quillset").arg(title));
     });
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
+    // A pop-up is often a sign-in window: it signs in and asks about certificates as the main
+    // window does. Nothing is ever filled in it.
+    AuthenticationDialog::answerSignInsOf(*page(), *this);
+    new CertificateGuard(*page(), *this);
 }
 
 QWebEnginePage *PopupWindow::page() const

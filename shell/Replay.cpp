@@ -4,6 +4,7 @@
 #include "records/AddressHelpers.h"
 #include "records/Logging.h"
 #include "shell/BrowserProfile.h"
+#include "shell/CrashPage.h"
 #include "shell/Player.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
@@ -37,6 +38,11 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     connect(m_view.get(), &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_view.get(), &WebView::navigationStarting, m_player, &Player::onNavigation);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
+    connect(m_view->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                finish(PageCrashed, tr("The page %1 stopped working: %2.")
+                                        .arg(m_view->url().toString(), CrashPage::reasonText(status)));
+            });
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::sendsElsewhere, this, [this](const QString &origin) {
         finish(SendsElsewhere, tr("The recorded form now sends to %1, not where it was recorded to: nothing was sent.")

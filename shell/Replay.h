@@ -38,6 +38,7 @@ public:
         SendsElsewhere = 8,
         PageElsewhere = 9,
         FolderInUse = 10,
+        PageCrashed = 12,
     };
     Q_ENUM(Outcome)
 

@@ -4,6 +4,7 @@
 #include "shell/PopupWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWebEnginePage>
@@ -24,6 +25,7 @@ private slots:
     void askedAnswer();
     void countSurvivesSwitchingBlockingOffAndOn();
     void closingAPopupClosesOnlyIt();
+    void popupSignsIn();
 
 private:
     void openPopup();
@@ -42,6 +44,18 @@ void tst_E2ePopup::initTestCase()
     m_server.page("/opener.html", "<html><body><button id='open' onclick=\"window.open('/popup.html', '_blank',"
                                   " 'width=320,height=240')\">open</button></body></html>");
     m_server.page("/popup.html", "<html><head><title>Pop-up</title></head><body>pop-up</body></html>");
+    m_server.page("/sign-in-opener.html", "<html><body><button id='open' onclick=\"window.open('/members.html',"
+                                          " '_blank', 'width=320,height=240')\">sign in</button></body></html>");
+    m_server.handle("/members.html", [](const LocalHttpServer::Request &request) {
+        LocalHttpServer::Response response;
+        if (request.headers.value("authorization") == "Basic " + QByteArray("ann:pw").toBase64()) {
+            response.body = "<html><head><title>Members</title></head><body>welcome</body></html>";
+            return response;
+        }
+        response.status = 401;
+        response.headers.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"Members\"")));
+        return response;
+    });
 }
 
 void tst_E2ePopup::init()
@@ -160,6 +174,25 @@ void tst_E2ePopup::closingAPopupClosesOnlyIt()
     // The main window goes on working.
     m_harness->go(m_server.url("/popup.html").toString());
     QVERIFY(m_harness->waitForDocument(m_server.url("/popup.html")));
+}
+
+// A pop-up that asks for a sign-in gets the sign-in dialog, as the main window does.
+void tst_E2ePopup::popupSignsIn()
+{
+    m_harness->go(m_server.url("/sign-in-opener.html").toString());
+    QVERIFY(m_harness->waitForDocument(m_server.url("/sign-in-opener.html")));
+    m_harness->messages.script({MessageSeam::Answer::No});
+    bool asked = false;
+    BrowserHarness::onNextModal([&](QDialog &dialog) {
+        asked = dialog.objectName() == QLatin1String("authenticationDialog");
+        QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("userEdit")), QStringLiteral("ann"));
+        QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("passwordEdit")), QStringLiteral("pw"));
+        QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    openPopup();
+    QVERIFY(BrowserHarness::waitUntil(
+        [&] { return popups().size() == 1 && popups().first()->page()->title() == QLatin1String("Members"); }));
+    QVERIFY(asked);
 }
 
 QUILLSET_E2E_MAIN(tst_E2ePopup)

@@ -1,9 +1,11 @@
 // The proxy dialog against the real engine, with a proxy of the test's own on 127.0.0.1.
 #include "BrowserHarness.h"
+#include "Screenshot.h"
 #include "settings/ProxyDialog.h"
 #include "shell/RecordPanel.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -14,7 +16,8 @@
 namespace {
 
 // An HTTP proxy that keeps the request line of every request it is sent and answers each with a
-// small page; a CONNECT (a tunnel for https) is kept too and refused.
+// small page; a CONNECT (a tunnel for https) is kept too and refused. Asked to, it wants Basic
+// credentials first (407) and counts the requests that bring them.
 class CountingProxy : public QObject {
 public:
     bool start()
@@ -29,6 +32,8 @@ public:
         return m_server.listen(QHostAddress::LocalHost);
     }
     quint16 port() const { return m_server.serverPort(); }
+    void requireCredentials(const QByteArray &userAndPassword) { m_credentials = "Basic " + userAndPassword.toBase64(); }
+    int requestsWithCredentials() const { return m_withCredentials; }
     const QList<QByteArray> &requestLines() const { return m_lines; }
     bool saw(const QByteArray &part) const
     {
@@ -47,9 +52,17 @@ private:
         if (end < 0)
             return;
         const QByteArray line = buffer.left(buffer.indexOf("\r\n"));
+        const bool withCredentials =
+            !m_credentials.isEmpty() && buffer.left(end).contains("\r\nProxy-Authorization: " + m_credentials + "\r\n");
         m_buffers.remove(socket);
         m_lines << line;
-        if (line.startsWith("CONNECT ")) {
+        m_withCredentials += withCredentials;
+        if (!m_credentials.isEmpty() && !withCredentials) {
+            const QByteArray body = "<html><head><title>proxy sign-in</title></head><body>sign in first</body></html>";
+            socket->write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"Office proxy\"\r\n"
+                          "Content-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                          + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        } else if (line.startsWith("CONNECT ")) {
             socket->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         } else {
             const QByteArray body = "<html><head><title>via proxy</title></head><body>via proxy</body></html>";
@@ -62,6 +75,8 @@ private:
     QTcpServer m_server;
     QList<QByteArray> m_lines;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QByteArray m_credentials;
+    int m_withCredentials = 0;
 };
 
 } // namespace
@@ -74,6 +89,7 @@ private slots:
     void plainHttpGoesThroughTheProxyHttpsDoesNot();
     void uncheckedGoesDirect();
     void exitSwitchesTheProxyOffEvenWhenTheAnswerIsNo();
+    void proxyThatAsksForAPassword();
 
 private:
     BrowserWindow &window() { return m_harness->browser(); }
@@ -170,6 +186,27 @@ void tst_e2e_proxy::exitSwitchesTheProxyOffEvenWhenTheAnswerIsNo()
     QVERIFY(BrowserHarness::waitUntil([this] { return !m_proxyDialog->isApplying(); }));
     QVERIFY(navigate(QStringLiteral("http://after-exit.example/")));
     QVERIFY(!m_proxy->saw("after-exit.example"));
+}
+
+void tst_e2e_proxy::proxyThatAsksForAPassword()
+{
+    applyThroughDialog(true);
+    m_proxy->requireCredentials("ann:office pass");
+    QString question;
+    QString realm;
+    BrowserHarness::onNextModal([&](QDialog &dialog) {
+        question = findNamed<QLabel>(dialog, QStringLiteral("signInQuestion"))->text();
+        realm = findNamed<QLabel>(dialog, QStringLiteral("signInRealm"))->text();
+        QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("userEdit")), QStringLiteral("ann"));
+        QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("passwordEdit")), QStringLiteral("office pass"));
+        saveScreenshot(dialog, QStringLiteral("proxy-sign-in"));
+        QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    QVERIFY(navigate(QStringLiteral("http://recorded.example/")));
+    QVERIFY(BrowserHarness::waitUntil([this] { return window().webView().title() == QLatin1String("via proxy"); }));
+    QCOMPARE(question, QStringLiteral("The proxy 127.0.0.1 asks you to sign in, to reach recorded.example."));
+    QCOMPARE(realm, QStringLiteral("Office proxy"));
+    QCOMPARE(m_proxy->requestsWithCredentials(), 1);
 }
 
 int main(int argc, char *argv[])

@@ -216,6 +216,7 @@ void tst_Replay::outcomes_data()
     QTest::newRow("dry run: the page went elsewhere") << "Daily sign-in" << "/moved" << 4 << "went to" << true;
     QTest::newRow("dry run: nothing to click")
         << "Daily sign-in" << "/noclick" << 5 << "the click is the user's" << true;
+    QTest::newRow("the page crashes") << "Daily sign-in" << "chrome://crash" << 12 << "stopped working" << false;
 }
 
 void tst_Replay::outcomes()
@@ -241,7 +242,7 @@ void tst_Replay::outcomes()
         answer.body = "<html><body>server error</body></html>";
         return answer;
     });
-    QString address = url(page.toUtf8());
+    QString address = page.startsWith(u'/') ? url(page.toUtf8()) : page;
     if (page == QLatin1String("refused")) {
         LocalHttpServer closed;
         QVERIFY(closed.start());

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -60,6 +61,13 @@ QRect geometryInClient(const QMainWindow &window, const QWidget &widget)
     return QRect(widget.mapTo(window.centralWidget(), QPoint(0, 0)), widget.size());
 }
 
+// A menu caption as it reads: the mnemonic's marker is no part of the text.
+QString captionOf(const QAction &item)
+{
+    QString text = item.text();
+    return text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+}
+
 } // namespace
 
 void tst_MainWindow::init()
@@ -105,9 +113,15 @@ void tst_MainWindow::freshStart()
     QVERIFY(button("goToButton")->isEnabled());
 
     QStringList menus;
-    for (QAction *menu : w.menuBar()->actions())
-        menus << menu->text();
+    QSet<QKeySequence> mnemonics;
+    for (QAction *menu : w.menuBar()->actions()) {
+        menus << captionOf(*menu);
+        mnemonics << QKeySequence::mnemonic(menu->text());
+    }
     QCOMPARE(menus, (QStringList{"File", "View", "Playback", "Record", "Popup", "Help"}));
+    // Each menu opens with a key of its own.
+    QCOMPARE(mnemonics.size(), menus.size());
+    QVERIFY(!mnemonics.contains(QKeySequence()));
     QStringList buttons;
     for (const char *name : {"backButton", "goButton", "hideRecordButton", "autoRecordButton", "autoHideButton",
                              "promptButton", "autoClickButton", "bookmarkButton"})
@@ -147,7 +161,7 @@ void tst_MainWindow::menuItems()
     BrowserWindow fresh({data.path(), {}}, *profile, messages);
     QMenu *found = nullptr;
     for (QAction *top : fresh.menuBar()->actions())
-        if (top->text() == menu)
+        if (captionOf(*top) == menu)
             found = top->menu();
     QVERIFY(found);
     QStringList items;
@@ -155,9 +169,9 @@ void tst_MainWindow::menuItems()
         if (item->isSeparator())
             items << QStringLiteral("-");
         else if (item->isCheckable())
-            items << (item->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + item->text();
+            items << (item->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + captionOf(*item);
         else
-            items << item->text();
+            items << captionOf(*item);
     }
     QTEST(items, "items");
 }

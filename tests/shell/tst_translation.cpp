@@ -15,11 +15,12 @@ namespace {
 
 const QString kTestTranslations = QStringLiteral(":/test-i18n");
 
+// The menu titles as shown, without their mnemonic marks.
 QStringList menuTitles(const BrowserWindow &window)
 {
     QStringList titles;
     for (const QAction *menu : window.menuBar()->actions())
-        titles << menu->text();
+        titles << QString(menu->text()).remove(u'&');
     return titles;
 }
 

@@ -48,6 +48,8 @@ public:
     QLineEdit *addressBox();
     // Types the address into the address box and clicks Go.
     void go(const QString &address);
+    // Go, then waits for the document at the address.
+    bool goAndWait(const QUrl &url) { go(url.toString()); return waitForDocument(url); }
 
     // Waits until the top document (or a frame) completed at this address; each completion
     // counts once, so waiting twice for one address needs two loads of it.

@@ -3,29 +3,46 @@
 #include <QFile>
 #include <QTcpSocket>
 #include <QPointer>
+#include <QSslServer>
 #include <QTimer>
 
-LocalHttpServer::LocalHttpServer(QObject *parent) : QObject(parent)
+LocalHttpServer::LocalHttpServer(QObject *parent) : QObject(parent) {}
+
+void LocalHttpServer::listenOn(std::unique_ptr<QTcpServer> server)
 {
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    m_server = std::move(server);
+    // An https connection is pending once its handshake is done.
+    const auto accept = [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
                 m_buffers.remove(socket);
                 socket->deleteLater();
             });
         }
-    });
+    };
+    connect(m_server.get(), &QTcpServer::newConnection, this, accept);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, accept);
 }
 
 bool LocalHttpServer::start()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    listenOn(std::make_unique<QTcpServer>());
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+bool LocalHttpServer::startTls(const QSslConfiguration &configuration)
+{
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(configuration);
+    listenOn(std::move(server));
+    return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
 QUrl LocalHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    const bool tls = qobject_cast<const QSslServer *>(m_server.get());
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(tls ? "https" : "http").arg(port()).arg(path));
 }
 
 void LocalHttpServer::page(const QByteArray &path, const QByteArray &html, int delayMs)
@@ -106,7 +123,7 @@ void LocalHttpServer::respond(QTcpSocket *socket, const Request &request)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + (response.status == 200 ? " OK" : " Other") + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    for (const auto &[name, value] : response.headers)
+    for (const auto &[name, value] : std::as_const(response.headers))
         out += name + ": " + value + "\r\n";
     out += "Cache-Control: no-store\r\n\r\n";
     out += response.body;

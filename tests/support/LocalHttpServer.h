@@ -7,9 +7,12 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <functional>
+#include <memory>
+
+class QSslConfiguration;
 
 // A small HTTP/1.1 server on 127.0.0.1 with a random port, for end-to-end tests. It serves the
-// pages a test puts on it and keeps every request it was sent.
+// pages a test puts on it and keeps every request it was sent; over https when started so.
 class LocalHttpServer : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +35,10 @@ public:
 
     explicit LocalHttpServer(QObject *parent = nullptr);
     bool start();
-    quint16 port() const { return m_server.serverPort(); }
-    QUrl url(const QString &path) const;  // http://127.0.0.1:port + path
+    // Serves https with this key and certificate.
+    bool startTls(const QSslConfiguration &configuration);
+    quint16 port() const { return m_server ? m_server->serverPort() : 0; }
+    QUrl url(const QString &path) const;  // http(s)://127.0.0.1:port + path
 
     void page(const QByteArray &path, const QByteArray &html, int delayMs = 0);
     // Serves the file's content, read now; false when it cannot be read.
@@ -54,6 +59,8 @@ private:
     QHash<QByteArray, Handler> m_handlers;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    void listenOn(std::unique_ptr<QTcpServer> server);
+
     // Last, so it goes first: its sockets' disconnected handlers still find m_buffers.
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
 };

@@ -1,0 +1,35 @@
+#include "shell/CertificateGuard.h"
+
+#include "shell/CertificateQuestion.h"
+
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+
+CertificateGuard::CertificateGuard(QWebEnginePage &page, QWidget &dialogParent)
+    : QObject(&page), m_dialogParent(dialogParent)
+{
+    // The question waits for the user outside the engine's call.
+    connect(&page, &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
+        error.defer();
+        QTimer::singleShot(0, this, [this, error] { ask(error); });
+    });
+}
+
+void CertificateGuard::ask(QWebEngineCertificateError error)
+{
+    CertificateQuestion question(error, &m_dialogParent);
+    if (error.isOverridable() && question.exec() == QDialog::Accepted) {
+        m_passedOver.insert(error.url().host().toLower());
+        error.acceptCertificate();
+        return;
+    }
+    if (!error.isOverridable())
+        question.exec();
+    error.rejectCertificate();
+}
+
+bool CertificateGuard::isTrusted(const QUrl &url) const
+{
+    return url.scheme() != QLatin1String("https") || !m_passedOver.contains(url.host().toLower());
+}

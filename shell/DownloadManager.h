@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class DownloadsWindow;
+class MessageSeam;
+class QWebEngineDownloadRequest;
+class QWebEngineProfile;
+class QWidget;
+
+// The profile's downloads: each asks where to save, in a file dialog opened in the user's
+// download folder with the name the site suggests, then shows in the downloads window and, while
+// it runs, in the status bar. The engine writes to a file of its own beside the chosen one
+// (name.download), gives it the chosen name only when the download is complete, and removes it
+// when the download is cancelled or fails.
+class DownloadManager : public QObject {
+    Q_OBJECT
+public:
+    DownloadManager(QWebEngineProfile &profile, QWidget &window, MessageSeam &messages);
+    ~DownloadManager() override;
+
+    DownloadsWindow &downloadsWindow() const { return *m_downloadsWindow; }
+
+signals:
+    void statusMessage(const QString &text);
+
+private:
+    void onRequested(QWebEngineDownloadRequest *download);
+    // The file the user chooses for the download (replacing one only after a yes); empty when
+    // the user cancels.
+    QString askForFile(const QWebEngineDownloadRequest &download);
+    void onProgress();
+    void onFinished(QWebEngineDownloadRequest *download);
+
+    QWidget &m_window;
+    MessageSeam &m_messages;
+    DownloadsWindow *m_downloadsWindow = nullptr;
+    QList<QPointer<QWebEngineDownloadRequest>> m_running;
+    QHash<quint32, QString> m_chosenFiles;  // by download id: a resumed download asks nothing again
+};

@@ -1,0 +1,132 @@
+// A site with a self-signed certificate, through the real window: the question explains it,
+// refusing loads nothing, continuing loads the page but never fills it from a record.
+#include "BrowserHarness.h"
+#include "LocalHttpServer.h"
+#include "PageSteps.h"
+#include "Screenshot.h"
+#include "SelfSignedCertificate.h"
+#include "shell/Player.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QByteArray kLoginPage = R"(<html><head><title>Login</title></head><body>
+<form action="/check" method="post"><input name="user"><input type="password" name="pass">
+<input type="submit" value="Sign in"></form></body></html>)";
+
+const QString kFillQuestion = QStringLiteral("Do you want to auto fill-in this form");
+
+} // namespace
+
+class tst_E2eCertificates : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void refusingLoadsNothing();
+    void continuedSiteIsNeverFilled();
+
+private:
+    // Goes to the https login page and answers the certificate question with this button.
+    void goAndAnswer(const QString &button);
+
+    LocalHttpServer m_secure;
+    LocalHttpServer m_plain;
+    std::unique_ptr<BrowserHarness> m_harness;
+    QString m_heading;
+    QString m_reason;
+    bool m_goBackIsDefault = false;
+    bool m_asked = false;
+};
+
+void tst_E2eCertificates::initTestCase()
+{
+    QString error;
+    const QSslConfiguration configuration = selfSignedServerConfiguration(&error);
+    QVERIFY2(!configuration.isNull(), qPrintable(error));
+    QVERIFY(m_secure.startTls(configuration));
+    QVERIFY(m_plain.start());
+    for (LocalHttpServer *server : {&m_secure, &m_plain}) {
+        server->page("/login.html", kLoginPage);
+        server->page("/check", "<html><head><title>Welcome</title></head><body>welcome</body></html>");
+    }
+}
+
+void tst_E2eCertificates::init()
+{
+    m_secure.clearRequests();
+    m_asked = false;
+    m_harness = std::make_unique<BrowserHarness>();
+    for (LocalHttpServer *server : {&m_secure, &m_plain}) {
+        const QString page = server->url("/login.html").toString();
+        placeRecord(*m_harness, server == &m_secure ? "secure.xml" : "plain.xml",
+                    formRecord(QStringLiteral("Login"), page, server->url("/check").toString(),
+                               QStringLiteral("user=ann&pass=secret")));
+    }
+    m_harness->start(QStringLiteral("about:blank"));
+}
+
+void tst_E2eCertificates::cleanup()
+{
+    m_harness.reset();
+}
+
+void tst_E2eCertificates::goAndAnswer(const QString &button)
+{
+    BrowserHarness::onNextModal([this, button](QDialog &dialog) {
+        m_asked = true;
+        m_heading = findNamed<QLabel>(dialog, QStringLiteral("certificateHeading"))->text();
+        m_reason = findNamed<QLabel>(dialog, QStringLiteral("certificateReason"))->text();
+        m_goBackIsDefault = findNamed<QPushButton>(dialog, QStringLiteral("goBackButton"))->isDefault();
+        QVERIFY(!findNamed<QPushButton>(dialog, QStringLiteral("continueButton"))->isDefault());
+        saveScreenshot(dialog, QStringLiteral("certificate-question"));
+        QTest::mouseClick(findNamed<QPushButton>(dialog, button), Qt::LeftButton);
+    });
+    m_harness->go(m_secure.url("/login.html").toString());
+    QVERIFY(BrowserHarness::waitUntil([this] { return m_asked; }));
+    QVERIFY2(m_heading.contains(QStringLiteral("127.0.0.1:%1").arg(m_secure.port())), qPrintable(m_heading));
+    QVERIFY2(m_reason.contains(QStringLiteral("not issued by an authority")), qPrintable(m_reason));
+    QVERIFY(m_goBackIsDefault);
+}
+
+void tst_E2eCertificates::refusingLoadsNothing()
+{
+    goAndAnswer(QStringLiteral("goBackButton"));
+    QVERIFY(m_harness->waitForDocument(m_secure.url("/login.html")));
+    QCOMPARE(m_secure.requests().size(), 0);
+    QVERIFY(m_harness->browser().webView().title() != QLatin1String("Login"));
+}
+
+void tst_E2eCertificates::continuedSiteIsNeverFilled()
+{
+    BrowserWindow &window = m_harness->browser();
+    // The same record on a plain page is played: the record itself is sound.
+    m_harness->messages.script({MessageSeam::Answer::Cancel});
+    m_harness->go(m_plain.url("/login.html").toString());
+    QVERIFY(m_harness->waitForDocument(m_plain.url("/login.html")));
+    QCOMPARE(m_harness->messages.texts(), QStringList{kFillQuestion});
+    m_harness->messages.clear();
+
+    goAndAnswer(QStringLiteral("continueButton"));
+    QVERIFY(m_harness->waitForDocument(m_secure.url("/login.html")));
+    QCOMPARE(window.webView().title(), QStringLiteral("Login"));
+    QCOMPARE(m_secure.requestsTo("/login.html").size(), 1);
+    QCOMPARE(window.statusText(), kUntrustedPageText);
+    QCOMPARE(m_harness->messages.texts(), QStringList());  // not even asked
+    QCOMPARE(runInPage(window, QStringLiteral("document.querySelector('[name=user]').value")).toString(), QString());
+
+    // Loaded again in this run: the engine asks nothing more, and the page is still not filled.
+    m_harness->go(m_secure.url("/login.html").toString());
+    QVERIFY(m_harness->waitForDocument(m_secure.url("/login.html")));
+    QCOMPARE(window.statusText(), kUntrustedPageText);
+    QCOMPARE(m_harness->messages.texts(), QStringList());
+    QCOMPARE(m_secure.requestsTo("/check").size(), 0);
+}
+
+QUILLSET_E2E_MAIN(tst_E2eCertificates)
+
+#include "tst_e2e_certificates.moc"

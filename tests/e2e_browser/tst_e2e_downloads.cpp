@@ -1,0 +1,290 @@
+// Downloads through the real window: the save dialog in the download folder, progress in the
+// downloads window and the status bar, the whole file under its name only when complete.
+#include "BrowserHarness.h"
+#include "LocalHttpServer.h"
+#include "Screenshot.h"
+#include "shell/DownloadManager.h"
+#include "shell/DownloadsWindow.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace {
+
+// Serves one attachment in two halves: the first at once, the second when the test says; or the
+// connection is cut after the first, and the server takes no more (the engine tries to resume).
+class TwoPartFileServer : public QObject {
+public:
+    explicit TwoPartFileServer(QByteArray content) : m_content(std::move(content))
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onRequest(socket); });
+            }
+        });
+    }
+    bool start() { return m_server.listen(QHostAddress::LocalHost); }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/report.bin").arg(m_server.serverPort())); }
+    int requests() const { return m_requests; }
+    bool isHalfSent() const { return m_socket != nullptr; }
+    void sendRest()
+    {
+        m_socket->write(m_content.mid(half()));
+        m_socket->flush();
+    }
+    void cutOff()
+    {
+        m_cutOff = true;
+        m_socket->abort();
+    }
+
+private:
+    qsizetype half() const { return m_content.size() / 2; }
+    void onRequest(QTcpSocket *socket)
+    {
+        m_buffer += socket->readAll();
+        if (!m_buffer.contains("\r\n\r\n"))
+            return;
+        m_buffer.clear();
+        ++m_requests;
+        if (m_cutOff) {
+            socket->abort();
+            return;
+        }
+        m_socket = socket;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                      "Content-Disposition: attachment; filename=\"report.bin\"\r\n"
+                      "Content-Length: " + QByteArray::number(m_content.size()) + "\r\n\r\n");
+        socket->write(m_content.left(half()));
+    }
+
+    QTcpServer m_server;
+    QByteArray m_content;
+    QByteArray m_buffer;
+    QPointer<QTcpSocket> m_socket;
+    int m_requests = 0;
+    bool m_cutOff = false;
+};
+
+QByteArray fileContent()
+{
+    QByteArray content;
+    for (int i = 0; content.size() < 400000; ++i)
+        content += QByteArray::number(i) + ' ';
+    return content;
+}
+
+} // namespace
+
+class tst_E2eDownloads : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_pages.start()); }
+    void init();
+    void cleanup();
+    void wholeFileArrivesUnderItsNameWhenComplete();
+    void unfinishedDownloadLeavesNothing_data();
+    void unfinishedDownloadLeavesNothing();
+    void cancelledSaveDialogDownloadsNothing();
+    void existingFileIsReplacedOnlyAfterYes();
+
+private:
+    BrowserWindow &window() { return m_harness->browser(); }
+    // Clicks the link to the file and answers the save dialog with this file, or cancels it.
+    void startDownload(const QString &saveAs);
+    QWidget *downloadItem() const;
+    QStringList chosenFolderFiles() const { return QDir(m_chosen.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    LocalHttpServer m_pages;
+    std::unique_ptr<TwoPartFileServer> m_file;
+    std::unique_ptr<BrowserHarness> m_harness;
+    QTemporaryDir m_chosen;
+    QString m_offeredFolder;
+    QString m_offeredName;
+    const QByteArray m_content = fileContent();
+};
+
+void tst_E2eDownloads::init()
+{
+    m_file = std::make_unique<TwoPartFileServer>(m_content);
+    QVERIFY(m_file->start());
+    m_pages.page("/files.html", "<html><body><a id='get' href='" + m_file->url().toEncoded() + "'>Report</a></body></html>");
+    m_harness = std::make_unique<BrowserHarness>();
+    const QString page = m_pages.url("/files.html").toString();
+    m_harness->start(page);
+    QVERIFY(m_harness->waitForDocument(page));
+}
+
+void tst_E2eDownloads::cleanup()
+{
+    m_harness.reset();
+    m_file.reset();
+    for (const QString &name : chosenFolderFiles())
+        QFile::remove(QDir(m_chosen.path()).filePath(name));
+}
+
+void tst_E2eDownloads::startDownload(const QString &saveAs)
+{
+    bool asked = false;
+    BrowserHarness::onNextModal([&](QDialog &dialog) {
+        auto *files = qobject_cast<QFileDialog *>(&dialog);
+        QVERIFY(files);
+        asked = true;
+        m_offeredFolder = files->directory().absolutePath();
+        m_offeredName = findNamed<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->text();
+        auto *buttons = findNamed<QDialogButtonBox>(dialog, QStringLiteral("buttonBox"));
+        if (saveAs.isEmpty()) {
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            return;
+        }
+        findNamed<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(saveAs);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    });
+    QVERIFY(m_harness->clickElement(QStringLiteral("#get")));
+    QVERIFY(BrowserHarness::waitUntil([&] { return asked; }));
+    QCOMPARE(m_offeredFolder, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    QCOMPARE(m_offeredName, QStringLiteral("report.bin"));
+}
+
+QWidget *tst_E2eDownloads::downloadItem() const
+{
+    return m_harness->browser().downloads().downloadsWindow().findChild<QWidget *>(QStringLiteral("downloadItem"));
+}
+
+void tst_E2eDownloads::wholeFileArrivesUnderItsNameWhenComplete()
+{
+    const QString target = QDir(m_chosen.path()).filePath(QStringLiteral("saved report.bin"));
+    startDownload(target);
+    DownloadsWindow &downloads = window().downloads().downloadsWindow();
+    QVERIFY(BrowserHarness::waitUntil([&] { return downloads.isVisible() && downloadItem(); }));
+    auto *progress = findNamed<QProgressBar>(*downloadItem(), QStringLiteral("downloadProgress"));
+    auto *text = findNamed<QLabel>(*downloadItem(), QStringLiteral("downloadProgressText"));
+    // Half of it is there: the figures say so, and the file has no name of its own yet.
+    QVERIFY(BrowserHarness::waitUntil([&] { return progress->value() == 50; }));
+    QVERIFY2(text->text().contains(QStringLiteral(" of ")), qPrintable(text->text()));
+    QCOMPARE(window().statusText(), QStringLiteral("Downloading saved report.bin: 50%"));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(findNamed<QPushButton>(*downloadItem(), QStringLiteral("downloadCancel"))->isEnabled());
+    saveScreenshot(downloads, QStringLiteral("downloads-running"));
+    saveScreenshot(window(), QStringLiteral("window-downloading"));
+
+    m_file->sendRest();
+    QVERIFY(BrowserHarness::waitUntil([&] { return text->text().startsWith(QStringLiteral("Completed")); }));
+    QCOMPARE(progress->value(), 100);
+    QVERIFY(!findNamed<QPushButton>(*downloadItem(), QStringLiteral("downloadCancel"))->isEnabled());
+    QVERIFY(findNamed<QPushButton>(*downloadItem(), QStringLiteral("downloadOpenFolder"))->isEnabled());
+    QCOMPARE(window().statusText(), QStringLiteral("Download complete: saved report.bin"));
+    QCOMPARE(chosenFolderFiles(), QStringList{QStringLiteral("saved report.bin")});
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == m_content);
+    QCOMPARE(m_file->requests(), 1);
+    saveScreenshot(downloads, QStringLiteral("downloads-complete"));
+}
+
+void tst_E2eDownloads::unfinishedDownloadLeavesNothing_data()
+{
+    QTest::addColumn<bool>("cancelled");  // by the user; else the connection breaks off
+    QTest::addColumn<QString>("status");
+    QTest::newRow("cancelled") << true << "Download cancelled: report.bin";
+    QTest::newRow("broken off") << false << "Download failed: report.bin";
+}
+
+void tst_E2eDownloads::unfinishedDownloadLeavesNothing()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(QString, status);
+    startDownload(QDir(m_chosen.path()).filePath(QStringLiteral("report.bin")));
+    QVERIFY(BrowserHarness::waitUntil([&] { return downloadItem(); }));
+    auto *progress = findNamed<QProgressBar>(*downloadItem(), QStringLiteral("downloadProgress"));
+    QVERIFY(BrowserHarness::waitUntil([&] { return progress->value() == 50; }));
+    if (cancelled)
+        QTest::mouseClick(findNamed<QPushButton>(*downloadItem(), QStringLiteral("downloadCancel")), Qt::LeftButton);
+    else
+        m_file->cutOff();
+    auto *text = findNamed<QLabel>(*downloadItem(), QStringLiteral("downloadProgressText"));
+    QVERIFY(BrowserHarness::waitUntil([&] { return text->text().startsWith(cancelled ? "Cancelled" : "Failed"); }));
+    QVERIFY2(window().statusText().startsWith(status), qPrintable(window().statusText()));
+    // Neither the chosen name nor the engine's part of it stays.
+    QVERIFY2(BrowserHarness::waitUntil([&] { return chosenFolderFiles().isEmpty(); }),
+             qPrintable(chosenFolderFiles().join(u',')));
+}
+
+void tst_E2eDownloads::cancelledSaveDialogDownloadsNothing()
+{
+    startDownload({});
+    QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText() == "Download cancelled: report.bin"; }));
+    QVERIFY(!window().downloads().downloadsWindow().isVisible());
+    QVERIFY(chosenFolderFiles().isEmpty());
+    // The status bar's animation stopped with the download's answer.
+    BrowserHarness::runEventsFor(1200);
+    QCOMPARE(window().statusText(), QStringLiteral("Download cancelled: report.bin"));
+}
+
+// No keeps the old file and offers the dialog again; Yes replaces it once the download is complete.
+void tst_E2eDownloads::existingFileIsReplacedOnlyAfterYes()
+{
+    const QString target = QDir(m_chosen.path()).filePath(QStringLiteral("report.bin"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old report");
+    old.close();
+    m_harness->messages.script({MessageSeam::Answer::No, MessageSeam::Answer::Yes});
+    int dialogs = 0;
+    std::function<void(QDialog &)> answer = [&](QDialog &dialog) {
+        ++dialogs;
+        findNamed<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(target);
+        QTest::mouseClick(findNamed<QDialogButtonBox>(dialog, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+        if (dialogs == 1)
+            BrowserHarness::onNextModal(answer);
+    };
+    BrowserHarness::onNextModal(answer);
+    QVERIFY(m_harness->clickElement(QStringLiteral("#get")));
+    QVERIFY(BrowserHarness::waitUntil([&] { return downloadItem(); }));
+    QCOMPARE(dialogs, 2);
+    QCOMPARE(m_harness->messages.texts(), QStringList(2, QStringLiteral("report.bin already exists. Do you want to replace it?")));
+    auto *progress = findNamed<QProgressBar>(*downloadItem(), QStringLiteral("downloadProgress"));
+    QVERIFY(BrowserHarness::waitUntil([&] { return progress->value() == 50; }));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old report"));  // until the new one is whole
+    old.close();
+    m_file->sendRest();
+    QVERIFY(BrowserHarness::waitUntil([&] { return progress->value() == 100; }));
+    QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText().startsWith("Download complete"); }));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll() == m_content);
+}
+
+int main(int argc, char *argv[])
+{
+    // The user's download folder, for this test: a folder of its own.
+    QTemporaryDir config;
+    const QString downloads = QDir(config.path()).filePath(QStringLiteral("Downloads"));
+    QDir().mkpath(downloads);
+    QFile dirs(QDir(config.path()).filePath(QStringLiteral("user-dirs.dirs")));
+    if (!dirs.open(QIODevice::WriteOnly))
+        return 1;
+    dirs.write("XDG_DOWNLOAD_DIR=\"" + downloads.toUtf8() + "\"\n");
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    tst_E2eDownloads test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_downloads.moc"
