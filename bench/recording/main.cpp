@@ -46,6 +46,7 @@ int main(int argc, char *argv[])
     plan.minRuns = 9;
     if (argc < 2)
         plan.budgetNs = 6'000'000'000;
+    printPlatform();
     printMachineLoad("at start");
 
     BenchSite site;

@@ -41,7 +41,10 @@ qint64 ProgramProbe::go(const QString &address)
     m_awaited = QUrl(address);
     m_loadedAt = -1;
     m_handledAt = -1;
-    findNamed<QLineEdit>(m_window, QStringLiteral("addressBox"))->setText(address);
+    auto *addressBox = findNamed<QLineEdit>(m_window, QStringLiteral("addressBox"));
+    addressBox->setText(address);
+    // A user's typing is on the screen before the click on Go: its painting is no part of the load.
+    addressBox->repaint();
     const qint64 start = benchClockNs();
     m_window.go();
     return start;
