@@ -144,7 +144,8 @@ int main(int argc, char *argv[])
     harness.menuItem(QStringLiteral("autoClickAction"))->trigger();
     FilledSubmit submit(harness, probe, bare, site);
     const QUrl sixty = site.url("/recorded/fields60");
-    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(sixty, bareFirst, keep); })) {
+    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(sixty, bareFirst, keep); })
+        || !runAlternating(plan, [&](bool, bool keep) { return submit.runPhases(sixty, keep); })) {
         std::fprintf(stderr, "60-field form: the submission did not arrive\n");
         return 4;
     }

@@ -79,7 +79,8 @@ int main(int argc, char *argv[])
 
     harness.menuItem(QStringLiteral("autoClickAction"))->trigger();
     FilledSubmit submit(harness, probe, bare, site);
-    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(formUrl, bareFirst, keep); })) {
+    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(formUrl, bareFirst, keep); })
+        || !runAlternating(plan, [&](bool, bool keep) { return submit.runPhases(formUrl, keep); })) {
         std::fprintf(stderr, "the submission did not arrive\n");
         return 4;
     }
