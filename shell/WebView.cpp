@@ -134,10 +134,22 @@ QString WebView::agentOptions() const
 
 void WebView::updateAgentOptions()
 {
+    runInAgent(QStringLiteral("__quillsetAgent.setOptions(%1)").arg(agentOptions()));
+    // Swapping the script costs the engine an update of its scripts, which inside a navigation
+    // request (playback's options change there) would hold the request back. The next document
+    // comes long after the current event has returned, so the swap waits for that.
+    if (m_agentScriptStale)
+        return;
+    m_agentScriptStale = true;
+    QMetaObject::invokeMethod(this, &WebView::refreshAgentScript, Qt::QueuedConnection);
+}
+
+void WebView::refreshAgentScript()
+{
+    m_agentScriptStale = false;
     page()->scripts().remove(m_agentScript);
     m_agentScript = agentScript();
     page()->scripts().insert(m_agentScript);
-    runInAgent(QStringLiteral("__quillsetAgent.setOptions(%1)").arg(agentOptions()));
 }
 
 void WebView::setRecording(bool on)

@@ -91,6 +91,8 @@ private:
     QString agentOptions() const;
     // Tells the agent of this document and of the next ones what the program wants reported.
     void updateAgentOptions();
+    // Gives the documents yet to come the agent with the options as they are now.
+    void refreshAgentScript();
     void runInAgent(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     void onAgentMessage(const QString &kind, const QString &json);
@@ -105,6 +107,7 @@ private:
     void emitAddressOnly(const QUrl &url);
 
     QWebEngineScript m_agentScript;
+    bool m_agentScriptStale = false;  // a refresh of the injected script is on its way
     bool m_recording = false;
     bool m_wholeCompletion = false;
     QList<Submission> m_submissions;

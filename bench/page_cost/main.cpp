@@ -1,8 +1,9 @@
 // What the program adds to a page load: the program's window and the bare engine (a plain
-// QWebEngineView on the same profile) load the same pages in turn, in three states of the
-// program: no record of the page with Auto Record off, Auto Record on, and a matching record
-// (prompt off, manual click, so nothing is submitted). Last, the 60-field form with a matching
-// record in Auto Click against the bare page's own submit(). Prints medians and program / bare.
+// QWebEngineView on the same profile), alone and framed in a window laid out like the program's,
+// load the same pages in turn, in three states of the program: no record of the page with Auto
+// Record off, Auto Record on, and a matching record (prompt off, manual click, so nothing is
+// submitted). Last, the 60-field form with a matching record in Auto Click against the bare
+// page's own submit(). Prints medians, program / framed and program / bare.
 //
 //   bench_page_cost          21 measured runs per page and state after a warm-up run; once a
 //                            page and state has taken 3.5 s, no more than 5 (the big pages)
@@ -110,8 +111,9 @@ int main(int argc, char *argv[])
     }
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
+    BareBrowser framed(browser.webView().page()->profile(), browser);
 
-    std::printf("%s%d runs per page and state (warm-up runs first: %d); bare and program in turn.\n",
+    std::printf("%s%d runs per page and state (warm-up runs first: %d); bare, framed and program in turn.\n",
                 plan.budgetNs > 0 ? "At most " : "", plan.runs, plan.warmUpRuns);
     LoadComparison::printHeading();
     QAction *autoRecord = harness.menuItem(QStringLiteral("autoRecordAction"));
@@ -121,7 +123,7 @@ int main(int argc, char *argv[])
                 autoRecord->trigger();
             const bool fills = state == State::MatchingRecord;
             const QUrl url = site.url((fills ? "/recorded" : "/plain") + page.path);
-            LoadComparison loads(harness, probe, bare);
+            LoadComparison loads(harness, probe, bare, framed);
             if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return loads.run(url, fills, bareFirst, keep); })) {
                 std::fprintf(stderr, "%s, %s: a page did not complete\n", page.name, stateName(state));
                 return 3;
@@ -135,7 +137,8 @@ int main(int argc, char *argv[])
     harness.menuItem(QStringLiteral("autoClickAction"))->trigger();
     FilledSubmit submit(harness, probe, bare, site);
     const QUrl sixty = site.url("/recorded/fields60");
-    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(sixty, bareFirst, keep); })) {
+    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(sixty, bareFirst, keep); })
+        || !runAlternating(plan, [&](bool, bool keep) { return submit.runPhases(sixty, keep); })) {
         std::fprintf(stderr, "60-field form: the submission did not arrive\n");
         return 4;
     }

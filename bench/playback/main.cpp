@@ -58,12 +58,13 @@ int main(int argc, char *argv[])
     }
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
+    BareBrowser framed(browser.webView().page()->profile(), browser);
 
-    std::printf("60-field form, %d runs of each after %d warm-up runs; bare and program in turn.\n\n", plan.runs,
+    std::printf("60-field form, %d runs of each after %d warm-up runs; bare, framed and program in turn.\n\n", plan.runs,
                 plan.warmUpRuns);
     LoadComparison::printHeading();
-    LoadComparison unrecorded(harness, probe, bare);
-    LoadComparison filled(harness, probe, bare);
+    LoadComparison unrecorded(harness, probe, bare, framed);
+    LoadComparison filled(harness, probe, bare, framed);
     if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return unrecorded.run(plainUrl, false, bareFirst, keep); })
         || !runAlternating(plan, [&](bool bareFirst, bool keep) { return filled.run(formUrl, true, bareFirst, keep); })) {
         std::fprintf(stderr, "a page did not complete\n");
@@ -74,7 +75,8 @@ int main(int argc, char *argv[])
 
     harness.menuItem(QStringLiteral("autoClickAction"))->trigger();
     FilledSubmit submit(harness, probe, bare, site);
-    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(formUrl, bareFirst, keep); })) {
+    if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return submit.run(formUrl, bareFirst, keep); })
+        || !runAlternating(plan, [&](bool, bool keep) { return submit.runPhases(formUrl, keep); })) {
         std::fprintf(stderr, "the submission did not arrive\n");
         return 4;
     }

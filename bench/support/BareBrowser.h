@@ -3,15 +3,21 @@
 #include <QSize>
 #include <QString>
 #include <QUrl>
-#include <QWebEngineView>
 
+#include <memory>
+
+class QMainWindow;
 class QWebEngineProfile;
+class QWebEngineView;
+class QWidget;
 
 // The bare engine: a plain QWebEngineView, with no page agent, channel or handler of the
-// program's, on the program's own profile and at its view's size, shown beside it.
+// program's, on the program's own profile, shown beside it: alone at the size of the program's
+// view, or framed in a main window laid out like the program's (see ProgramFrame).
 class BareBrowser {
 public:
     BareBrowser(QWebEngineProfile *profile, const QSize &size);
+    BareBrowser(QWebEngineProfile *profile, const QMainWindow &program);
     ~BareBrowser();
 
     // Loads the address and waits for loadFinished; the time from load() to it, -1 on failure.
@@ -25,8 +31,13 @@ public:
     // The result of a script, waited for.
     QVariant evaluate(const QString &script);
 
+    QWebEngineView &view() const { return *m_view; }
+
 private:
-    QWebEngineView m_view;
+    void watchLoads();
+
+    std::unique_ptr<QWidget> m_window;  // the lone view, or the frame that holds it
+    QWebEngineView *m_view = nullptr;
     qint64 m_loadedAt = -1;
     bool m_loadOk = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QThread>
 
@@ -67,5 +68,11 @@ void printMachineLoad(const char *when)
     }
     std::printf("machine load %s: %s %s %s (1, 5 and 15 min averages; %d processors)\n", when,
                 figures[0].constData(), figures[1].constData(), figures[2].constData(), QThread::idealThreadCount());
+    std::fflush(stdout);
+}
+
+void printPlatform()
+{
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
 }

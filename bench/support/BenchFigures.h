@@ -44,3 +44,6 @@ bool runAlternating(const RunPlan &plan, const std::function<bool(bool bareFirst
 // Prints the load average and the number of processors, so a figure can be read against how busy
 // the machine was.
 void printMachineLoad(const char *when);
+// Prints the windowing platform the benchmark runs on (offscreen, xcb, ...); call it once the
+// application exists.
+void printPlatform();

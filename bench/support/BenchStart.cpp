@@ -12,6 +12,7 @@ BenchStart::BenchStart(int &argc, char *argv[], const RunPlan &plan) : m_app(arg
     m_plan.runs = runCount(argc, argv, plan.runs);
     if (argc > 1)
         m_plan.budgetNs = 0;
+    printPlatform();
     printMachineLoad("at start");
     m_siteStarted = m_site.start();
 }

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 // How a benchmark of pages begins: the web engine set up before the application exists, the run
-// plan, the machine's load printed, and the local site started. It lives as long as main().
+// plan, the platform and the machine's load printed, and the local site started. It lives as long as main().
 class BenchStart {
 public:
     // The plan as given, but for a run count on the command line (its first argument): that many

@@ -18,7 +18,11 @@ public:
     // One run of each, in this order or the other; the figures are kept when `keep` is set.
     // False when a page or its request did not come.
     bool run(const QUrl &url, bool bareFirst, bool keep);
-    // The figures, with `indent` before each line.
+    // One run of the program alone that times the phases of its playback after loadFinished, with
+    // a script of the benchmark's own in a world of its own that stamps the page's events (that
+    // world costs each document a script context, so the runs above go without it).
+    bool runPhases(const QUrl &url, bool keep);
+    // The figures, with `indent` before each line; the phases once runPhases has kept some.
     void print(const char *indent) const;
     // The program sent the recorded values, not the page's own.
     bool sentRecordedValues() const { return m_sentRecorded; }
@@ -33,5 +37,8 @@ private:
     BenchSite &m_site;
     Samples m_bareLoad, m_bareSubmit, m_bareWhole;
     Samples m_programLoad, m_programSubmit, m_programWhole;
+    // The playback phases after loadFinished, in order.
+    Samples m_agentRead, m_walk, m_edits, m_frameworkTurn, m_click;
+    bool m_stampsInstalled = false;
     bool m_sentRecorded = true;
 };

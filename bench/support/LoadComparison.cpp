@@ -6,17 +6,17 @@
 
 #include <cstdio>
 
-LoadComparison::LoadComparison(BrowserHarness &harness, ProgramProbe &probe, BareBrowser &bare)
-    : m_harness(harness), m_probe(probe), m_bareBrowser(bare)
+LoadComparison::LoadComparison(BrowserHarness &harness, ProgramProbe &probe, BareBrowser &bare, BareBrowser &framed)
+    : m_harness(harness), m_probe(probe), m_bareBrowser(bare), m_framedBrowser(framed)
 {
 }
 
 bool LoadComparison::run(const QUrl &url, bool fills, bool bareFirst, bool keep)
 {
-    const auto runBare = [&] {
-        const qint64 load = m_bareBrowser.load(url);
+    const auto runBare = [&](BareBrowser &browser, Samples &samples) {
+        const qint64 load = browser.load(url);
         if (keep && load >= 0)
-            m_bare.add(load);
+            samples.add(load);
         return load >= 0;
     };
     const auto runProgram = [&] {
@@ -33,24 +33,29 @@ bool LoadComparison::run(const QUrl &url, bool fills, bool bareFirst, bool keep)
         m_harness.forgetCompleted();
         return true;
     };
-    return bareFirst ? runBare() && runProgram() : runProgram() && runBare();
+    if (bareFirst)
+        return runBare(m_bareBrowser, m_bare) && runBare(m_framedBrowser, m_framed) && runProgram();
+    return runProgram() && runBare(m_framedBrowser, m_framed) && runBare(m_bareBrowser, m_bare);
 }
 
 void LoadComparison::printHeading()
 {
-    std::printf("Whole load (median ms). Bare: load() to loadFinished. Program: Go to the window's handling of\n"
-                "the page's completion, split into Go to loadFinished (load) and loadFinished to handled\n"
-                "(handled); with a fill, then handled to its edits applied in the page (edits).\n\n");
-    std::printf("%-14s %-27s %4s %9s %9s %8s   %8s %8s %8s\n", "page", "state", "runs", "bare", "program", "ratio",
-                "load", "handled", "edits");
+    std::printf("Whole load (median ms). Bare: load() to loadFinished, of a lone view (bare) and of a view in\n"
+                "a window laid out like the program's (framed). Program: Go to the window's handling of the\n"
+                "page's completion, split into Go to loadFinished (load) and loadFinished to handled (handled);\n"
+                "with a fill, then handled to its edits applied in the page (edits). /framed is program /\n"
+                "framed: what the program's own work costs; /bare is program / bare.\n\n");
+    std::printf("%-14s %-27s %4s %8s %8s %8s %8s %8s   %8s %8s %8s\n", "page", "state", "runs", "bare", "framed",
+                "program", "/framed", "/bare", "load", "handled", "edits");
     std::fflush(stdout);
 }
 
 void LoadComparison::printRow(const char *page, const char *state) const
 {
-    std::printf("%-14s %-27s %4d %9.2f %9.2f %7.3fx   %8.2f %8.2f", page, state, m_bare.count(), m_bare.medianMs(),
-                m_program.medianMs(), ratio(m_program.medianMs(), m_bare.medianMs()), m_programLoad.medianMs(),
-                m_handled.medianMs());
+    std::printf("%-14s %-27s %4d %8.2f %8.2f %8.2f %7.3fx %7.3fx   %8.2f %8.2f", page, state, m_bare.count(),
+                m_bare.medianMs(), m_framed.medianMs(), m_program.medianMs(),
+                ratio(m_program.medianMs(), m_framed.medianMs()), ratio(m_program.medianMs(), m_bare.medianMs()),
+                m_programLoad.medianMs(), m_handled.medianMs());
     if (m_edits.count() > 0)
         std::printf(" %8.2f", m_edits.medianMs());
     std::printf("\n");

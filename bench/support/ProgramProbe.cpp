@@ -2,12 +2,14 @@
 
 #include "BenchFigures.h"
 #include "BrowserHarness.h"
+#include "shell/PageAgentHost.h"
 
 #include <QLineEdit>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -27,6 +29,11 @@ ProgramProbe::ProgramProbe(BrowserWindow &window) : m_window(window)
         if (m_loadedAt < 0)
             m_loadedAt = benchClockNs();
     });
+    connect(findNamed<PageAgentHost>(window.webView(), QString()), &PageAgentHost::messageReceived, this,
+            [this](const QString &kind, const QString &) {
+                if (kind == QLatin1String("documentLoaded") && m_reportedAt < 0)
+                    m_reportedAt = benchClockNs();
+            });
     // Connected after the window's own handler, so this one runs once the window's has returned.
     connect(&window.webView(), &WebView::documentCompleted, this, [this](const dom::Window &document, const QString &url) {
         if (m_capturing)
@@ -41,7 +48,11 @@ qint64 ProgramProbe::go(const QString &address)
     m_awaited = QUrl(address);
     m_loadedAt = -1;
     m_handledAt = -1;
-    findNamed<QLineEdit>(m_window, QStringLiteral("addressBox"))->setText(address);
+    m_reportedAt = -1;
+    auto *addressBox = findNamed<QLineEdit>(m_window, QStringLiteral("addressBox"));
+    addressBox->setText(address);
+    // A user's typing is on the screen before the click on Go: its painting is no part of the load.
+    addressBox->repaint();
     const qint64 start = benchClockNs();
     m_window.go();
     return start;
@@ -67,6 +78,15 @@ bool ProgramProbe::waitScriptsRun()
 void ProgramProbe::runPageScript(const QString &script)
 {
     m_window.webView().page()->runJavaScript(script);
+}
+
+QVariant ProgramProbe::evaluate(const QString &script, quint32 worldId)
+{
+    // Shared with the callback, which may come after a wait that gave up.
+    const auto answer = std::make_shared<std::optional<QVariant>>();
+    m_window.webView().page()->runJavaScript(script, worldId, [answer](const QVariant &value) { *answer = value; });
+    BrowserHarness::waitUntil([&] { return answer->has_value(); });
+    return answer->value_or(QVariant());
 }
 
 void ProgramProbe::captureCompletions(bool on)

@@ -24,6 +24,8 @@ public:
     bool waitHandled();
     qint64 loadedAt() const { return m_loadedAt; }
     qint64 handledAt() const { return m_handledAt; }
+    // When the page agent's own report of the document at Go's address came, -1 before it.
+    qint64 reportedAt() const { return m_reportedAt; }
 
     // Waits until the scripts the program has sent to the page so far have run there (the
     // edits of a fill among them): a script sent after them, in their world, answers after them.
@@ -32,6 +34,8 @@ public:
 
     // Runs a script in the page's main world, as the page's own script would.
     void runPageScript(const QString &script);
+    // The result of a script in the given world of the page, waited for.
+    QVariant evaluate(const QString &script, quint32 worldId);
 
     // Keeps every completion the window handles from now on, in order, until stopped.
     void captureCompletions(bool on);
@@ -46,6 +50,7 @@ private:
     QUrl m_awaited;
     qint64 m_loadedAt = -1;
     qint64 m_handledAt = -1;
+    qint64 m_reportedAt = -1;
     qint64 m_scriptsRunAt = -1;
     bool m_capturing = false;
     QList<Completion> m_captured;

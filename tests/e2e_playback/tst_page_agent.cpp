@@ -34,6 +34,8 @@ private slots:
     void documentsAndFramesComplete();
     void recordingListsForms();
     void wholeCompletionWhenAsked();
+    void optionsSetAsANavigationStarts_data();
+    void optionsSetAsANavigationStarts();
     void pagesWithoutAgentComplete_data();
     void pagesWithoutAgentComplete();
     void frameLoadedAgainCompletesAlone();
@@ -213,6 +215,37 @@ void tst_PageAgent::wholeCompletionWhenAsked()
     QVERIFY(top.document->frames.value(0).document->whole);
     QCOMPARE(completed.size(), 2);  // the frame's completion too, whole
     QCOMPARE(completed[0].document->forms.value(0).actionAttribute, "find");
+}
+
+// Playback and recording change what the agent reports while a navigation starts (its request
+// is being decided): the document that navigation brings is reported as they asked.
+void tst_PageAgent::optionsSetAsANavigationStarts_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a record waits for the page") << true;
+    QTest::newRow("recording") << false;
+}
+
+void tst_PageAgent::optionsSetAsANavigationStarts()
+{
+    QFETCH(bool, whole);
+    server->page("/form", R"(<html><body><form action="/a.asp"><input name="user" value="ann"></form></body></html>)");
+    const dom::Window before = load("/form");
+    QVERIFY(before.document && before.document->forms.isEmpty());
+    connect(view, &WebView::navigationStarting, this, [this, whole](const NavigationEvent &navigation) {
+        if (!navigation.isMainFrame)
+            return;
+        if (whole)
+            view->setWholeCompletion(true);
+        else
+            view->setRecording(true);
+    });
+    const dom::Window top = load("/form");
+    QVERIFY(top.document);
+    if (whole)
+        QVERIFY(top.document->whole);
+    else
+        QCOMPARE(top.document->forms.value(0).actionAttribute, "/a.asp");
 }
 
 void tst_PageAgent::pagesWithoutAgentComplete_data()
