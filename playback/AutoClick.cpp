@@ -15,7 +15,7 @@ bool isRecordedName(const QString &name, const QStringList &names)
 
 } // namespace
 
-void clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context)
+bool clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context)
 {
     bool passed = false;
     for (int index : document.inputs) {
@@ -25,9 +25,8 @@ void clickImageInput(const dom::Document &document, const QStringList &names, Wa
             passed = isRecordedName(input.name, names);
         } else if (kind == u"image" && passed && !input.src.isEmpty()) {
             context.edits.append(dom::Edit{document.framePath, index, dom::Edit::Op::Click});
-            return;
+            return true;
         }
     }
-    if (context.showStatus)
-        context.showStatus(kAutoClickFailedText);
+    return false;
 }

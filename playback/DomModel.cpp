@@ -104,13 +104,13 @@ Window windowFromSnapshot(const QJsonObject &snapshot)
 
 QJsonArray editsToJson(const EditList &edits)
 {
-    static const char *const ops[] = {"value", "check", "select", "click"};
+    static const char *const ops[] = {"value", "check", "select", "click", "uncheck", "clickDescribed", "submit"};
     QJsonArray out;
     for (const Edit &edit : edits) {
         QJsonObject o{{QLatin1String("framePath"), jsonOf(edit.framePath)},
                       {QLatin1String("element"), edit.element},
                       {QLatin1String("op"), QLatin1String(ops[int(edit.op)])}};
-        if (edit.op == Edit::Op::Value)
+        if (edit.op == Edit::Op::Value || edit.op == Edit::Op::ClickDescribed)
             o.insert(QLatin1String("value"), edit.value);
         if (edit.op == Edit::Op::Select)
             o.insert(QLatin1String("option"), edit.option);

@@ -20,8 +20,13 @@
 // document read only for its completion has no "elements", and its forms none either.
 //
 // Edits (program -> agent), applied in order, stopping at the first whose element is gone:
-//   [ { "framePath": [int, ...], "element": int, "op": "value" | "check" | "select" | "click",
-//       "value": text (op "value"), "option": int (op "select") } ]
+//   [ { "framePath": [int, ...], "element": int,
+//       "op": "value" | "check" | "select" | "click" | "uncheck" | "clickDescribed" | "submit",
+//       "value": text (op "value"; op "clickDescribed": the description of the element to click,
+//                      which the agent looks up in the document),
+//       "option": int (op "select") } ]
+// "check" and "uncheck" click a box whose state differs; "submit" sends the element's form as
+// Enter in that element would.
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -67,12 +72,15 @@ struct Form {
 };
 
 struct Edit {
-    enum class Op { Value, Check, Select, Click };
+    enum class Op { Value, Check, Select, Click, Uncheck, ClickDescribed, Submit };
     QList<int> framePath;
     int element = -1;
     Op op = Op::Value;
-    QString value;
+    QString value = {};
     int option = -1;
+
+    // A click of some kind, which sends the form.
+    bool sends() const { return op == Op::Click || op == Op::ClickDescribed || op == Op::Submit; }
 };
 using EditList = QList<Edit>;
 

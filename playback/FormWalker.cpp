@@ -132,11 +132,34 @@ QString destinationOf(const dom::Form &form, int submitter)
     return form.targets.isEmpty() ? QString() : form.targets.constFirst().url;
 }
 
+// Enter in a field sends a form without a submit button only when it has one such field.
+int implicitSubmissionField(const dom::Document &document, const dom::Form &form)
+{
+    int field = -1;
+    for (int index : form.elements) {
+        const dom::Element &element = document.elements.at(index);
+        const QString kind = element.type.toLower();
+        if (kind == u"text" || kind == u"password") {
+            if (field >= 0)
+                return -1;
+            field = index;
+        }
+    }
+    return field;
+}
+
+// The click that sends the filled form: the button the engine sends it to the address with; the
+// element whose click made the page's script send it; the form's first submit button; an image
+// input after a recorded text box; Enter in its only field. Otherwise the click is the user's.
 void clickSubmit(const dom::Document &document, const dom::Form &form, int submitter, WalkContext &context)
 {
     if (submitter >= 0) {
         addEdit(context, document, submitter, Edit::Op::Click);
         context.destination = destinationOf(form, submitter);
+        return;
+    }
+    if (!context.recordedClick.isEmpty()) {
+        addEdit(context, document, -1, Edit::Op::ClickDescribed, context.recordedClick);
         return;
     }
     for (int index : form.elements) {
@@ -146,7 +169,14 @@ void clickSubmit(const dom::Document &document, const dom::Form &form, int submi
             return;
         }
     }
-    clickImageInput(document, context.fields.names(), context);
+    if (clickImageInput(document, context.fields.names(), context))
+        return;
+    if (const int field = implicitSubmissionField(document, form); field >= 0) {
+        addEdit(context, document, field, Edit::Op::Submit);
+        return;
+    }
+    if (context.showStatus)
+        context.showStatus(kAutoClickFailedText);
 }
 
 } // namespace

@@ -17,9 +17,10 @@ struct WalkContext {
     FieldList &fields;                 // the record's fields, split anew by every walk
     bool &recordingArmed;              // a "WRITE" walk that finds its form disarms recording
     bool autoClick = false;            // the fill mode is auto click
-    dom::EditList edits;               // writes and clicks, in order
-    std::function<void(const QString &)> showStatus;  // the status text of the main window
-    QString destination;               // "WRITE": where the found form is sent, as the engine resolves it
+    dom::EditList edits = {};          // writes and clicks, in order
+    std::function<void(const QString &)> showStatus = {};  // the status text of the main window
+    QString destination = {};          // "WRITE": where the found form is sent, as the engine resolves it
+    QString recordedClick = {};        // "WRITE": the element whose click made the page send the form
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames

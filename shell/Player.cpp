@@ -107,6 +107,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     bool armed = m_recorder.isArmed();
     WalkContext context{m_fields, armed, m_fillMode == FillMode::AutoClick, {},
                         [this](const QString &text) { emit statusMessage(text); }};
+    context.recordedClick = record.click;
     const bool found = walkFrames(window, kWriteMode, address, postData, context);
     // Before any click: the submission that follows is not recorded.
     if (!armed)
@@ -116,7 +117,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     // In auto-click mode a fill without a click is one where nothing could be clicked.
     const bool clickFailed = m_fillMode == FillMode::AutoClick
                              && std::none_of(context.edits.cbegin(), context.edits.cend(),
-                                             [](const dom::Edit &edit) { return edit.op == dom::Edit::Op::Click; });
+                                             [](const dom::Edit &edit) { return edit.sends(); });
     const QList<int> framePath = window.framePath;
     m_view.applyEdits(context.edits, [this, framePath, record, secondTry, clickFailed](WebView::EditResult result) {
         switch (result) {
@@ -128,6 +129,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             }
             [[fallthrough]];
         case WebView::EditResult::Disabled:
+        case WebView::EditResult::Missing:
             emit statusMessage(kAutoClickFailedText);
             emit autoClickFailed();
             return;

@@ -147,7 +147,7 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
     const QString key = QStringLiteral("K") + number;
     const RecordSession record{QStringLiteral("Form"), QStringLiteral("Session") + number, submission.pageUrl,
                                submission.action, postData, submission.navigation.headers,
-                               submission.navigation.targetFrameName};
+                               submission.navigation.targetFrameName, submission.navigation.click};
     m_temporaryList.addRecordItemWithKey(key, record);
 
     // Asked once this event has returned, so the page goes on loading while the question is open.

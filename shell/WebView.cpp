@@ -75,6 +75,8 @@ WebView::EditResult editResultOf(const QString &text)
         return WebView::EditResult::Replaced;
     if (text == QLatin1String("disabled"))
         return WebView::EditResult::Disabled;
+    if (text == QLatin1String("missing"))
+        return WebView::EditResult::Missing;
     return WebView::EditResult::Gone;
 }
 
@@ -202,6 +204,7 @@ void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationT
                 continue;
             navigation.submissionId = submission.id;
             navigation.targetFrameName = submission.target;
+            navigation.click = submission.click;
             if (submission.isPost) {
                 navigation.isPost = true;
                 navigation.headers = kPostHeaders;
@@ -252,6 +255,7 @@ void WebView::onSubmission(const QJsonObject &message)
         return;
     submission.isPost = message.value(QLatin1String("method")).toString() == QLatin1String("post");
     submission.target = message.value(QLatin1String("target")).toString();
+    submission.click = message.value(QLatin1String("click")).toString();
     if (m_submissions.size() == kMaxWaitingSubmissions)
         m_submissions.removeFirst();
     m_submissions.append(std::move(submission));

@@ -279,6 +279,30 @@ void tst_Forms::recordedAndSentAgain_data()
         << clickSubmitInput << false << QByteArray("/contact/send") << true
         << QStringList{QStringLiteral("phone=+1 555 0100"), QStringLiteral("guests=3"),
                        QStringLiteral("site=https://ann.example/home")};
+    // Auto Record is on before each page loads, as for a user who keeps it on.
+    QTest::newRow("plain button whose handler calls form.submit()")
+        << QByteArray("/pay") << QByteArray(R"html(<html><body><form id="card" action="/pay/now" method="post">
+<input name="holder"><input name="number"><button type="button" class="primary"
+onclick="if (this.form.number.value) document.getElementById('card').submit()"><span>Pay now</span></button>
+</form></body></html>)html")
+        << Typings{{QStringLiteral("[name=holder]"), QStringLiteral("Ann Lee")},
+                   {QStringLiteral("[name=number]"), QStringLiteral("4111")}}
+        << QStringLiteral("button span") << false << QByteArray("/pay/now") << true
+        << QStringList{QStringLiteral("holder=Ann Lee"), QStringLiteral("number=4111")};
+    QTest::newRow("link whose handler calls requestSubmit()")
+        << QByteArray("/books") << QByteArray(R"html(<html><body><form id="find" action="/books/find">
+<input name="title"><input name="author"></form>
+<p><a href="#" id="go" onclick="event.preventDefault(); document.getElementById('find').requestSubmit()">Find</a></p>
+</body></html>)html")
+        << Typings{{QStringLiteral("[name=title]"), QStringLiteral("Emma")},
+                   {QStringLiteral("[name=author]"), QStringLiteral("Austen")}}
+        << QStringLiteral("#go") << false << QByteArray("/books/find") << false
+        << QStringList{QStringLiteral("title=Emma"), QStringLiteral("author=Austen")};
+    QTest::newRow("Enter in the only field of a form without a button")
+        << QByteArray("/quick") << QByteArray(R"(<html><body><h1>Gift card</h1><form action="/quick/go" method="post">
+<label>Code <input name="code"></label></form></body></html>)")
+        << Typings{{QStringLiteral("[name=code]"), QStringLiteral("ab 12")}} << QString() << false
+        << QByteArray("/quick/go") << true << QStringList{QStringLiteral("code=ab 12")};
     const QStringList frameworkSent = kLoginSent + QStringList{QStringLiteral("go=in")};
     QTest::newRow("React, controlled inputs") << QByteArray("/react") << reactLogin(ReactForm::SentByButton) << kLogin
                                               << clickButton << true << QByteArray("/react/session") << true
@@ -327,6 +351,7 @@ void tst_Forms::recordedAndSentAgain()
     if (gated)
         QTRY_COMPARE_WITH_TIMEOUT(inPage(submit, isDisabled), QVariant(false), 20000);
     harness->messages.script({MessageSeam::Answer::No});
+    harness->forgetCompleted();  // the page's frames
     if (submit.isEmpty())
         QTest::keyClick(browser->webView().focusProxy(), Qt::Key_Return);
     else

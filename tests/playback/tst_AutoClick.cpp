@@ -64,22 +64,19 @@ void TestAutoClick::clicksImageAfterRecordedText()
     QFETCH(int, clicked);
     FieldList fields;
     bool recordFlag = false;
-    QStringList statusTexts;
     WalkContext context{fields, recordFlag};
-    context.showStatus = [&statusTexts](const QString &text) { statusTexts.append(text); };
 
-    clickImageInput(documentOfInputs(inputs), names, context);
+    const bool found = clickImageInput(documentOfInputs(inputs), names, context);
 
+    QCOMPARE(found, clicked >= 0);
     if (clicked < 0) {
         QVERIFY(context.edits.isEmpty());
-        QCOMPARE(statusTexts, QStringList{kAutoClickFailedText});
     } else {
         QCOMPARE(context.edits.size(), 1);
         const dom::Edit &edit = context.edits.first();
         QCOMPARE(edit.element, clicked);
         QCOMPARE(edit.op, dom::Edit::Op::Click);
         QCOMPARE(edit.framePath, QList<int>{2});
-        QVERIFY(statusTexts.isEmpty());
     }
 }
 

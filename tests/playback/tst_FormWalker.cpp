@@ -58,6 +58,8 @@ private slots:
     void modeTexts();
     void clickAfterWrite_data();
     void clickAfterWrite();
+    void clickForScriptSentForms_data();
+    void clickForScriptSentForms();
     void shadowedAction_data();
     void shadowedAction();
     void noMatchingForm();
@@ -224,6 +226,50 @@ void TestFormWalker::clickAfterWrite()
     QCOMPARE(describe(walk.context.edits), edits);
     QCOMPARE(walk.recordFlag, false);
     QVERIFY(walk.statusTexts.isEmpty());
+}
+
+// A form sent by the page's script when the user clicked an element: that element is clicked
+// again, even where the form has a submit button. Without one, Enter in the only field sends it.
+void TestFormWalker::clickForScriptSentForms_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QString>("recordedClick");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("statusTexts");
+
+    const QString link = QStringLiteral("tag=a&id=go&name=&text=Continue&index=3");
+    QTest::newRow("recorded click")
+        << kLogin << "User=ann&pass=pw" << link
+        << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\"", "[] -1 clickDescribed \"" + link + "\""}
+        << QStringList{};
+    QTest::newRow("no button, one field: Enter in it")
+        << "http://127.0.0.1/one" << "code=x" << QString() << QStringList{"[] 5 value \"x\"", "[] 5 submit"}
+        << QStringList{};
+    QTest::newRow("no button, two fields: the click is the user's")
+        << "http://127.0.0.1/two" << "a=1&b=2" << QString() << QStringList{"[] 6 value \"1\"", "[] 7 value \"2\""}
+        << QStringList{kAutoClickFailedText};
+}
+
+void TestFormWalker::clickForScriptSentForms()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, postData);
+    QFETCH(QString, recordedClick);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, statusTexts);
+    const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
+    dom::Document &document = *page.document;
+    document.elements.append({dom::Element{QStringLiteral("text"), QStringLiteral("code")},
+                              dom::Element{QStringLiteral("text"), QStringLiteral("a")},
+                              dom::Element{QStringLiteral("password"), QStringLiteral("b")}});
+    document.forms.append({dom::Form{QStringLiteral("http://127.0.0.1/one"), {}, {}, {}, {5}},
+                           dom::Form{QStringLiteral("http://127.0.0.1/two"), {}, {}, {}, {6, 7}}});
+    Walk walk(true);
+    walk.context.recordedClick = recordedClick;
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QCOMPARE(describe(walk.context.edits), edits);
+    QCOMPARE(walk.statusTexts, statusTexts);
 }
 
 void TestFormWalker::shadowedAction_data()
