@@ -41,6 +41,7 @@ Element elementFromJson(const QJsonObject &o)
     e.name = o.value(QLatin1String("name")).toString();
     e.value = o.value(QLatin1String("value")).toString();
     e.checked = o.value(QLatin1String("checked")).toBool();
+    e.disabled = o.value(QLatin1String("disabled")).toBool();
     e.src = o.value(QLatin1String("src")).toString();
     for (const QJsonValue &v : o.value(QLatin1String("options")).toArray()) {
         const QJsonObject option = v.toObject();

@@ -9,6 +9,7 @@
 //     "reachable": bool (false for a frame whose document is not read: another site's, or one
 //                        not asked for; nothing else is sent),
 //     "elements": [ { "tag": local name, "type", "name", "value", "src": text, "checked": bool,
+//                     "disabled": bool,
 //                     "options": [ { "text", "value": text, "selected": bool } ] } ],
 //     "forms": [ { "action": text ("[object]" when a control named "action" shadows it),
 //                  "actionAttribute", "id": the tag's attributes as written ("" when absent),
@@ -52,6 +53,7 @@ struct Element {
     bool checked = false;
     QString src;
     QList<Option> options;
+    bool disabled = false;  // itself or by its fieldset: it sends nothing
 };
 
 // Where the engine sends a form: by itself, or by one of its submit buttons that has an action

@@ -4,7 +4,10 @@
 #include "playback/FormTags.h"
 #include "records/AddressHelpers.h"
 
+#include <QSet>
+
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -16,6 +19,22 @@ void addEdit(WalkContext &context, const dom::Document &document, int element, E
              int option = -1)
 {
     context.edits.append(Edit{document.framePath, element, op, value, option});
+}
+
+bool isButton(const QString &kind)
+{
+    return kind == u"submit" || kind == u"reset" || kind == u"button" || kind == u"image";
+}
+
+bool isBox(const QString &kind)
+{
+    return kind == u"checkbox" || kind == u"radio";
+}
+
+// A control that the engine leaves out of what a form sends.
+bool sendsNothing(const dom::Element &element)
+{
+    return element.name.isEmpty() || element.disabled;
 }
 
 // Writes the recorded value into one element; nothing is ever unchecked or deselected.
@@ -101,25 +120,60 @@ int matchingTarget(const dom::Form &form, const QString &address)
     return -1;
 }
 
-// Handles every element of the form; false (and nothing handled) when its first element is not
-// among the recorded fields, so the form is not the one recorded.
-bool handleForm(const dom::Document &document, const dom::Form &form, bool write, WalkContext &context)
+// How well a form holds the record: the recorded names among its controls.
+// None when the first of its controls that sends something is not recorded, or none is: the form
+// is not the one recorded. A button or box whose name is not recorded sent nothing and does not
+// count as first.
+struct FormScore {
+    qsizetype names = 0;
+};
+
+std::optional<FormScore> scoreForm(const dom::Document &document, const dom::Form &form, const FieldList &fields)
 {
-    for (int i = 0; i < form.elements.size(); ++i) {
-        const int index = form.elements.at(i);
+    QSet<QString> held;
+    FormScore score;
+    bool firstSeen = false;
+    for (int index : form.elements) {
         const dom::Element &element = document.elements.at(index);
+        if (sendsNothing(element))
+            continue;
+        const QString kind = element.type.toLower();
+        const QString name = element.name.toLower();
+        bool recorded = false;
+        fields.getFieldValue(name, recorded);
+        if (!firstSeen) {
+            if (recorded)
+                firstSeen = true;
+            else if (!isButton(kind) && !isBox(kind))
+                return std::nullopt;
+        }
+        if (recorded)
+            held.insert(name);
+    }
+    // A form that holds controls but none that sent a recorded value is not the one.
+    if (!firstSeen && !form.elements.isEmpty())
+        return std::nullopt;
+    score.names = held.size();
+    return score;
+}
+
+// Fills every control of the form that sends something ("WRITE") or reads it back into the
+// field list.
+void handleForm(const dom::Document &document, const dom::Form &form, bool write, WalkContext &context)
+{
+    for (int index : form.elements) {
+        const dom::Element &element = document.elements.at(index);
+        if (sendsNothing(element))
+            continue;
         const QString kind = element.type.toLower();
         const QString name = element.name.toLower();
         bool found = false;
         const QString value = context.fields.getFieldValue(name, found);
-        if (i == 0 && !found)
-            return false;
         if (write)
             writeElement(document, index, kind, name, value, context);
         else
             readElement(element, kind, name, value, context.fields);
     }
-    return true;
 }
 
 // Where the form goes when `submitter` sends it (-1: the form by itself).
@@ -190,27 +244,34 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
 
     const dom::Form *match = nullptr;
     int submitter = -1;
-    std::optional<FormTagIndex> tags;
-    for (const dom::Form &form : document.forms) {
-        if (!isSameAddress(address, formAction(form, tags, document.forms)))
-            continue;
-        if (handleForm(document, form, write, context)) {
+    {
+        // Of the forms sent to the address, by their action or (today's forms often name no page
+        // in their tag: no action, "#", a button's own action) by where the engine sends them,
+        // the one that holds the record best; where two hold it alike, one matched by its action,
+        // then the earlier.
+        std::optional<FormTagIndex> tags;
+        FormScore best;
+        bool bestByAction = false;
+        for (const dom::Form &form : document.forms) {
+            const bool byAction = isSameAddress(address, formAction(form, tags, document.forms));
+            const int target = byAction ? -1 : matchingTarget(form, address);
+            if (!byAction && target < 0)
+                continue;
+            const std::optional<FormScore> score = scoreForm(document, form, context.fields);
+            if (!score)
+                continue;
+            if (match
+                && std::tuple(score->names, byAction) <= std::tuple(best.names, bestByAction))
+                continue;
             match = &form;
-            break;
-        }
-    }
-    // Today's forms often name no page in their tag (no action, "#", a button's own action):
-    // where no action matches, the address the form is really sent to decides.
-    for (qsizetype i = 0; !match && i < document.forms.size(); ++i) {
-        const dom::Form &form = document.forms.at(i);
-        const int target = matchingTarget(form, address);
-        if (target >= 0 && handleForm(document, form, write, context)) {
-            match = &form;
-            submitter = form.targets.at(target).submitter;
+            submitter = byAction ? -1 : form.targets.at(target).submitter;
+            best = *score;
+            bestByAction = byAction;
         }
     }
     if (!match)
         return false;
+    handleForm(document, *match, write, context);
 
     if (write) {
         // Before any click, so that the submission it starts is not recorded.

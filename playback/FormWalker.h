@@ -26,8 +26,8 @@ struct WalkContext {
 // Finds the form whose action names `address` in the window's document, or in one of its frames
 // (one level deep; frames that cannot be reached are skipped), and fills it ("WRITE") or reads it
 // back into `postData` (any other mode). Where no form's action names it, a form that the engine
-// sends to that address (by itself or by one of its buttons) is the one. True when a form was
-// found and handled.
+// sends to that address (by itself or by one of its buttons) is the one. Of several, the one that
+// holds the most recorded names. True when a form was found and handled.
 bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
                 WalkContext &context);
 

@@ -147,6 +147,7 @@
             value: text(element.value),
             src: isElement(element, 'input') ? text(element.src) : '',
             checked: element.checked === true,
+            disabled: element.matches(':disabled'),
         };
         if (isElement(element, 'select'))
             out.options = Array.from(element.options, (o) => ({ text: o.text, value: o.value, selected: o.selected }));

@@ -280,6 +280,25 @@ void tst_Forms::recordedAndSentAgain_data()
         << QStringList{QStringLiteral("phone=+1 555 0100"), QStringLiteral("guests=3"),
                        QStringLiteral("site=https://ann.example/home")};
     // Auto Record is on before each page loads, as for a user who keeps it on.
+    QTest::newRow("nameless provider button first")
+        << QByteArray("/sso") << QByteArray(R"(<html><body><form action="/sso/session" method="post">
+<button type="button" onclick="void 0">Sign in with Example</button>
+<input type="email" name="email"><input type="password" name="password">
+<button type="submit">Sign in</button></form></body></html>)")
+        << kLogin << QStringLiteral("button[type=submit]") << false << QByteArray("/sso/session") << true << kLoginSent;
+    QTest::newRow("disabled field first")
+        << QByteArray("/ship") << QByteArray(R"(<html><body><form action="/ship/next" method="post">
+<input name="country" value="Norway" disabled><input name="zip"><input name="street">
+<input type="submit" value="Next"></form></body></html>)")
+        << Typings{{QStringLiteral("[name=zip]"), QStringLiteral("0150")},
+                   {QStringLiteral("[name=street]"), QStringLiteral("Main 1")}}
+        << clickSubmitInput << false << QByteArray("/ship/next") << true
+        << QStringList{QStringLiteral("zip=0150"), QStringLiteral("street=Main 1")};
+    QTest::newRow("nameless hidden input first")
+        << QByteArray("/reset") << QByteArray(R"(<html><body><form action="/reset/send" method="post">
+<input type="hidden" value="x1"><input type="email" name="email"><button>Send link</button></form></body></html>)")
+        << Typings{{QStringLiteral("[name=email]"), kEmail}} << clickButton << false << QByteArray("/reset/send")
+        << true << QStringList{QStringLiteral("email=") + kEmail};
     QTest::newRow("plain button whose handler calls form.submit()")
         << QByteArray("/pay") << QByteArray(R"html(<html><body><form id="card" action="/pay/now" method="post">
 <input name="holder"><input name="number"><button type="button" class="primary"

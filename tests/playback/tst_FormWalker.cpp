@@ -49,6 +49,9 @@ class TestFormWalker : public QObject {
     Q_OBJECT
 private slots:
     void earliestMatchingFormWithRecordedFirstElement();
+    void formChoice_data();
+    void formChoice();
+    void formWithOnlyUnrecordedControlsPassedOver();
     void writeRules_data();
     void writeRules();
     void textBoxesEmptiedCheckBoxesKept();
@@ -74,14 +77,55 @@ private slots:
 
 void TestFormWalker::earliestMatchingFormWithRecordedFirstElement()
 {
-    // Form 0 starts with an unnamed button (not recorded): passed over. Form 1 is the match;
-    // form 2 matches too but comes later and is left alone.
+    // Form 0 starts with an unnamed button, which sends nothing: its first control that does is
+    // "user", so it holds the record as well as forms 1 and 2, and comes first. Its one text
+    // box and no button: Enter in that box sends it.
     const dom::Window page = loadSnapshot(QStringLiteral("two_forms.json"));
     Walk walk(true);
     QString postData = QStringLiteral("user=ann");
     QVERIFY(walk.forms(QStringLiteral("WRITE"), page, kLogin, postData));
-    QCOMPARE(describe(walk.context.edits), QStringList({"[] 2 value \"ann\"", "[] 3 click"}));
+    QCOMPARE(describe(walk.context.edits), QStringList({"[] 1 value \"ann\"", "[] 1 submit"}));
     QCOMPARE(postData, QStringLiteral("user=ann"));
+}
+
+void TestFormWalker::formChoice_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QStringList>("edits");
+
+    QTest::newRow("nameless provider button first")
+        << "http://127.0.0.1/login" << "email=a&password=p"
+        << QStringList{"[] 1 value \"a\"", "[] 2 value \"p\"", "[] 3 click"};
+    QTest::newRow("disabled field first, and not written")
+        << "http://127.0.0.1/disabled-first" << "email=a" << QStringList{"[] 5 value \"a\"", "[] 6 click"};
+    QTest::newRow("nameless hidden input first")
+        << "http://127.0.0.1/hidden-first" << "q=x" << QStringList{"[] 8 value \"x\"", "[] 9 click"};
+    QTest::newRow("the form holding the most recorded names")
+        << "http://127.0.0.1/login2" << "email=a&password=p"
+        << QStringList{"[] 18 value \"a\"", "[] 19 value \"p\"", "[] 20 click"};
+}
+
+void TestFormWalker::formChoice()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, postData);
+    QFETCH(QStringList, edits);
+    const dom::Window page = loadSnapshot(QStringLiteral("choice.json"));
+    Walk walk(true);
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QCOMPARE(describe(walk.context.edits), edits);
+}
+
+void TestFormWalker::formWithOnlyUnrecordedControlsPassedOver()
+{
+    // The help button is the only control of the first form that sends anything, and is not recorded.
+    const dom::Window page = loadSnapshot(QStringLiteral("choice.json"));
+    page.document->forms[5].elements = {23};
+    Walk walk(true);
+    QString postData = QStringLiteral("email=a");
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/login2"), postData));
+    QCOMPARE(describe(walk.context.edits), QStringList({"[] 18 value \"a\"", "[] 19 value \"\"", "[] 20 click"}));
 }
 
 void TestFormWalker::writeRules_data()
