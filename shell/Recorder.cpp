@@ -63,12 +63,12 @@ void Recorder::addForms(const QString &url, const QList<dom::Form> &forms)
     m_pageForms.addForms(url, forms);
 }
 
-int Recorder::entryFor(const QString &address, bool isQuery) const
+int Recorder::entryFor(const QString &address, bool isFormSubmission) const
 {
     const QList<PageFormList::Entry> &entries = m_pageForms.entries();
     for (int i = 0; i < entries.size(); ++i) {
         const QString &action = entries[i].action;
-        if (!action.isEmpty() && (isSameAddress(address, action) || (!isQuery && action == kFrameMarker)))
+        if (!action.isEmpty() && (isSameAddress(address, action) || (isFormSubmission && action == kFrameMarker)))
             return i;
     }
     // Today's forms often name no page in their tag (no action, "#", a button's own action):
@@ -94,12 +94,13 @@ void Recorder::onNavigation(const NavigationEvent &navigation)
             return;
         submission.action = url.left(query);
         submission.postData = url.mid(query + 1);
-        entry = entryFor(submission.action, true);
+        // A query from a page with frames is taken for a form's only when the page said a form sent it.
+        entry = entryFor(submission.action, navigation.submissionId != 0);
     } else {
         submission.action = url;
         // The body is URL-encoded text: one character per byte.
         submission.postData = QString::fromLatin1(navigation.postData);
-        entry = entryFor(url, false);
+        entry = entryFor(url, true);
     }
     if (entry < 0)
         return;

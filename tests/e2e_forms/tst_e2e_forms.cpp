@@ -128,6 +128,7 @@ private:
     bool type(const Typing &typing);
 
     std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<LocalHttpServer> otherSite;  // another origin, for frames of other sites
     std::unique_ptr<BrowserHarness> harness;
 };
 
@@ -135,12 +136,18 @@ void tst_Forms::init()
 {
     server = std::make_unique<LocalHttpServer>();
     QVERIFY(server->start());
+    otherSite = std::make_unique<LocalHttpServer>();
+    QVERIFY(otherSite->start());
+    // A captcha of another site, with a form of its own.
+    otherSite->page("/captcha", R"(<html><body><form action="/verify" method="post">
+<input type="hidden" name="token" value="t1"><input type="checkbox" name="human"></form></body></html>)");
     harness = std::make_unique<BrowserHarness>();
 }
 
 void tst_Forms::cleanup()
 {
     harness.reset();
+    otherSite.reset();
     server.reset();
 }
 
@@ -280,6 +287,14 @@ void tst_Forms::recordedAndSentAgain_data()
         << QStringList{QStringLiteral("phone=+1 555 0100"), QStringLiteral("guests=3"),
                        QStringLiteral("site=https://ann.example/home")};
     // Auto Record is on before each page loads, as for a user who keeps it on.
+    QTest::newRow("GET form beside another site's captcha frame and a hidden blank frame")
+        << QByteArray("/catalogue") << QByteArray(R"(<html><body><iframe src="{other}/captcha"></iframe>
+<iframe style="display:none"></iframe><form action="/catalogue/search">
+<input type="search" name="q"><select name="sort"><option>Newest</option><option selected>Price</option></select>
+<button>Search</button></form></body></html>)")
+        << Typings{{QStringLiteral("[name=q]"), QStringLiteral("red shoes")}} << clickButton << false
+        << QByteArray("/catalogue/search") << false
+        << QStringList{QStringLiteral("q=red shoes"), QStringLiteral("sort=Price")};
     QTest::newRow("nameless provider button first")
         << QByteArray("/sso") << QByteArray(R"(<html><body><form action="/sso/session" method="post">
 <button type="button" onclick="void 0">Sign in with Example</button>
@@ -355,7 +370,7 @@ void tst_Forms::recordedAndSentAgain()
                                 .arg(missing)));
     }
     server->page(destination, kReceived);
-    servePage(page, html);
+    servePage(page, html.replace("{other}", otherSite->url(QString()).toString().toUtf8()));
 
     // Typed and submitted by the user, recorded.
     BrowserWindow *browser = &harness->start(QStringLiteral("about:blank"));
