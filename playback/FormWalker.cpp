@@ -4,6 +4,7 @@
 #include "playback/FormTags.h"
 #include "records/AddressHelpers.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <optional>
@@ -37,7 +38,35 @@ bool sendsNothing(const dom::Element &element)
     return element.name.isEmpty() || element.disabled;
 }
 
-// Writes the recorded value into one element; nothing is ever unchecked or deselected.
+// A control that sends one entry of its name whenever the form is sent: the n-th such control
+// of a name holds the n-th recorded value of that name. Boxes send only when ticked, buttons
+// only when they send the form, and a multiple choice list one entry a selected option.
+bool takesOneValue(const QString &kind)
+{
+    return !isBox(kind) && !isButton(kind) && kind != u"select-multiple";
+}
+
+// The decoded recorded values of each name, in text order, looked up once per walk.
+class RecordedValues {
+public:
+    explicit RecordedValues(const FieldList &fields) : m_fields(fields) {}
+    const QStringList &of(const QString &name)
+    {
+        auto values = m_values.find(name);
+        if (values == m_values.end()) {
+            QStringList found;
+            m_fields.getFieldValues(name, found);
+            values = m_values.insert(name, found);
+        }
+        return *values;
+    }
+
+private:
+    const FieldList &m_fields;
+    QHash<QString, QStringList> m_values;
+};
+
+// Writes the recorded value into a control that takes one value.
 void writeElement(const dom::Document &document, int index, const QString &kind, const QString &name,
                   const QString &value, WalkContext &context)
 {
@@ -51,9 +80,6 @@ void writeElement(const dom::Document &document, int index, const QString &kind,
         }
     } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
         addEdit(context, document, index, Edit::Op::Value, value);
-    } else if (kind == u"radio" || kind == u"checkbox") {
-        if (element.value == value)
-            addEdit(context, document, index, Edit::Op::Check);
     } else if (kind == u"select-multiple") {
         QStringList values;
         if (!context.fields.getFieldValues(name, values))
@@ -67,33 +93,64 @@ void writeElement(const dom::Document &document, int index, const QString &kind,
     }
 }
 
-// Reads one element back into the field list where it differs from what was recorded.
+// Reads a control back into its field (the occurrence-th of its name, from 1) where it differs
+// from what was recorded there.
 void readElement(const dom::Element &element, const QString &kind, const QString &name, const QString &value,
-                 FieldList &fields)
+                 int occurrence, FieldList &fields)
 {
     if (kind == u"select-one") {
         for (const dom::Option &option : element.options) {
             if (option.selected) {
                 if (option.text != value)
-                    fields.setFieldValue(name, option.text, 0);
+                    fields.setFieldValue(name, option.text, occurrence);
                 break;
             }
         }
     } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
         if (element.value != value)
-            fields.setFieldValue(name, element.value, 0);
+            fields.setFieldValue(name, element.value, occurrence);
     } else if (kind == u"radio") {
-        if (element.checked && element.value != value)
-            fields.setFieldValue(name, element.value, 0);
+        if (element.value != value)
+            fields.setFieldValue(name, element.value, occurrence);
     } else if (kind == u"checkbox") {
-        if (element.checked && element.value.toLower() != value)
-            fields.setFieldValue(name, element.value, 0);
+        if (element.value.toLower() != value)
+            fields.setFieldValue(name, element.value, occurrence);
     } else if (kind == u"select-multiple") {
         int count = 0;
         for (const dom::Option &option : element.options) {
             if (option.selected)
                 fields.setFieldValue(name, option.value, ++count);
         }
+    }
+}
+
+// The boxes of one name: the values recorded for them are those of the name that its other
+// controls did not take. A box whose value is one of them is ticked. Other boxes of a recorded
+// name are unticked; boxes of a name not recorded keep their state. A radio group sends one value.
+void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QStringList &values,
+                WalkContext &context)
+{
+    if (values.isEmpty())
+        return;
+    const bool radios = document.elements.at(boxes.constFirst()).type.toLower() == u"radio";
+    const QStringList wanted = radios ? values.first(1) : values;
+    QList<bool> used(wanted.size(), false);
+    QList<bool> ticked(boxes.size(), false);
+    for (int b = 0; b < boxes.size(); ++b) {
+        const QString &value = document.elements.at(boxes.at(b)).value;
+        for (int v = 0; v < wanted.size(); ++v) {
+            if (!used.at(v) && wanted.at(v) == value) {
+                used[v] = ticked[b] = true;
+                break;
+            }
+        }
+    }
+    for (int b = 0; b < boxes.size(); ++b) {
+        const int index = boxes.at(b);
+        if (ticked.at(b))
+            addEdit(context, document, index, Edit::Op::Check);
+        else if (!radios && document.elements.at(index).checked)
+            addEdit(context, document, index, Edit::Op::Uncheck);
     }
 }
 
@@ -128,7 +185,7 @@ struct FormScore {
     qsizetype names = 0;
 };
 
-std::optional<FormScore> scoreForm(const dom::Document &document, const dom::Form &form, const FieldList &fields)
+std::optional<FormScore> scoreForm(const dom::Document &document, const dom::Form &form, RecordedValues &recorded)
 {
     QSet<QString> held;
     FormScore score;
@@ -139,15 +196,14 @@ std::optional<FormScore> scoreForm(const dom::Document &document, const dom::For
             continue;
         const QString kind = element.type.toLower();
         const QString name = element.name.toLower();
-        bool recorded = false;
-        fields.getFieldValue(name, recorded);
+        const QStringList &values = recorded.of(name);
         if (!firstSeen) {
-            if (recorded)
+            if (!values.isEmpty())
                 firstSeen = true;
             else if (!isButton(kind) && !isBox(kind))
                 return std::nullopt;
         }
-        if (recorded)
+        if (!values.isEmpty())
             held.insert(name);
     }
     // A form that holds controls but none that sent a recorded value is not the one.
@@ -157,22 +213,53 @@ std::optional<FormScore> scoreForm(const dom::Document &document, const dom::For
     return score;
 }
 
-// Fills every control of the form that sends something ("WRITE") or reads it back into the
-// field list.
-void handleForm(const dom::Document &document, const dom::Form &form, bool write, WalkContext &context)
+// Fills every control of the form ("WRITE") or reads it back into the field list.
+void handleForm(const dom::Document &document, const dom::Form &form, bool write, RecordedValues &recorded,
+                WalkContext &context)
 {
+    QHash<QString, int> taken;
+    QList<QString> boxNames;
+    QHash<QString, QList<int>> boxesOfName;
     for (int index : form.elements) {
         const dom::Element &element = document.elements.at(index);
         if (sendsNothing(element))
             continue;
         const QString kind = element.type.toLower();
         const QString name = element.name.toLower();
-        bool found = false;
-        const QString value = context.fields.getFieldValue(name, found);
+        if (isButton(kind))
+            continue;
+        if (isBox(kind)) {
+            if (!boxesOfName.contains(name))
+                boxNames.append(name);
+            boxesOfName[name].append(index);
+            continue;
+        }
+        const QStringList &values = recorded.of(name);
+        const int slot = takesOneValue(kind) ? taken[name]++ : 0;
+        const QString value = slot < values.size() ? values.at(slot) : QString();
         if (write)
             writeElement(document, index, kind, name, value, context);
         else
-            readElement(element, kind, name, value, context.fields);
+            readElement(element, kind, name, value, slot + 1, context.fields);
+    }
+    for (const QString &name : boxNames) {
+        const QList<int> &boxes = boxesOfName.value(name);
+        const QStringList values = recorded.of(name).mid(taken.value(name));
+        if (write) {
+            writeBoxes(document, boxes, values, context);
+            continue;
+        }
+        // The n-th ticked box sent the n-th of these values.
+        int sent = taken.value(name);
+        for (int index : boxes) {
+            const dom::Element &box = document.elements.at(index);
+            if (box.checked) {
+                const int slot = sent++;
+                const QStringList &all = recorded.of(name);
+                readElement(box, box.type.toLower(), name, slot < all.size() ? all.at(slot) : QString(), slot + 1,
+                            context.fields);
+            }
+        }
     }
 }
 
@@ -241,6 +328,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     if (!context.fields.splitPostData(postData) && context.showStatus)
         context.showStatus(kFieldLimitWarning);
     const bool write = mode == kWriteMode;
+    RecordedValues recorded(context.fields);
 
     const dom::Form *match = nullptr;
     int submitter = -1;
@@ -257,7 +345,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
             const int target = byAction ? -1 : matchingTarget(form, address);
             if (!byAction && target < 0)
                 continue;
-            const std::optional<FormScore> score = scoreForm(document, form, context.fields);
+            const std::optional<FormScore> score = scoreForm(document, form, recorded);
             if (!score)
                 continue;
             if (match
@@ -271,7 +359,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     }
     if (!match)
         return false;
-    handleForm(document, *match, write, context);
+    handleForm(document, *match, write, recorded, context);
 
     if (write) {
         // Before any click, so that the submission it starts is not recorded.

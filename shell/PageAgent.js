@@ -499,7 +499,8 @@
             element.value = edit.value;
             break;
         case 'check':
-            element.checked = true;
+        case 'uncheck':
+            element.checked = edit.op === 'check';
             break;
         case 'select': {
             const option = element.options && element.options[edit.option];

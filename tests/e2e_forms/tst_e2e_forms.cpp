@@ -13,7 +13,7 @@
 
 namespace {
 
-// What a user types into one field, found by its CSS selector.
+// What a user types into one field, found by its CSS selector; no text: the user ticks that box.
 struct Typing {
     QString selector;
     QString text;
@@ -197,6 +197,8 @@ bool tst_Forms::type(const Typing &typing)
         return false;
     if (!harness->clickElement(typing.selector))
         return false;
+    if (typing.text.isEmpty())  // a box ticked
+        return BrowserHarness::waitUntil([&] { return inPage(typing.selector, QStringLiteral("e.checked")).toBool(); });
     QTest::keyClicks(harness->browser().webView().focusProxy(), typing.text);
     return BrowserHarness::waitUntil(
         [&] { return inPage(typing.selector, QStringLiteral("e.value")).toString() == typing.text; });
@@ -314,6 +316,17 @@ void tst_Forms::recordedAndSentAgain_data()
 <input type="hidden" value="x1"><input type="email" name="email"><button>Send link</button></form></body></html>)")
         << Typings{{QStringLiteral("[name=email]"), kEmail}} << clickButton << false << QByteArray("/reset/send")
         << true << QStringList{QStringLiteral("email=") + kEmail};
+    QTest::newRow("two text fields and two boxes sharing a name")
+        << QByteArray("/trip") << QByteArray(R"(<html><body><form action="/trip/plan" method="post">
+<input id="c1" name="city"><input id="c2" name="city">
+<input type="checkbox" name="list" value="1"><input type="checkbox" name="list" value="2">
+<input type="checkbox" id="l3" name="list" value="3"><input type="checkbox" id="l4" name="list" value="4">
+<input type="submit" value="Plan"></form></body></html>)")
+        << Typings{{QStringLiteral("#c1"), QStringLiteral("Lima")}, {QStringLiteral("#c2"), QStringLiteral("Cork")},
+                   {QStringLiteral("#l4"), QString()}, {QStringLiteral("#l3"), QString()}}
+        << clickSubmitInput << false << QByteArray("/trip/plan") << true
+        << QStringList{QStringLiteral("city=Lima"), QStringLiteral("city=Cork"), QStringLiteral("list=3"),
+                       QStringLiteral("list=4")};
     QTest::newRow("plain button whose handler calls form.submit()")
         << QByteArray("/pay") << QByteArray(R"html(<html><body><form id="card" action="/pay/now" method="post">
 <input name="holder"><input name="number"><button type="button" class="primary"

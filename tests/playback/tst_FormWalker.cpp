@@ -52,6 +52,10 @@ private slots:
     void formChoice_data();
     void formChoice();
     void formWithOnlyUnrecordedControlsPassedOver();
+    void repeatedNames_data();
+    void repeatedNames();
+    void repeatedNamesRead_data();
+    void repeatedNamesRead();
     void writeRules_data();
     void writeRules();
     void textBoxesEmptiedCheckBoxesKept();
@@ -128,6 +132,56 @@ void TestFormWalker::formWithOnlyUnrecordedControlsPassedOver()
     QCOMPARE(describe(walk.context.edits), QStringList({"[] 18 value \"a\"", "[] 19 value \"\"", "[] 20 click"}));
 }
 
+void TestFormWalker::repeatedNames_data()
+{
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QStringList>("edits");
+
+    const QStringList cities{"[] 0 value \"Lima\"", "[] 1 value \"Cork\""};
+    // Boxes 4 and 6 are ticked on the page, and their values are not in the record: unticked.
+    QTest::newRow("two texts, two boxes of one name")
+        << "city=Lima&city=Cork&list=4&list=1"
+        << cities + QStringList{"[] 2 check", "[] 4 uncheck", "[] 5 check", "[] 6 uncheck"};
+    QTest::newRow("hidden field before a box of its name, box not sent")
+        << "city=Lima&city=Cork&x=0" << cities;
+    QTest::newRow("hidden field before a box of its name, box sent")
+        << "city=Lima&city=Cork&x=0&x=1" << cities + QStringList{"[] 9 check"};
+    QTest::newRow("radio group: one value") << "city=Lima&city=Cork&size=s&size=m" << cities + QStringList{"[] 10 check"};
+    QTest::newRow("two lists of one name") << "city=Lima&city=Cork&day=Tue&day=Mon"
+                                           << cities + QStringList{"[] 12 select 1", "[] 13 select 0"};
+}
+
+void TestFormWalker::repeatedNames()
+{
+    QFETCH(QString, postData);
+    QFETCH(QStringList, edits);
+    const dom::Window page = loadSnapshot(QStringLiteral("repeated.json"));
+    Walk walk;
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/move"), postData));
+    QCOMPARE(describe(walk.context.edits), edits);
+}
+
+void TestFormWalker::repeatedNamesRead_data()
+{
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("each control into its own field")
+        << "city=&city=&list=9&list=9&size=&day=x&day=y"
+        << "city=Oslo&city=Rome&list=3&list=5&size=m&day=Mon&day=Tue";
+    QTest::newRow("equal fields keep their encoding") << "city=Osl%6F&city=Rome" << "city=Osl%6F&city=Rome";
+}
+
+void TestFormWalker::repeatedNamesRead()
+{
+    QFETCH(QString, postData);
+    QFETCH(QString, read);
+    const dom::Window page = loadSnapshot(QStringLiteral("repeated.json"));
+    Walk walk;
+    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/move"), postData));
+    QCOMPARE(postData, read);
+}
+
 void TestFormWalker::writeRules_data()
 {
     QTest::addColumn<QString>("postData");
@@ -137,7 +191,8 @@ void TestFormWalker::writeRules_data()
     QTest::newRow("text gets the decoded value") << "user=a%20b+c" << 0 << QStringList{"value \"a b c\""};
     QTest::newRow("unrecorded text emptied") << "user=a" << 1 << QStringList{"value \"\""};
     QTest::newRow("checkbox of equal value") << "user=a&news=yes" << 2 << QStringList{"check"};
-    QTest::newRow("checkbox of other value") << "user=a&news=no" << 2 << QStringList{};
+    // The name is recorded, not with the ticked box's value: the box is unticked.
+    QTest::newRow("checkbox of other value") << "user=a&news=no" << 2 << QStringList{"uncheck"};
     QTest::newRow("unrecorded checkbox kept") << "user=a" << 2 << QStringList{};
     QTest::newRow("radio: first recorded value only") << "user=a&size=m&size=s" << 4 << QStringList{"check"};
     QTest::newRow("radio: later value ignored") << "user=a&size=m&size=s" << 3 << QStringList{};
