@@ -125,8 +125,10 @@ void readElement(const dom::Element &element, const QString &kind, const QString
 }
 
 // The boxes of one name: the values recorded for them are those of the name that its other
-// controls did not take. A box whose value is one of them is ticked. Other boxes of a recorded
-// name are unticked; boxes of a name not recorded keep their state. A radio group sends one value.
+// controls did not take. A box whose value is one of them is ticked; a value that no box holds
+// (a page script changes the box's value on click) goes to the box at its place. Other boxes of
+// a recorded name are unticked; boxes of a name not recorded keep their state. A radio group
+// sends one value.
 void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QStringList &values,
                 WalkContext &context)
 {
@@ -144,6 +146,10 @@ void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QS
                 break;
             }
         }
+    }
+    for (int v = 0; v < wanted.size(); ++v) {
+        if (!used.at(v) && v < boxes.size() && !ticked.at(v))
+            ticked[v] = true;
     }
     for (int b = 0; b < boxes.size(); ++b) {
         const int index = boxes.at(b);

@@ -500,8 +500,10 @@
             break;
         case 'check':
         case 'uncheck':
-            element.checked = edit.op === 'check';
-            break;
+            // A click, as the user's, so that the page's own handlers run (some change the value).
+            if (element.checked !== (edit.op === 'check'))
+                element.click();
+            return true;
         case 'select': {
             const option = element.options && element.options[edit.option];
             if (!option)

@@ -327,6 +327,13 @@ void tst_Forms::recordedAndSentAgain_data()
         << clickSubmitInput << false << QByteArray("/trip/plan") << true
         << QStringList{QStringLiteral("city=Lima"), QStringLiteral("city=Cork"), QStringLiteral("list=3"),
                        QStringLiteral("list=4")};
+    QTest::newRow("a box whose click handler changes its value")
+        << QByteArray("/terms") << QByteArray(R"(<html><body><form action="/terms/accept" method="post">
+<input name="user"><input type="checkbox" name="agree" value="no" onclick="this.value = this.checked ? 'yes' : 'no'">
+<input type="submit" value="Accept"></form></body></html>)")
+        << Typings{{QStringLiteral("[name=user]"), QStringLiteral("ann")}, {QStringLiteral("[name=agree]"), QString()}}
+        << clickSubmitInput << false << QByteArray("/terms/accept") << true
+        << QStringList{QStringLiteral("user=ann"), QStringLiteral("agree=yes")};
     QTest::newRow("plain button whose handler calls form.submit()")
         << QByteArray("/pay") << QByteArray(R"html(<html><body><form id="card" action="/pay/now" method="post">
 <input name="holder"><input name="number"><button type="button" class="primary"

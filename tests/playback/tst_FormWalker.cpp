@@ -142,6 +142,8 @@ void TestFormWalker::repeatedNames_data()
     QTest::newRow("two texts, two boxes of one name")
         << "city=Lima&city=Cork&list=4&list=1"
         << cities + QStringList{"[] 2 check", "[] 4 uncheck", "[] 5 check", "[] 6 uncheck"};
+    QTest::newRow("box whose value its click changes: by its place")
+        << "city=Lima&city=Cork&agree=yes" << cities + QStringList{"[] 7 check"};
     QTest::newRow("hidden field before a box of its name, box not sent")
         << "city=Lima&city=Cork&x=0" << cities;
     QTest::newRow("hidden field before a box of its name, box sent")
@@ -191,8 +193,8 @@ void TestFormWalker::writeRules_data()
     QTest::newRow("text gets the decoded value") << "user=a%20b+c" << 0 << QStringList{"value \"a b c\""};
     QTest::newRow("unrecorded text emptied") << "user=a" << 1 << QStringList{"value \"\""};
     QTest::newRow("checkbox of equal value") << "user=a&news=yes" << 2 << QStringList{"check"};
-    // The name is recorded, not with the ticked box's value: the box is unticked.
-    QTest::newRow("checkbox of other value") << "user=a&news=no" << 2 << QStringList{"uncheck"};
+    // A page script may change a box's value on click: a box of the name is ticked by its place.
+    QTest::newRow("checkbox of other value, by its place") << "user=a&news=no" << 2 << QStringList{"check"};
     QTest::newRow("unrecorded checkbox kept") << "user=a" << 2 << QStringList{};
     QTest::newRow("radio: first recorded value only") << "user=a&size=m&size=s" << 4 << QStringList{"check"};
     QTest::newRow("radio: later value ignored") << "user=a&size=m&size=s" << 3 << QStringList{};
