@@ -96,6 +96,7 @@ Window windowFromSnapshot(const QJsonObject &snapshot)
     const int elementCount = int(document->elements.size());
     for (const QJsonValue &v : snapshot.value(QLatin1String("forms")).toArray())
         document->forms.append(formFromJson(v.toObject(), elementCount));
+    document->submittedForm = snapshot.value(QLatin1String("submittedForm")).toInt(-1);
     document->inputs = knownElements(intList(snapshot.value(QLatin1String("inputs"))), elementCount);
     for (const QJsonValue &v : snapshot.value(QLatin1String("frames")).toArray())
         document->frames.append(windowFromSnapshot(v.toObject()));

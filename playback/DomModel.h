@@ -16,7 +16,8 @@
 //                  "targets": [ { "url": text, "submitter": element index or -1 } ],
 //                  "elements": [index into "elements", ...] } ],
 //     "inputs": [index into "elements", ...]   (getElementsByTagName("INPUT"), document order),
-//     "frames": [ snapshot, ... ] }            (the frame elements, in document order)
+//     "frames": [ snapshot, ... ],             (the frame elements, in document order)
+//     "submittedForm": int }                   (a recorded submission's document: the form sent)
 // An element's index in "elements" is its handle: edits name it by frame path and index. A
 // document read only for its completion has no "elements", and its forms none either.
 //
@@ -99,6 +100,7 @@ struct Document {
     QString url;
     QList<int> framePath;
     bool whole = false;  // read whole, elements and all; not only for its completion
+    int submittedForm = -1;  // in a recorded submission's document: the index of the form sent
     QList<Element> elements;
     QList<Form> forms;
     QList<int> inputs;  // getElementsByTagName("INPUT")

@@ -183,17 +183,20 @@ int matchingTarget(const dom::Form &form, const QString &address)
     return -1;
 }
 
-// How well a form holds the record: the recorded names among its controls.
+// How well a form holds the record: the recorded names among its controls, and how many of its
+// hidden fields hold their recorded value (two forms alike but for those are told apart so).
 // None when the first of its controls that sends something is not recorded, or none is: the form
 // is not the one recorded. A button or box whose name is not recorded sent nothing and does not
 // count as first.
 struct FormScore {
     qsizetype names = 0;
+    int agreeingHidden = 0;
 };
 
 std::optional<FormScore> scoreForm(const dom::Document &document, const dom::Form &form, RecordedValues &recorded)
 {
     QSet<QString> held;
+    QHash<QString, int> taken;
     FormScore score;
     bool firstSeen = false;
     for (int index : form.elements) {
@@ -211,6 +214,11 @@ std::optional<FormScore> scoreForm(const dom::Document &document, const dom::For
         }
         if (!values.isEmpty())
             held.insert(name);
+        if (takesOneValue(kind)) {
+            const int slot = taken[name]++;
+            if (kind == u"hidden" && slot < values.size() && values.at(slot) == element.value)
+                ++score.agreeingHidden;
+        }
     }
     // A form that holds controls but none that sent a recorded value is not the one.
     if (!firstSeen && !form.elements.isEmpty())
@@ -338,7 +346,10 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
 
     const dom::Form *match = nullptr;
     int submitter = -1;
-    {
+    if (!write && document.submittedForm >= 0 && document.submittedForm < document.forms.size()) {
+        // The agent saw which form was sent.
+        match = &document.forms.at(document.submittedForm);
+    } else {
         // Of the forms sent to the address, by their action or (today's forms often name no page
         // in their tag: no action, "#", a button's own action) by where the engine sends them,
         // the one that holds the record best; where two hold it alike, one matched by its action,
@@ -355,7 +366,8 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
             if (!score)
                 continue;
             if (match
-                && std::tuple(score->names, byAction) <= std::tuple(best.names, bestByAction))
+                && std::tuple(score->names, score->agreeingHidden, byAction)
+                       <= std::tuple(best.names, best.agreeingHidden, bestByAction))
                 continue;
             match = &form;
             submitter = byAction ? -1 : form.targets.at(target).submitter;
@@ -385,7 +397,8 @@ bool walkFrames(const dom::Window &window, const QString &mode, QString &address
     if (!window.document)
         return false;
     const dom::Document &document = *window.document;
-    if (document.frames.isEmpty())
+    // A recorded submission's document knows which of its forms was sent.
+    if (document.frames.isEmpty() || (mode != kWriteMode && document.submittedForm >= 0))
         return walkForms(mode, document, address, postData, context);
     for (const dom::Window &frame : document.frames) {
         if (frame.document && walkForms(mode, *frame.document, address, postData, context))

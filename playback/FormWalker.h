@@ -27,8 +27,9 @@ struct WalkContext {
 // (one level deep; frames that cannot be reached are skipped), and fills it ("WRITE") or reads it
 // back into `postData` (any other mode). Where no form's action names it, a form that the engine
 // sends to that address (by itself or by one of its buttons) is the one. Of several, the one that
-// holds the most recorded names. The n-th recorded value of a name goes to the n-th control of
-// that name. True when a form was found and handled.
+// holds the most recorded names; a read of a recorded submission takes the form that was sent.
+// The n-th recorded value of a name goes to the n-th control of that name. True when a form was
+// found and handled.
 bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
                 WalkContext &context);
 

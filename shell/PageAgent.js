@@ -375,7 +375,9 @@
         nextTask().then(nextTask).then(() => {
             const data = new URLSearchParams(formData).toString();
             const framePath = framePathOf(win) || [];
-            send('submittedWindow', { id, data, window: snapshot(win, framePath, 1) });
+            const window = snapshot(win, framePath, 1);
+            window.submittedForm = Array.prototype.indexOf.call(form.ownerDocument.forms, form);
+            send('submittedWindow', { id, data, window });
         });
     }
 

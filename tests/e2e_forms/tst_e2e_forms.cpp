@@ -327,6 +327,14 @@ void tst_Forms::recordedAndSentAgain_data()
         << clickSubmitInput << false << QByteArray("/trip/plan") << true
         << QStringList{QStringLiteral("city=Lima"), QStringLiteral("city=Cork"), QStringLiteral("list=3"),
                        QStringLiteral("list=4")};
+    QTest::newRow("two forms to one address, the second sent")
+        << QByteArray("/letters") << QByteArray(R"(<html><body>
+<form action="/letters/join" method="post"><input id="e1" type="email" name="email">
+<input type="hidden" name="list" value="daily"><button id="b1">Join daily</button></form>
+<form action="/letters/join" method="post"><input id="e2" type="email" name="email">
+<input type="hidden" name="list" value="weekly"><button id="b2">Join weekly</button></form></body></html>)")
+        << Typings{{QStringLiteral("#e2"), kEmail}} << QStringLiteral("#b2") << false << QByteArray("/letters/join")
+        << true << QStringList{QStringLiteral("email=") + kEmail, QStringLiteral("list=weekly")};
     QTest::newRow("a box whose click handler changes its value")
         << QByteArray("/terms") << QByteArray(R"(<html><body><form action="/terms/accept" method="post">
 <input name="user"><input type="checkbox" name="agree" value="no" onclick="this.value = this.checked ? 'yes' : 'no'">

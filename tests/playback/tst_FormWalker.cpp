@@ -52,6 +52,8 @@ private slots:
     void formChoice_data();
     void formChoice();
     void formWithOnlyUnrecordedControlsPassedOver();
+    void readsTheFormSent_data();
+    void readsTheFormSent();
     void repeatedNames_data();
     void repeatedNames();
     void repeatedNamesRead_data();
@@ -105,6 +107,10 @@ void TestFormWalker::formChoice_data()
         << "http://127.0.0.1/disabled-first" << "email=a" << QStringList{"[] 5 value \"a\"", "[] 6 click"};
     QTest::newRow("nameless hidden input first")
         << "http://127.0.0.1/hidden-first" << "q=x" << QStringList{"[] 8 value \"x\"", "[] 9 click"};
+    QTest::newRow("two forms to one address: the second by its hidden value")
+        << "http://127.0.0.1/subscribe" << "email=a&list=weekly" << QStringList{"[] 13 value \"a\"", "[] 15 click"};
+    QTest::newRow("two forms to one address: alike, the first")
+        << "http://127.0.0.1/subscribe" << "email=a&list=daily" << QStringList{"[] 10 value \"a\"", "[] 12 click"};
     QTest::newRow("the form holding the most recorded names")
         << "http://127.0.0.1/login2" << "email=a&password=p"
         << QStringList{"[] 18 value \"a\"", "[] 19 value \"p\"", "[] 20 click"};
@@ -130,6 +136,30 @@ void TestFormWalker::formWithOnlyUnrecordedControlsPassedOver()
     QString postData = QStringLiteral("email=a");
     QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/login2"), postData));
     QCOMPARE(describe(walk.context.edits), QStringList({"[] 18 value \"a\"", "[] 19 value \"\"", "[] 20 click"}));
+}
+
+void TestFormWalker::readsTheFormSent_data()
+{
+    QTest::addColumn<int>("submittedForm");
+    QTest::addColumn<QString>("postData");
+
+    // Both forms hold the name alike; without a word from the page the first is read.
+    QTest::newRow("not told: the first") << -1 << "email=";
+    QTest::newRow("told: the second") << 8 << "email=b%40x.org";
+}
+
+void TestFormWalker::readsTheFormSent()
+{
+    QFETCH(int, submittedForm);
+    QFETCH(QString, postData);
+    const dom::Window page = loadSnapshot(QStringLiteral("choice.json"));
+    page.document->submittedForm = submittedForm;
+    page.document->frames.append(dom::Window{QStringLiteral("about:blank"), {0}, loadSnapshot(QStringLiteral("choice.json")).document});
+    Walk walk;
+    QString read = QStringLiteral("email=b%40x.org");
+    QString address = QStringLiteral("http://127.0.0.1/news");
+    QVERIFY(walkFrames(page, QStringLiteral("READ"), address, read, walk.context));
+    QCOMPARE(read, postData);
 }
 
 void TestFormWalker::repeatedNames_data()
