@@ -339,8 +339,7 @@ void clickSubmit(const dom::Document &document, const dom::Form &form, int submi
 bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
                WalkContext &context)
 {
-    if (!context.fields.splitPostData(postData) && context.showStatus)
-        context.showStatus(kFieldLimitWarning);
+    context.fields.splitPostData(postData);
     const bool write = mode == kWriteMode;
     RecordedValues recorded(context.fields);
 

@@ -335,6 +335,24 @@ void tst_Forms::recordedAndSentAgain_data()
 <input type="hidden" name="list" value="weekly"><button id="b2">Join weekly</button></form></body></html>)")
         << Typings{{QStringLiteral("#e2"), kEmail}} << QStringLiteral("#b2") << false << QByteArray("/letters/join")
         << true << QStringList{QStringLiteral("email=") + kEmail, QStringLiteral("list=weekly")};
+    {
+        QByteArray checkout = R"(<html><body><form action="/checkout/pay" method="post">)";
+        QStringList pairs;
+        // The user types into the first and the last; the others hold the page's values.
+        for (int i = 1; i <= 75; ++i) {
+            const bool typed = i == 1 || i == 75;
+            checkout += (typed ? QStringLiteral(R"(<input name="f%1">)") : QStringLiteral(R"(<input name="f%1" value="v%1">)"))
+                            .arg(i)
+                            .toUtf8();
+            pairs << (typed ? QStringLiteral("f%1=v%1 typed") : QStringLiteral("f%1=v%1")).arg(i);
+        }
+        checkout += R"(<input type="submit" value="Pay"></form></body></html>)";
+        QTest::newRow("75 fields")
+            << QByteArray("/checkout") << checkout
+            << Typings{{QStringLiteral("[name=f1]"), QStringLiteral("v1 typed")},
+                       {QStringLiteral("[name=f75]"), QStringLiteral("v75 typed")}}
+            << clickSubmitInput << false << QByteArray("/checkout/pay") << true << pairs;
+    }
     QTest::newRow("a box whose click handler changes its value")
         << QByteArray("/terms") << QByteArray(R"(<html><body><form action="/terms/accept" method="post">
 <input name="user"><input type="checkbox" name="agree" value="no" onclick="this.value = this.checked ? 'yes' : 'no'">

@@ -72,7 +72,7 @@ private slots:
     void shadowedAction_data();
     void shadowedAction();
     void noMatchingForm();
-    void fieldLimitWarning();
+    void everyFieldReadBack();
     void frames_data();
     void frames();
     void unreachableWindow();
@@ -439,18 +439,20 @@ void TestFormWalker::noMatchingForm()
     QCOMPARE(walk.fields.names(), QStringList{"user"});
 }
 
-void TestFormWalker::fieldLimitWarning()
+void TestFormWalker::everyFieldReadBack()
 {
+    // A checkout form holds more fields than the edit dialog has slots: each is kept.
     QStringList pieces{QStringLiteral("user=bob")};
-    for (int i = 1; i <= FieldList::kMaxFields; ++i)
+    for (int i = 1; i <= 75; ++i)
         pieces.append(QStringLiteral("f%1=%1").arg(i));
     QString postData = pieces.join(u'&');
     const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
     Walk walk;
     QVERIFY(walk.forms(QStringLiteral("READ"), page, kLogin, postData));
-    QCOMPARE(walk.statusTexts, QStringList{kFieldLimitWarning});
-    QCOMPARE(walk.fields.count(), FieldList::kMaxFields);
+    QVERIFY(walk.statusTexts.isEmpty());
+    QCOMPARE(walk.fields.count(), 76);
     QVERIFY(postData.startsWith(u"user=ann&f1=1&"));
+    QVERIFY(postData.endsWith(u"&f75=75"));
 }
 
 void TestFormWalker::frames_data()
