@@ -283,13 +283,18 @@
             beginSubmission(event.target, event.submitter, event);
     }
 
-    // The entry list the browser sends holds the submit button's own entry.
+    // The entry list the browser sends holds the submit button's own entry. A submit input
+    // without a value sends its default label, which only the engine knows.
     function holdsSubmitterEntry(formData, submitter) {
         if (!submitter)
             return true;
         if (submitter.type === 'image')
             return formData.has(submitter.name ? submitter.name + '.x' : 'x');
-        return !submitter.name || formData.getAll(submitter.name).includes(submitter.value);
+        if (!submitter.name)
+            return true;
+        if (isElement(submitter, 'input') && !hasAttribute.call(submitter, 'value'))
+            return formData.has(submitter.name);
+        return formData.getAll(submitter.name).includes(submitter.value);
     }
 
     // The user's last trusted action: a click on an element that is no field (a link, a plain

@@ -316,6 +316,11 @@ void tst_Forms::recordedAndSentAgain_data()
 <input type="hidden" value="x1"><input type="email" name="email"><button>Send link</button></form></body></html>)")
         << Typings{{QStringLiteral("[name=email]"), kEmail}} << clickButton << false << QByteArray("/reset/send")
         << true << QStringList{QStringLiteral("email=") + kEmail};
+    QTest::newRow("named submit input without a value, action with a query")
+        << QByteArray("/old") << QByteArray(R"(<html><body><form action="/old/post?lang=en" method="post">
+<input name="user"><input type="submit" name="go"></form></body></html>)")
+        << Typings{{QStringLiteral("[name=user]"), QStringLiteral("ann")}} << clickSubmitInput << false
+        << QByteArray("/old/post") << true << QStringList{QStringLiteral("user=ann"), QStringLiteral("go=Submit")};
     QTest::newRow("two text fields and two boxes sharing a name")
         << QByteArray("/trip") << QByteArray(R"(<html><body><form action="/trip/plan" method="post">
 <input id="c1" name="city"><input id="c2" name="city">
@@ -449,9 +454,10 @@ void tst_Forms::recordedAndSentAgain()
     // The address the engine went to (before its query), which names the destination; for a form
     // sent to "#" it ends in "#".
     QVERIFY(BrowserHarness::waitUntil([this] { return !harness->completedUrls().isEmpty(); }));
+    // A post keeps the action's own query.
     const QString arrivedAt = harness->completedUrls().first().section(QLatin1Char('?'), 0, 0);
     QCOMPARE(QUrl(arrivedAt).adjusted(QUrl::RemoveFragment), server->url(QString::fromLatin1(destination)));
-    QCOMPARE(record.action, arrivedAt);
+    QCOMPARE(record.action, isPost ? harness->completedUrls().first() : arrivedAt);
     QCOMPARE(sentPairs(record.postData.toLatin1()), typed);
     QCOMPARE(record.header, isPost ? kPostHeader : QString());
     QCOMPARE(record.frame, QString());
