@@ -93,7 +93,8 @@ void Recorder::onNavigation(const NavigationEvent &navigation)
         if (query < 0)
             return;
         submission.action = url.left(query);
-        submission.postData = url.mid(query + 1);
+        // A form sent to "#" keeps the fragment after its query; it is no part of the data.
+        submission.postData = url.mid(query + 1).section(QLatin1Char('#'), 0, 0);
         // A query from a page with frames is taken for a form's only when the page said a form sent it.
         entry = entryFor(submission.action, navigation.submissionId != 0);
     } else {

@@ -383,6 +383,12 @@ onclick="if (this.form.number.value) document.getElementById('card').submit()"><
                    {QStringLiteral("[name=author]"), QStringLiteral("Austen")}}
         << QStringLiteral("#go") << false << QByteArray("/books/find") << false
         << QStringList{QStringLiteral("title=Emma"), QStringLiteral("author=Austen")};
+    // The read-back does not touch the hidden field, which comes last, after the query.
+    QTest::newRow("GET form to action #, a hidden field last")
+        << QByteArray("/shelf") << QByteArray(R"(<html><body><form action="#">
+<input type="search" name="q"><input type="hidden" name="from" value="top"><button>Search</button></form></body></html>)")
+        << Typings{{QStringLiteral("[name=q]"), QStringLiteral("blue cats")}} << clickButton << false
+        << QByteArray("/shelf") << false << QStringList{QStringLiteral("q=blue cats"), QStringLiteral("from=top")};
     QTest::newRow("Enter in the only field of a form without a button")
         << QByteArray("/quick") << QByteArray(R"(<html><body><h1>Gift card</h1><form action="/quick/go" method="post">
 <label>Code <input name="code"></label></form></body></html>)")

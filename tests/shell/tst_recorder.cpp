@@ -94,6 +94,8 @@ void tst_Recorder::submissionsRecorded_data()
     QTest::newRow("a button's own action") << "http://h/elsewhere" << QByteArray("u=a") << login << "http://h/elsewhere" << "u=a";
     QTest::newRow("query to a form without action") << login + "?q=shoes" << QByteArray() << login << login << "q=shoes";
     QTest::newRow("query to the tag's action") << "http://h/search?q=x" << QByteArray() << login << "http://h/search" << "q=x";
+    QTest::newRow("query to action \"#\": no fragment in the data")
+        << login + "?q=shoes#" << QByteArray() << login << login << "q=shoes";
     QTest::newRow("link without a query") << "http://h/elsewhere" << QByteArray() << "" << "" << "";
     QTest::newRow("matches nothing listed") << "http://h/unknown" << QByteArray("u=a") << "" << "" << "";
 }
