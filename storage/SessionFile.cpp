@@ -182,12 +182,12 @@ QString getTagValue(const QString &content, const QString &tagName)
     return unescaped(storedTagValue(content, tagName));
 }
 
-void parseSessionXml(const QString &content, RecordSession &record)
+bool parseSessionXml(const QString &content, RecordSession &record)
 {
     const QStringView storedType = storedTagValue(content, u"Type");
     if (storedType == kHomeType) {
         record.type = kHomeType;
-        return;
+        return true;
     }
     record.type = storedType.isEmpty() ? QStringLiteral("Form") : unescaped(storedType);
     record.name = unescaped(storedTagValue(content, u"Session"));
@@ -197,6 +197,7 @@ void parseSessionXml(const QString &content, RecordSession &record)
     record.header = unescaped(storedTagValue(content, u"Header"));
     record.frame = unescaped(storedTagValue(content, u"Frame"));
     record.click = unescaped(storedTagValue(content, u"Click"));
+    return false;
 }
 
 namespace {

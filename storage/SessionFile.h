@@ -27,8 +27,10 @@ QString buildHomeXml(const QString &address);
 // or the empty text.
 QString getTagValue(const QString &content, const QString &tagName);
 // Reads the fields of a session file. A missing or empty type reads as "Form"; for a type
-// stored as exactly "Home" (the settings file) the other fields are left as they were.
-void parseSessionXml(const QString &content, RecordSession &record);
+// stored as exactly "Home" (the settings file) the other fields are left as they were, and the
+// result is true: the type as stored decides, so a record whose type reads "Home" once decoded
+// is a record.
+bool parseSessionXml(const QString &content, RecordSession &record);
 
 // The text of a file's bytes: UTF-8 or, when they are not valid UTF-8, Windows-1252 (the code
 // page files of earlier versions were written in).

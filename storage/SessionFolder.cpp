@@ -112,8 +112,7 @@ void SessionFolder::loadFile(const QString &name, const QString &content,
                              const std::function<void(RecordSession &&)> &take, LoadResult &result)
 {
     RecordSession record;
-    parseSessionXml(content, record);
-    if (record.type == QLatin1String("Home")) {
+    if (parseSessionXml(content, record)) {
         result.hasHome = true;
         result.home = getTagValue(content, QStringLiteral("Home"));
         return;

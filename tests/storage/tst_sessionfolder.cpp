@@ -71,6 +71,7 @@ private slots:
     void openCreatesFolderForOwnerOnly();
     void load_data();
     void load();
+    void recordOfTypeHomeKeepsItsType();
     void loadPumpsEvents();
     void windows1252FileIsSavedAsUtf8();
     void saveWritesFileNamedByAddress();
@@ -136,6 +137,13 @@ void tst_SessionFolder::load_data()
         << QStringList{"x.xml"} << QStringList{"<Type>home</Type><Url>u</Url>"} << QStringList{"u"} << QString();
     QTest::newRow("empty home address")
         << QStringList{"Quillset.xml"} << QStringList{buildHomeXml("")} << QStringList{} << "";
+    // Its file writes the type "&#72;ome": a record, beside the settings file, which keeps its address.
+    RecordSession homeRecord = form("http://host/home");
+    homeRecord.type = QStringLiteral("Home");
+    QTest::newRow("a record of type Home")
+        << QStringList{"host_home.xml", "Quillset.xml"}
+        << QStringList{QString::fromUtf8(fileBytes(homeRecord)), settings} << QStringList{"http://host/home"}
+        << "http://start.example/";
 }
 
 void tst_SessionFolder::load()
@@ -156,6 +164,18 @@ void tst_SessionFolder::load()
     if (!home.isNull())
         QCOMPARE(loaded.home, home);
     QCOMPARE(filesIn(f.path).size(), names.size());  // loading changes nothing
+}
+
+void tst_SessionFolder::recordOfTypeHomeKeepsItsType()
+{
+    Fixture f;
+    RecordSession record = form("http://host/home");
+    record.type = QStringLiteral("Home");
+    QVERIFY(f.folder.save(record).ok);
+    const SessionFolder::LoadResult loaded = f.folder.load();
+    QCOMPARE(loaded.records.size(), 1);
+    QCOMPARE(loaded.records.first(), record);
+    QVERIFY(!loaded.hasHome);
 }
 
 void tst_SessionFolder::loadPumpsEvents()
