@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -72,6 +73,9 @@ private slots:
     void load_data();
     void load();
     void recordOfTypeHomeKeepsItsType();
+#ifdef Q_OS_UNIX
+    void nameNotValidTextIsNamed();
+#endif
     void loadPumpsEvents();
     void windows1252FileIsSavedAsUtf8();
     void saveWritesFileNamedByAddress();
@@ -177,6 +181,26 @@ void tst_SessionFolder::recordOfTypeHomeKeepsItsType()
     QCOMPARE(loaded.records.first(), record);
     QVERIFY(!loaded.hasHome);
 }
+
+#ifdef Q_OS_UNIX
+// A name whose bytes are not UTF-8 cannot be opened again by its decoded name: it is named.
+void tst_SessionFolder::nameNotValidTextIsNamed()
+{
+    Fixture f;
+    const QByteArray badName = QFile::encodeName(f.path) + "/caf\xe9.xml";
+    FILE *out = std::fopen(badName.constData(), "wb");
+    QVERIFY(out);
+    const QByteArray content = fileBytes(form("http://host/cafe"));
+    std::fwrite(content.constData(), 1, size_t(content.size()), out);
+    std::fclose(out);
+    QVERIFY(f.folder.save(form("http://host/a")).ok);
+    const SessionFolder::LoadResult loaded = f.folder.load();
+    QCOMPARE(urlsOf(loaded.records), QStringList{"http://host/a"});
+    QCOMPARE(loaded.unreadableNames.size(), 1);
+    QVERIFY(loaded.unreadableNames.first().startsWith(u"caf"));
+    QVERIFY(loaded.unreadableNames.first().endsWith(u".xml"));
+}
+#endif
 
 void tst_SessionFolder::loadPumpsEvents()
 {
