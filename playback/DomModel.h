@@ -50,10 +50,10 @@ struct Element {
     // number, ...) reads as "text", the way the engines of that time showed it.
     QString type;
     QString name;
-    QString value;
+    QString value = {};
     bool checked = false;
-    QString src;
-    QList<Option> options;
+    QString src = {};
+    QList<Option> options = {};
     bool disabled = false;  // itself or by its fieldset: it sends nothing
 };
 
