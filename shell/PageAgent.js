@@ -301,13 +301,13 @@
     // button, a span), or a key. A form the page's script sends without a button of its own was
     // sent because of that click, which playback then makes again.
     let lastUserAction = null;
-    const valueControlTypes = ['button', 'submit', 'reset', 'image'];
+    const buttonInputTypes = ['button', 'submit', 'reset', 'image'];
     function clickedElement(target) {
         if (!target || !target.closest)
             return null;
         const element = target.closest('a, button, input, select, textarea, label, [role=button], [onclick]') || target;
         if (isElement(element, 'select', 'textarea', 'label')
-            || (isElement(element, 'input') && !valueControlTypes.includes(element.type)))
+            || (isElement(element, 'input') && !buttonInputTypes.includes(element.type)))
             return null;  // a field: what it holds is filled, not clicked
         return element;
     }
