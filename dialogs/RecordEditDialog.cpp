@@ -71,10 +71,11 @@ RecordEditDialog::RecordEditDialog(QWidget *parent)
                                         QStringLiteral("cancelButton")})[1];
     connect(m_savePermanentButton, &QPushButton::clicked, this, &RecordEditDialog::savePermanent);
 
-    // Nothing is ever written into it; it stands where the dialog's design has it.
-    auto *statusBar = new QStatusBar(this);
-    statusBar->setSizeGripEnabled(false);
-    place(statusBar, 0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+    // It says how many fields the record holds beyond the slots.
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("editStatusBar"));
+    m_statusBar->setSizeGripEnabled(false);
+    place(m_statusBar, 0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
 }
 
 int RecordEditDialog::showFields(const QStringList &names, const QStringList &values)
@@ -88,6 +89,13 @@ int RecordEditDialog::showFields(const QStringList &names, const QStringList &va
         m_fieldValues[i]->setAccessibleName(used ? decodeUrlText(names.at(i)) : tr(kBlank));
         m_fieldValues[i]->setEnabled(used);
     }
+    m_namesBeyondSlots = names.mid(n);
+    m_valuesBeyondSlots = values.mid(n, m_namesBeyondSlots.size());
+    if (m_namesBeyondSlots.isEmpty())
+        m_statusBar->clearMessage();
+    else
+        m_statusBar->showMessage(
+            tr("Fields beyond these pages, kept as they are: %1").arg(m_namesBeyondSlots.size()));
     return n;
 }
 
@@ -98,6 +106,10 @@ QString RecordEditDialog::editedPostData(int n) const
     for (int i = 0; i < qMin(n, kSlotCount); ++i) {
         names << m_fieldNames[i]->text();
         values << encodeUrlText(m_fieldValues[i]->text());
+    }
+    if (n >= kSlotCount) {
+        names += m_namesBeyondSlots;
+        values += m_valuesBeyondSlots;
     }
     return joinPostData(names, values);
 }

@@ -32,9 +32,11 @@ public:
     explicit RecordEditDialog(QWidget *parent = nullptr);
 
     // Fills the slots: the first names.size() show their name as it stands and the decoded value,
-    // the rest show "Blank" and are disabled. Returns the number of fields shown.
+    // the rest show "Blank" and are disabled. Fields beyond the slots are kept aside, and the
+    // status bar says how many. Returns the number of fields shown.
     int showFields(const QStringList &names, const QStringList &values);
-    // The post data of the first n slots: the names as shown, every value encoded again.
+    // The post data of the first n slots: the names as shown, every value encoded again; with
+    // every slot shown, then the fields beyond them exactly as they were.
     QString editedPostData(int n) const;
 
     // "Save as Permanent" is offered for temporary records only.
@@ -49,5 +51,8 @@ private:
     QPushButton *m_savePermanentButton = nullptr;
     std::array<QLabel *, kSlotCount> m_fieldNames{};
     std::array<QLineEdit *, kSlotCount> m_fieldValues{};
+    QStatusBar *m_statusBar = nullptr;
+    QStringList m_namesBeyondSlots;   // still encoded
+    QStringList m_valuesBeyondSlots;
     bool m_savePermanent = false;
 };

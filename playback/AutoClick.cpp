@@ -17,7 +17,7 @@ bool isRecordedName(const QString &name, const QStringList &names)
 
 } // namespace
 
-void clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context)
+bool clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context)
 {
     bool passed = false;
     for (int index : document.inputs) {
@@ -28,9 +28,8 @@ void clickImageInput(const dom::Document &document, const QStringList &names, Wa
         } else if (kind == u"image" && passed && !input.src.isEmpty()) {
             context.edits.append(dom::Edit{document.framePath, index, dom::Edit::Op::Click});
             context.destination = input.sendsTo;
-            return;
+            return true;
         }
     }
-    if (context.showStatus && !context.checkOnly)
-        context.showStatus(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
+    return false;
 }

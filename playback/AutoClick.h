@@ -6,10 +6,9 @@
 #include <QStringList>
 
 // Clicks the first image input of the document, with a source, that comes after a text box named
-// like one of `names` (the record's field names, as the post data holds them); otherwise tells
-// the user in the status bar that the click is theirs. The context's destination becomes where
-// that click sends its form.
-void clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context);
+// like one of `names` (the record's field names, as the post data holds them); false when there
+// is none. The context's destination becomes where that click sends its form.
+bool clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context);
 
 // Shown through QCoreApplication::translate("AutoClick", ...).
 inline constexpr char kAutoClickFailedText[] =

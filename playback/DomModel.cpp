@@ -41,6 +41,7 @@ Element elementFromJson(const QJsonObject &o)
     e.name = o.value(QLatin1String("name")).toString();
     e.value = o.value(QLatin1String("value")).toString();
     e.checked = o.value(QLatin1String("checked")).toBool();
+    e.disabled = o.value(QLatin1String("disabled")).toBool();
     e.src = o.value(QLatin1String("src")).toString();
     e.sendsTo = o.value(QLatin1String("sendsTo")).toString();
     for (const QJsonValue &v : o.value(QLatin1String("options")).toArray()) {
@@ -96,6 +97,7 @@ Window windowFromSnapshot(const QJsonObject &snapshot)
     const int elementCount = int(document->elements.size());
     for (const QJsonValue &v : snapshot.value(QLatin1String("forms")).toArray())
         document->forms.append(formFromJson(v.toObject(), elementCount));
+    document->submittedForm = snapshot.value(QLatin1String("submittedForm")).toInt(-1);
     document->inputs = knownElements(intList(snapshot.value(QLatin1String("inputs"))), elementCount);
     for (const QJsonValue &v : snapshot.value(QLatin1String("frames")).toArray())
         document->frames.append(windowFromSnapshot(v.toObject()));
@@ -105,13 +107,13 @@ Window windowFromSnapshot(const QJsonObject &snapshot)
 
 QJsonArray editsToJson(const EditList &edits)
 {
-    static const char *const ops[] = {"value", "check", "select", "click"};
+    static const char *const ops[] = {"value", "check", "select", "click", "uncheck", "clickDescribed", "submit"};
     QJsonArray out;
     for (const Edit &edit : edits) {
         QJsonObject o{{QLatin1String("framePath"), jsonOf(edit.framePath)},
                       {QLatin1String("element"), edit.element},
                       {QLatin1String("op"), QLatin1String(ops[int(edit.op)])}};
-        if (edit.op == Edit::Op::Value)
+        if (edit.op == Edit::Op::Value || edit.op == Edit::Op::ClickDescribed)
             o.insert(QLatin1String("value"), edit.value);
         if (edit.op == Edit::Op::Select)
             o.insert(QLatin1String("option"), edit.option);

@@ -9,6 +9,7 @@
 //     "reachable": bool (false for a frame whose document is not read: another site's, or one
 //                        not asked for; nothing else is sent),
 //     "elements": [ { "tag": local name, "type", "name", "value", "src": text, "checked": bool,
+//                     "disabled": bool,
 //                     "options": [ { "text", "value": text, "selected": bool } ],
 //                     "sendsTo": text (image inputs: where a click sends their own form) } ],
 //     "forms": [ { "action": text ("[object]" when a control named "action" shadows it),
@@ -16,13 +17,19 @@
 //                  "targets": [ { "url": text, "submitter": element index or -1 } ],
 //                  "elements": [index into "elements", ...] } ],
 //     "inputs": [index into "elements", ...]   (getElementsByTagName("INPUT"), document order),
-//     "frames": [ snapshot, ... ] }            (the frame elements, in document order)
+//     "frames": [ snapshot, ... ],             (the frame elements, in document order)
+//     "submittedForm": int }                   (a recorded submission's document: the form sent)
 // An element's index in "elements" is its handle: edits name it by frame path and index. A
 // document read only for its completion has no "elements", and its forms none either.
 //
 // Edits (program -> agent), applied in order, stopping at the first whose element is gone:
-//   [ { "framePath": [int, ...], "element": int, "op": "value" | "check" | "select" | "click",
-//       "value": text (op "value"), "option": int (op "select") } ]
+//   [ { "framePath": [int, ...], "element": int,
+//       "op": "value" | "check" | "select" | "click" | "uncheck" | "clickDescribed" | "submit",
+//       "value": text (op "value"; op "clickDescribed": the description of the element to click,
+//                      which the agent looks up in the document),
+//       "option": int (op "select") } ]
+// "check" and "uncheck" click a box whose state differs; "submit" sends the element's form as
+// Enter in that element would.
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -48,6 +55,7 @@ struct Element {
     bool checked = false;
     QString src{};
     QList<Option> options{};
+    bool disabled = false;  // itself or by its fieldset: it sends nothing
     // An image input: where a click on it sends the form it belongs to, which need not be the
     // form the walker matched ("" when it belongs to none).
     QString sendsTo{};
@@ -71,12 +79,15 @@ struct Form {
 };
 
 struct Edit {
-    enum class Op { Value, Check, Select, Click };
+    enum class Op { Value, Check, Select, Click, Uncheck, ClickDescribed, Submit };
     QList<int> framePath;
     int element = -1;
     Op op = Op::Value;
     QString value{};
     int option = -1;
+
+    // A click of some kind, which sends the form.
+    bool sends() const { return op == Op::Click || op == Op::ClickDescribed || op == Op::Submit; }
 };
 using EditList = QList<Edit>;
 
@@ -93,6 +104,7 @@ struct Document {
     QString url;
     QList<int> framePath;
     bool whole = false;  // read whole, elements and all; not only for its completion
+    int submittedForm = -1;  // in a recorded submission's document: the index of the form sent
     QList<Element> elements;
     QList<Form> forms;
     QList<int> inputs;  // getElementsByTagName("INPUT")

@@ -27,7 +27,7 @@ QString hostOf(const QString &address)
 
 bool FormCheck::fits(const QString &action) const
 {
-    return result == Result::Checked && fit.missingFields.isEmpty() && fit.newFields.isEmpty() && fit.clickTarget >= 0
+    return result == Result::Checked && fit.missingFields.isEmpty() && fit.newFields.isEmpty() && fit.clicks
            && !sendsElsewhere(*this, action);
 }
 
@@ -48,7 +48,7 @@ QString FormCheck::summary(const QString &action) const
         misfits << QStringLiteral("missing ") + fit.missingFields.join(u' ');
     if (!fit.newFields.isEmpty())
         misfits << QStringLiteral("new ") + fit.newFields.join(u' ');
-    if (fit.clickTarget < 0)
+    if (!fit.clicks)
         misfits << QStringLiteral("nothing to click");
     if (sendsElsewhere(*this, action))
         misfits << QStringLiteral("sends elsewhere ") + hostOf(destination);
@@ -75,7 +75,7 @@ QJsonObject FormCheck::toJson(const QString &action) const
     case Result::Checked:
         json.insert(QStringLiteral("missing"), QJsonArray::fromStringList(fit.missingFields));
         json.insert(QStringLiteral("new"), QJsonArray::fromStringList(fit.newFields));
-        json.insert(QStringLiteral("click"), fit.clickTarget >= 0);
+        json.insert(QStringLiteral("click"), fit.clicks);
         json.insert(QStringLiteral("destination"), destination);
         json.insert(QStringLiteral("sendsElsewhere"), sendsElsewhere(*this, action));
         break;

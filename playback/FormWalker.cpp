@@ -5,9 +5,11 @@
 #include "records/AddressHelpers.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -21,7 +23,51 @@ void addEdit(WalkContext &context, const dom::Document &document, int element, E
     context.edits.append(Edit{document.framePath, element, op, value, option});
 }
 
-// Writes the recorded value into one element; nothing is ever unchecked or deselected.
+bool isButton(const QString &kind)
+{
+    return kind == u"submit" || kind == u"reset" || kind == u"button" || kind == u"image";
+}
+
+bool isBox(const QString &kind)
+{
+    return kind == u"checkbox" || kind == u"radio";
+}
+
+// A control that the engine leaves out of what a form sends.
+bool sendsNothing(const dom::Element &element)
+{
+    return element.name.isEmpty() || element.disabled;
+}
+
+// A control that sends one entry of its name whenever the form is sent: the n-th such control
+// of a name holds the n-th recorded value of that name. Boxes send only when ticked, buttons
+// only when they send the form, and a multiple choice list one entry a selected option.
+bool takesOneValue(const QString &kind)
+{
+    return !isBox(kind) && !isButton(kind) && kind != u"select-multiple";
+}
+
+// The decoded recorded values of each name, in text order, looked up once per walk.
+class RecordedValues {
+public:
+    explicit RecordedValues(const FieldList &fields) : m_fields(fields) {}
+    const QStringList &of(const QString &name)
+    {
+        auto values = m_values.find(name);
+        if (values == m_values.end()) {
+            QStringList found;
+            m_fields.getFieldValues(name, found);
+            values = m_values.insert(name, found);
+        }
+        return *values;
+    }
+
+private:
+    const FieldList &m_fields;
+    QHash<QString, QStringList> m_values;
+};
+
+// Writes the recorded value into a control that takes one value.
 void writeElement(const dom::Document &document, int index, const QString &kind, const QString &name,
                   const QString &value, WalkContext &context)
 {
@@ -35,9 +81,6 @@ void writeElement(const dom::Document &document, int index, const QString &kind,
         }
     } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
         addEdit(context, document, index, Edit::Op::Value, value);
-    } else if (kind == u"radio" || kind == u"checkbox") {
-        if (element.value == value)
-            addEdit(context, document, index, Edit::Op::Check);
     } else if (kind == u"select-multiple") {
         QStringList values;
         if (!context.fields.getFieldValues(name, values))
@@ -51,33 +94,70 @@ void writeElement(const dom::Document &document, int index, const QString &kind,
     }
 }
 
-// Reads one element back into the field list where it differs from what was recorded.
+// Reads a control back into its field (the occurrence-th of its name, from 1) where it differs
+// from what was recorded there.
 void readElement(const dom::Element &element, const QString &kind, const QString &name, const QString &value,
-                 FieldList &fields)
+                 int occurrence, FieldList &fields)
 {
     if (kind == u"select-one") {
         for (const dom::Option &option : element.options) {
             if (option.selected) {
                 if (option.text != value)
-                    fields.setFieldValue(name, option.text, 0);
+                    fields.setFieldValue(name, option.text, occurrence);
                 break;
             }
         }
     } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
         if (element.value != value)
-            fields.setFieldValue(name, element.value, 0);
+            fields.setFieldValue(name, element.value, occurrence);
     } else if (kind == u"radio") {
-        if (element.checked && element.value != value)
-            fields.setFieldValue(name, element.value, 0);
+        if (element.value != value)
+            fields.setFieldValue(name, element.value, occurrence);
     } else if (kind == u"checkbox") {
-        if (element.checked && element.value.toLower() != value)
-            fields.setFieldValue(name, element.value, 0);
+        if (element.value.toLower() != value)
+            fields.setFieldValue(name, element.value, occurrence);
     } else if (kind == u"select-multiple") {
         int count = 0;
         for (const dom::Option &option : element.options) {
             if (option.selected)
                 fields.setFieldValue(name, option.value, ++count);
         }
+    }
+}
+
+// The boxes of one name: the values recorded for them are those of the name that its other
+// controls did not take. A box whose value is one of them is ticked; a value that no box holds
+// (a page script changes the box's value on click) goes to the box at its place. Other boxes of
+// a recorded name are unticked; boxes of a name not recorded keep their state. A radio group
+// sends one value.
+void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QStringList &values,
+                WalkContext &context)
+{
+    if (values.isEmpty())
+        return;
+    const bool radios = document.elements.at(boxes.constFirst()).type.toLower() == u"radio";
+    const QStringList wanted = radios ? values.first(1) : values;
+    QList<bool> used(wanted.size(), false);
+    QList<bool> ticked(boxes.size(), false);
+    for (int b = 0; b < boxes.size(); ++b) {
+        const QString &value = document.elements.at(boxes.at(b)).value;
+        for (int v = 0; v < wanted.size(); ++v) {
+            if (!used.at(v) && wanted.at(v) == value) {
+                used[v] = ticked[b] = true;
+                break;
+            }
+        }
+    }
+    for (int v = 0; v < wanted.size(); ++v) {
+        if (!used.at(v) && v < boxes.size() && !ticked.at(v))
+            ticked[v] = true;
+    }
+    for (int b = 0; b < boxes.size(); ++b) {
+        const int index = boxes.at(b);
+        if (ticked.at(b))
+            addEdit(context, document, index, Edit::Op::Check);
+        else if (!radios && document.elements.at(index).checked)
+            addEdit(context, document, index, Edit::Op::Uncheck);
     }
 }
 
@@ -104,25 +184,98 @@ int matchingTarget(const dom::Form &form, const QString &address)
     return -1;
 }
 
-// Handles every element of the form; false (and nothing handled) when its first element is not
-// among the recorded fields, so the form is not the one recorded.
-bool handleForm(const dom::Document &document, const dom::Form &form, bool write, WalkContext &context)
+// How well a form holds the record: the recorded names among its controls, and how many of its
+// hidden fields hold their recorded value (two forms alike but for those are told apart so).
+// None when the first of its controls that sends something is not recorded, or none is: the form
+// is not the one recorded. A button or box whose name is not recorded sent nothing and does not
+// count as first.
+struct FormScore {
+    qsizetype names = 0;
+    int agreeingHidden = 0;
+};
+
+std::optional<FormScore> scoreForm(const dom::Document &document, const dom::Form &form, RecordedValues &recorded)
 {
-    for (int i = 0; i < form.elements.size(); ++i) {
-        const int index = form.elements.at(i);
+    QSet<QString> held;
+    QHash<QString, int> taken;
+    FormScore score;
+    bool firstSeen = false;
+    for (int index : form.elements) {
         const dom::Element &element = document.elements.at(index);
+        if (sendsNothing(element))
+            continue;
         const QString kind = element.type.toLower();
         const QString name = element.name.toLower();
-        bool found = false;
-        const QString value = context.fields.getFieldValue(name, found);
-        if (i == 0 && !found)
-            return false;
+        const QStringList &values = recorded.of(name);
+        if (!firstSeen) {
+            if (!values.isEmpty())
+                firstSeen = true;
+            else if (!isButton(kind) && !isBox(kind))
+                return std::nullopt;
+        }
+        if (!values.isEmpty())
+            held.insert(name);
+        if (takesOneValue(kind)) {
+            const int slot = taken[name]++;
+            if (kind == u"hidden" && slot < values.size() && values.at(slot) == element.value)
+                ++score.agreeingHidden;
+        }
+    }
+    // A form that holds controls but none that sent a recorded value is not the one.
+    if (!firstSeen && !form.elements.isEmpty())
+        return std::nullopt;
+    score.names = held.size();
+    return score;
+}
+
+// Fills every control of the form ("WRITE") or reads it back into the field list.
+void handleForm(const dom::Document &document, const dom::Form &form, bool write, RecordedValues &recorded,
+                WalkContext &context)
+{
+    QHash<QString, int> taken;
+    QList<QString> boxNames;
+    QHash<QString, QList<int>> boxesOfName;
+    for (int index : form.elements) {
+        const dom::Element &element = document.elements.at(index);
+        if (sendsNothing(element))
+            continue;
+        const QString kind = element.type.toLower();
+        const QString name = element.name.toLower();
+        if (isButton(kind))
+            continue;
+        if (isBox(kind)) {
+            if (!boxesOfName.contains(name))
+                boxNames.append(name);
+            boxesOfName[name].append(index);
+            continue;
+        }
+        const QStringList &values = recorded.of(name);
+        const int slot = takesOneValue(kind) ? taken[name]++ : 0;
+        const QString value = slot < values.size() ? values.at(slot) : QString();
         if (write)
             writeElement(document, index, kind, name, value, context);
         else
-            readElement(element, kind, name, value, context.fields);
+            readElement(element, kind, name, value, slot + 1, context.fields);
     }
-    return true;
+    for (const QString &name : boxNames) {
+        const QList<int> &boxes = boxesOfName.value(name);
+        const QStringList values = recorded.of(name).mid(taken.value(name));
+        if (write) {
+            writeBoxes(document, boxes, values, context);
+            continue;
+        }
+        // The n-th ticked box sent the n-th of these values.
+        int sent = taken.value(name);
+        for (int index : boxes) {
+            const dom::Element &box = document.elements.at(index);
+            if (box.checked) {
+                const int slot = sent++;
+                const QStringList &all = recorded.of(name);
+                readElement(box, box.type.toLower(), name, slot < all.size() ? all.at(slot) : QString(), slot + 1,
+                            context.fields);
+            }
+        }
+    }
 }
 
 // Where the form goes when `submitter` sends it (-1: the form by itself).
@@ -149,11 +302,35 @@ QString anyDestination(const dom::Form &form, int submitter, const QString &addr
     return own;
 }
 
+
+// Enter in a field sends a form without a submit button only when it has one such field.
+int implicitSubmissionField(const dom::Document &document, const dom::Form &form)
+{
+    int field = -1;
+    for (int index : form.elements) {
+        const dom::Element &element = document.elements.at(index);
+        const QString kind = element.type.toLower();
+        if (kind == u"text" || kind == u"password") {
+            if (field >= 0)
+                return -1;
+            field = index;
+        }
+    }
+    return field;
+}
+
+// The click that sends the filled form: the button the engine sends it to the address with; the
+// element whose click made the page's script send it; the form's first submit button; an image
+// input after a recorded text box; Enter in its only field. Otherwise the click is the user's.
 void clickSubmit(const dom::Document &document, const dom::Form &form, int submitter, WalkContext &context)
 {
     if (submitter >= 0) {
         addEdit(context, document, submitter, Edit::Op::Click);
         context.destination = destinationOf(form, submitter);
+        return;
+    }
+    if (!context.recordedClick.isEmpty()) {
+        addEdit(context, document, -1, Edit::Op::ClickDescribed, context.recordedClick);
         return;
     }
     for (int index : form.elements) {
@@ -163,7 +340,14 @@ void clickSubmit(const dom::Document &document, const dom::Form &form, int submi
             return;
         }
     }
-    clickImageInput(document, context.fields.names(), context);
+    if (clickImageInput(document, context.fields.names(), context))
+        return;
+    if (const int field = implicitSubmissionField(document, form); field >= 0) {
+        addEdit(context, document, field, Edit::Op::Submit);
+        return;
+    }
+    if (context.showStatus && !context.checkOnly)
+        context.showStatus(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
 }
 
 // The names a control sends: an image button its click's coordinates.
@@ -191,8 +375,10 @@ void describeFit(const dom::Document &document, const dom::Form &form, WalkConte
     fit.framePath = document.framePath;
     fit.form = int(&form - document.forms.constData());
     for (const dom::Edit &edit : std::as_const(context.edits)) {
-        if (edit.op == Edit::Op::Click)
+        if (edit.sends()) {
+            fit.clicks = true;
             fit.clickTarget = edit.element;
+        }
     }
     context.edits.clear();
     QSet<QString> controls;
@@ -221,33 +407,44 @@ void describeFit(const dom::Document &document, const dom::Form &form, WalkConte
 bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
                WalkContext &context)
 {
-    if (!context.fields.splitPostData(postData) && context.showStatus)
-        context.showStatus(QCoreApplication::translate("FieldList", kFieldLimitWarning));
+    context.fields.splitPostData(postData);
     const bool write = mode == kWriteMode;
+    RecordedValues recorded(context.fields);
 
     const dom::Form *match = nullptr;
     int submitter = -1;
-    std::optional<FormTagIndex> tags;
-    for (const dom::Form &form : document.forms) {
-        if (!isSameAddress(address, formAction(form, tags, document.forms)))
-            continue;
-        if (handleForm(document, form, write, context)) {
+    if (!write && document.submittedForm >= 0 && document.submittedForm < document.forms.size()) {
+        // The agent saw which form was sent.
+        match = &document.forms.at(document.submittedForm);
+    } else {
+        // Of the forms sent to the address, by their action or (today's forms often name no page
+        // in their tag: no action, "#", a button's own action) by where the engine sends them,
+        // the one that holds the record best; where two hold it alike, one matched by its action,
+        // then the earlier.
+        std::optional<FormTagIndex> tags;
+        FormScore best;
+        bool bestByAction = false;
+        for (const dom::Form &form : document.forms) {
+            const bool byAction = isSameAddress(address, formAction(form, tags, document.forms));
+            const int target = byAction ? -1 : matchingTarget(form, address);
+            if (!byAction && target < 0)
+                continue;
+            const std::optional<FormScore> score = scoreForm(document, form, recorded);
+            if (!score)
+                continue;
+            if (match
+                && std::tuple(score->names, score->agreeingHidden, byAction)
+                       <= std::tuple(best.names, best.agreeingHidden, bestByAction))
+                continue;
             match = &form;
-            break;
-        }
-    }
-    // Today's forms often name no page in their tag (no action, "#", a button's own action):
-    // where no action matches, the address the form is really sent to decides.
-    for (qsizetype i = 0; !match && i < document.forms.size(); ++i) {
-        const dom::Form &form = document.forms.at(i);
-        const int target = matchingTarget(form, address);
-        if (target >= 0 && handleForm(document, form, write, context)) {
-            match = &form;
-            submitter = form.targets.at(target).submitter;
+            submitter = byAction ? -1 : form.targets.at(target).submitter;
+            best = *score;
+            bestByAction = byAction;
         }
     }
     if (!match)
         return false;
+    handleForm(document, *match, write, recorded, context);
 
     if (write) {
         // Before any click, so that the submission it starts is not recorded.
@@ -269,7 +466,8 @@ bool walkFrames(const dom::Window &window, const QString &mode, QString &address
     if (!window.document)
         return false;
     const dom::Document &document = *window.document;
-    if (document.frames.isEmpty())
+    // A recorded submission's document knows which of its forms was sent.
+    if (document.frames.isEmpty() || (mode != kWriteMode && document.submittedForm >= 0))
         return walkForms(mode, document, address, postData, context);
     for (const dom::Window &frame : document.frames) {
         if (frame.document && walkForms(mode, *frame.document, address, postData, context))

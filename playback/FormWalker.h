@@ -17,7 +17,8 @@ inline const QString kReadMode = QStringLiteral("READ");
 struct FormFit {
     QList<int> framePath;       // of the document that holds the form
     int form = -1;              // the form's index among the document's forms
-    int clickTarget = -1;       // the element auto-click would click; -1: nothing to click
+    bool clicks = false;        // auto-click has something to click (or Enter to press)
+    int clickTarget = -1;       // the element it clicks; -1 for a recorded click found by its description
     QStringList missingFields;  // recorded fields that no control of the form carries
     QStringList newFields;      // controls the walk would empty because the record does not know them
 };
@@ -36,12 +37,15 @@ struct WalkContext {
     QString destination{};
     bool checkOnly = false;            // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
     FormFit fit{};
+    QString recordedClick{};           // "WRITE": the element whose click made the page send the form
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames
 // (one level deep; frames that cannot be reached are skipped), and fills it ("WRITE") or reads it
 // back into `postData` (any other mode). Where no form's action names it, a form that the engine
-// sends to that address (by itself or by one of its buttons) is the one. True when a form was
+// sends to that address (by itself or by one of its buttons) is the one. Of several, the one that
+// holds the most recorded names; a read of a recorded submission takes the form that was sent.
+// The n-th recorded value of a name goes to the n-th control of that name. True when a form was
 // found and handled.
 bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
                 WalkContext &context);

@@ -5,10 +5,10 @@ void PageFormList::addDocument(const dom::Window &window, const QString &address
     if (!window.document)
         return;
     const dom::Document &document = *window.document;
-    if (!document.frames.isEmpty()) {
+    // A page with frames (today nearly every page: adverts, captchas) replaces the list by its
+    // marker, and its own forms follow it.
+    if (!document.frames.isEmpty())
         m_entries = {{address, kFrameMarker, {}}};
-        return;
-    }
     addForms(address, document.forms);
 }
 

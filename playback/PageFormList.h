@@ -16,8 +16,8 @@ public:
         QList<dom::FormTarget> targets;
     };
 
-    // Appends the forms of the window's document; a document with frames replaces the whole list
-    // by the single entry kFrameMarker. A document that cannot be read adds nothing.
+    // Appends the forms of the window's document; a document with frames first replaces the whole
+    // list by the entry kFrameMarker. A document that cannot be read adds nothing.
     void addDocument(const dom::Window &window, const QString &address);
     // Appends forms that appeared in a document of that address after it completed.
     void addForms(const QString &address, const QList<dom::Form> &forms);

@@ -69,18 +69,17 @@ bool isAsciiLetterOrDigit(uchar b)
 } // namespace
 
 // Appends the field of one piece when it holds an "="; the value may itself hold "=".
-bool FieldList::appendField(QStringView piece)
+void FieldList::appendField(QStringView piece)
 {
     const qsizetype eq = piece.indexOf(QLatin1Char('='));
     if (eq < 0)
-        return false;
+        return;
     m_names.append(piece.left(eq).toString());
     m_values.append(piece.mid(eq + 1).toString());
     m_fieldsOfName[decodeUrlText(m_names.last()).toLower()].append(count() - 1);
-    return true;
 }
 
-bool FieldList::splitPostData(const QString &postData)
+void FieldList::splitPostData(const QString &postData)
 {
     m_names.clear();
     m_values.clear();
@@ -88,20 +87,10 @@ bool FieldList::splitPostData(const QString &postData)
     const QStringView text(postData);
     qsizetype start = 0;
     for (qsizetype p = text.indexOf(QLatin1Char('&')); p >= 0; p = text.indexOf(QLatin1Char('&'), start)) {
-        const QStringView piece = text.mid(start, p - start);
-        if (count() == kMaxFields) {
-            if (piece.contains(QLatin1Char('=')))
-                return false;
-        } else {
-            appendField(piece);
-        }
+        appendField(text.mid(start, p - start));
         start = p + 1;
     }
-    const QStringView last = text.mid(start);
-    if (count() == kMaxFields)
-        return !last.contains(QLatin1Char('='));
-    appendField(last);
-    return true;
+    appendField(text.mid(start));
 }
 
 // The given name is compared as it stands; callers pass it in lower case.

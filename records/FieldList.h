@@ -10,11 +10,9 @@
 // decoded once, when the text is split, so a walk over a big form costs one look-up per control.
 class FieldList {
 public:
-    static constexpr int kMaxFields = 60;
-
-    // Replaces the list by the fields of the text; false when fields past the limit were
-    // dropped (the caller shows kFieldLimitWarning).
-    bool splitPostData(const QString &postData);
+    // Replaces the list by the fields of the text, every one of them: checkout forms hold more
+    // than the edit dialog's slots.
+    void splitPostData(const QString &postData);
     QString getFieldValue(const QString &name, bool &found) const;
     bool getFieldValues(const QString &name, QStringList &values) const;
     bool setFieldValue(const QString &name, const QString &newValue, int occurrence);
@@ -23,7 +21,7 @@ public:
     const QStringList &values() const { return m_values; }
 
 private:
-    bool appendField(QStringView piece);
+    void appendField(QStringView piece);
 
     QStringList m_names;
     QStringList m_values;
@@ -34,6 +32,3 @@ QString joinPostData(const QStringList &names, const QStringList &values);
 QString decodeUrlText(const QString &text);
 QString encodeUrlText(const QString &text);
 int getHexDigitValue(QChar c);
-
-// Shown through QCoreApplication::translate("FieldList", ...).
-inline constexpr char kFieldLimitWarning[] = QT_TRANSLATE_NOOP("FieldList", "Warning: Only maximum 20 fields can be recorded!");

@@ -14,7 +14,7 @@
 class RecordRow {
 public:
     // The record's fields in their canonical order, then the row's key.
-    enum Part { Type, Name, Url, Action, PostData, Header, Frame, Key };
+    enum Part { Type, Name, Url, Action, PostData, Header, Frame, Click, Key };
 
     RecordRow() = default;
     RecordRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);

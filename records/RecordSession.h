@@ -12,6 +12,9 @@ struct RecordSession {
     QString postData;  // the submitted fields, URL-encoded
     QString header;    // the request headers; may hold line breaks
     QString frame;     // the submission's target frame
+    // The element whose click made the page's script send the form (a URL-encoded description:
+    // tag, id, name, text, index); empty when the form was sent by a button of its own or Enter.
+    QString click = {};
 
     bool operator==(const RecordSession &) const = default;
 };

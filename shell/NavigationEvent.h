@@ -17,4 +17,5 @@ struct NavigationEvent {
     QString headers;          // the request header for the body, CR LF ended; empty without a body
     bool isMainFrame = true;
     int submissionId = 0;     // a form submission the page agent reported; 0 for other navigations
+    QString click;            // the element whose click made the page's script send the form, described
 };

@@ -152,6 +152,7 @@
             value: text(element.value),
             src: isElement(element, 'input') ? text(element.src) : '',
             checked: element.checked === true,
+            disabled: element.matches(':disabled'),
         };
         if (isElement(element, 'select'))
             out.options = Array.from(element.options, (o) => ({ text: o.text, value: o.value, selected: o.selected }));
@@ -290,13 +291,83 @@
             beginSubmission(event.target, event.submitter, event);
     }
 
-    // The entry list the browser sends holds the submit button's own entry.
+    // The entry list the browser sends holds the submit button's own entry. A submit input
+    // without a value sends its default label, which only the engine knows.
     function holdsSubmitterEntry(formData, submitter) {
         if (!submitter)
             return true;
         if (submitter.type === 'image')
             return formData.has(submitter.name ? submitter.name + '.x' : 'x');
-        return !submitter.name || formData.getAll(submitter.name).includes(submitter.value);
+        if (!submitter.name)
+            return true;
+        if (isElement(submitter, 'input') && !hasAttribute.call(submitter, 'value'))
+            return formData.has(submitter.name);
+        return formData.getAll(submitter.name).includes(submitter.value);
+    }
+
+    // The user's last trusted action: a click on an element that is no field (a link, a plain
+    // button, a span), or a key. A form the page's script sends without a button of its own was
+    // sent because of that click, which playback then makes again.
+    let lastUserAction = null;
+    const buttonInputTypes = ['button', 'submit', 'reset', 'image'];
+    function clickedElement(target) {
+        if (!target || !target.closest)
+            return null;
+        const element = target.closest('a, button, input, select, textarea, label, [role=button], [onclick]') || target;
+        if (isElement(element, 'select', 'textarea', 'label')
+            || (isElement(element, 'input') && !buttonInputTypes.includes(element.type)))
+            return null;  // a field: what it holds is filled, not clicked
+        return element;
+    }
+    function onUserAction(event) {
+        if (!event.isTrusted)
+            return;
+        lastUserAction = event.type === 'click' ? { element: clickedElement(event.target) } : { element: null };
+    }
+    // What the clicked element is found by again: its tag, id, name, text and its place among the
+    // elements of its tag in the document.
+    function clickDescription(form) {
+        const element = lastUserAction && lastUserAction.element;
+        if (!element || !element.isConnected || element.ownerDocument !== form.ownerDocument)
+            return '';
+        const doc = element.ownerDocument;
+        return new URLSearchParams({
+            tag: element.localName,
+            id: text(getAttribute.call(element, 'id')),
+            name: text(getAttribute.call(element, 'name')),
+            text: visibleText(element),
+            index: String(Array.prototype.indexOf.call(doc.getElementsByTagName(element.localName), element)),
+        }).toString();
+    }
+    function visibleText(element) {
+        const shown = isElement(element, 'input') ? element.value : element.textContent;
+        return text(shown).replace(/\s+/g, ' ').trim().slice(0, 100);
+    }
+    // The element a click description names in the document: the one that agrees with it in the
+    // most of id, name and text, at least one, the nearest to its place where several do.
+    function describedElement(doc, description) {
+        const wanted = new URLSearchParams(description);
+        const tag = wanted.get('tag') || '';
+        const index = Number(wanted.get('index'));
+        let best = null;
+        let bestScore = 0;
+        let bestDistance = Infinity;
+        Array.prototype.forEach.call(doc.getElementsByTagName(tag), (element, i) => {
+            let score = 0;
+            if (wanted.get('id') && text(getAttribute.call(element, 'id')) === wanted.get('id'))
+                score += 4;
+            if (wanted.get('name') && text(getAttribute.call(element, 'name')) === wanted.get('name'))
+                score += 2;
+            if (wanted.get('text') && visibleText(element) === wanted.get('text'))
+                score += 2;
+            const distance = Math.abs(i - index);
+            if (score > bestScore || (score > 0 && score === bestScore && distance < bestDistance)) {
+                best = element;
+                bestScore = score;
+                bestDistance = distance;
+            }
+        });
+        return best;
     }
 
     // Where and how the form is sent when the submitter (or nothing) sends it.
@@ -317,13 +388,16 @@
         const url = method === 'get' ? action.replace(/[?#].*$/s, '') : action;
         const win = form.ownerDocument.defaultView;
         const id = ++submissionCount;
-        send('submission', { id, url, method, target });
+        const click = submitter ? '' : clickDescription(form);
+        send('submission', { id, url, method, target, click });
         // What was sent and the form as it stood, read once the request is on its way, so it
         // waits for nothing: the engine plans the navigation in a task queued after this one's first.
         nextTask().then(nextTask).then(() => {
             const data = new URLSearchParams(formData).toString();
             const framePath = framePathOf(win) || [];
-            send('submittedWindow', { id, data, window: snapshot(win, framePath, 1) });
+            const window = snapshot(win, framePath, 1);
+            window.submittedForm = Array.prototype.indexOf.call(form.ownerDocument.forms, form);
+            send('submittedWindow', { id, data, window });
         });
     }
 
@@ -423,6 +497,8 @@
         doc.addEventListener('submit', onSubmit, true);
         doc.addEventListener('formdata', onFormData, true);
         doc.addEventListener('load', onLoad, true);
+        doc.addEventListener('click', onUserAction, true);
+        doc.addEventListener('keydown', onUserAction, true);
     }
 
     function fireTyped(element) {
@@ -432,6 +508,8 @@
 
     function elementOf(edit) {
         const doc = documentOf(windowAt(edit.framePath) || {});
+        if (doc && edit.op === 'clickDescribed')
+            return describedElement(doc, edit.value);
         const registry = doc && registries.get(doc);
         const element = registry && registry.list[edit.element];
         return element && element.isConnected ? element : null;
@@ -443,8 +521,11 @@
             element.value = edit.value;
             break;
         case 'check':
-            element.checked = true;
-            break;
+        case 'uncheck':
+            // A click, as the user's, so that the page's own handlers run (some change the value).
+            if (element.checked !== (edit.op === 'check'))
+                element.click();
+            return true;
         case 'select': {
             const option = element.options && element.options[edit.option];
             if (!option)
@@ -475,14 +556,14 @@
     async function applyEdits(edits) {
         const written = [];
         for (const edit of edits) {
-            if (edit.op === 'click')
+            if (isClick(edit.op))
                 continue;
             const element = elementOf(edit);
             if (!element || !write(edit, element))
                 return 'gone';
             written.push(element);
         }
-        const clicks = edits.filter((edit) => edit.op === 'click');
+        const clicks = edits.filter((edit) => isClick(edit.op));
         if (!clicks.length)
             return 'done';
         await nextTask();
@@ -492,12 +573,19 @@
         for (const edit of clicks) {
             const element = elementOf(edit);
             if (!element)
-                return 'replaced';
+                return edit.op === 'clickDescribed' ? 'missing' : 'replaced';
             if (!(await enabled(element)))
                 return 'disabled';
-            element.click();
+            // Enter in a field: the form is sent as the engine sends it then, by its default button.
+            if (edit.op === 'submit')
+                element.form.requestSubmit();
+            else
+                element.click();
         }
         return 'done';
+    }
+    function isClick(op) {
+        return op === 'click' || op === 'clickDescribed' || op === 'submit';
     }
 
     // The entry list a click on the submitter would send, as the engine builds it; an engine that
@@ -563,15 +651,18 @@
         wouldSend(framePath, handle) {
             const doc = documentOf(windowAt(framePath) || {});
             const registry = doc && registries.get(doc);
-            const submitter = registry && registry.list[handle];
-            const form = submitter && submitter.isConnected && isSubmitButton(submitter) ? submitter.form : null;
+            // The button clicked sends the form with it; Enter in a field sends the field's form alone.
+            const element = registry && registry.list[handle];
+            const form = element && element.isConnected ? element.form : null;
             if (!form)
                 return JSON.stringify(null);
+            const submitter = isSubmitButton(element) ? element : null;
             return JSON.stringify({ method: sendingOf(form, submitter).method, entries: entriesOf(form, submitter) });
         },
         // Applies the edits and reports the outcome as editsApplied (ticket, result): "done";
         // "gone", an element to write is gone; "replaced", the written form was drawn again before
-        // the click; "disabled", the element to click is disabled.
+        // the click; "disabled", the element to click is disabled; "missing", no element of the
+        // page fits the description of the element to click.
         applyEdits(ticket, edits) {
             applyEdits(edits).catch(() => 'gone').then((result) => send('editsApplied', { ticket, result }));
         },

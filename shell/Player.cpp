@@ -163,6 +163,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     bool armed = m_recorder.isArmed();
     WalkContext context{m_fields, armed, m_fillMode == FillMode::AutoClick, {},
                         [this](const QString &text) { emit statusMessage(text); }};
+    context.recordedClick = record.click;
     const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
     if (found && !sendsHome(context.destination, record.action)) {
         // The recorded form would now send its values to another site: nothing is written.
@@ -182,12 +183,12 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     // In auto-click mode a fill without a click is one where nothing could be clicked.
     const bool clickFailed = m_fillMode == FillMode::AutoClick
                              && std::none_of(context.edits.cbegin(), context.edits.cend(),
-                                             [](const dom::Edit &edit) { return edit.op == dom::Edit::Op::Click; });
+                                             [](const dom::Edit &edit) { return edit.sends(); });
     // A dry run takes the click out of the edits.
     dom::Edit click;
     if (m_stopBeforeClick) {
         const auto clicked = std::find_if(context.edits.cbegin(), context.edits.cend(),
-                                          [](const dom::Edit &edit) { return edit.op == dom::Edit::Op::Click; });
+                                          [](const dom::Edit &edit) { return edit.sends(); });
         if (clicked != context.edits.cend()) {
             click = *clicked;
             context.edits.erase(clicked);
@@ -206,6 +207,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             }
             [[fallthrough]];
         case WebView::EditResult::Disabled:
+        case WebView::EditResult::Missing:
             emit statusMessage(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
             emit autoClickFailed();
             return;
@@ -232,6 +234,7 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
     bool armed = m_recorder.isArmed();  // a check leaves recording as it is
     WalkContext context{m_fields, armed};
     context.checkOnly = true;
+    context.recordedClick = record.click;
     if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
         return false;
     emit formChecked(context.fit, context.destination);

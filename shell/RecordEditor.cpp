@@ -61,8 +61,7 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
         return;
     RecordEditDialog &dialog = *m_editDialog;
     dialog.setRecordText(record.name, record.url, record.action);
-    if (!m_fields.splitPostData(record.postData))
-        emit statusMessage(QCoreApplication::translate("FieldList", kFieldLimitWarning));
+    m_fields.splitPostData(record.postData);
 
     const bool permanent = m_panel.isPermanentTabCurrent();
     dialog.setSavePermanentOffered(!permanent);

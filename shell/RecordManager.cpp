@@ -53,6 +53,11 @@ void RecordManager::loadPermanentRecords(const QString &sessionPath)
     if (!loaded.listed)
         tellFileFailure(tr("The saved records cannot be read, so the permanent list starts empty."),
                         {false, m_folder.path(), loaded.error});
+    if (!loaded.unreadableNames.isEmpty())
+        m_messages.tell(tr("These files in the session folder were not loaded: their names are not valid "
+                           "text, so they cannot be opened by name. Rename them to load them.")
+                            + QStringLiteral("\n\n") + loaded.unreadableNames.join(QLatin1Char('\n')),
+                        kProgramTitle, MessageSeam::Icon::Exclamation);
     if (loaded.hasHome)
         emit homePageLoaded(loaded.home);
     if (permanent.count() > 0)

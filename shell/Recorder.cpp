@@ -64,12 +64,12 @@ void Recorder::addForms(const QString &url, const QList<dom::Form> &forms)
     m_pageForms.addForms(url, forms);
 }
 
-int Recorder::entryFor(const QString &address, bool isQuery) const
+int Recorder::entryFor(const QString &address, bool isFormSubmission) const
 {
     const QList<PageFormList::Entry> &entries = m_pageForms.entries();
     for (int i = 0; i < entries.size(); ++i) {
         const QString &action = entries[i].action;
-        if (!action.isEmpty() && (isSameAddress(address, action) || (!isQuery && action == kFrameMarker)))
+        if (!action.isEmpty() && (isSameAddress(address, action) || (isFormSubmission && action == kFrameMarker)))
             return i;
     }
     // Today's forms often name no page in their tag (no action, "#", a button's own action):
@@ -94,13 +94,15 @@ void Recorder::onNavigation(const NavigationEvent &navigation)
         if (query < 0)
             return;
         submission.action = url.left(query);
-        submission.postData = url.mid(query + 1);
-        entry = entryFor(submission.action, true);
+        // A form sent to "#" keeps the fragment after its query; it is no part of the data.
+        submission.postData = url.mid(query + 1).section(QLatin1Char('#'), 0, 0);
+        // A query from a page with frames is taken for a form's only when the page said a form sent it.
+        entry = entryFor(submission.action, navigation.submissionId != 0);
     } else {
         submission.action = url;
         // The body is URL-encoded text: one character per byte.
         submission.postData = QString::fromLatin1(navigation.postData);
-        entry = entryFor(url, false);
+        entry = entryFor(url, true);
     }
     if (entry < 0) {
         qCDebug(lcRecorder) << "not recorded: no form of the page is sent to" << loggedAddress(submission.action);
@@ -157,7 +159,7 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
     const QString key = QStringLiteral("K") + number;
     const RecordSession record{QStringLiteral("Form"), QStringLiteral("Session") + number, submission.pageUrl,
                                submission.action, postData, submission.navigation.headers,
-                               submission.navigation.targetFrameName};
+                               submission.navigation.targetFrameName, submission.navigation.click};
     m_temporaryList.addRecordItemWithKey(key, record);
 
     // Asked once this event has returned, so the page goes on loading while the question is open.

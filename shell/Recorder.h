@@ -56,8 +56,9 @@ private:
     };
 
     void setState(bool autoRecord, bool armed);
-    // The entry of the page form list a submission to `address` belongs to; -1 when none.
-    int entryFor(const QString &address, bool isQuery) const;
+    // The entry of the page form list a submission to `address` belongs to; -1 when none. A
+    // page with frames takes a form's submission whose action matches none of its forms.
+    int entryFor(const QString &address, bool isFormSubmission) const;
     void record(const Pending &submission, const dom::Window &window);
     void offerToEdit(const QString &key);
 

@@ -76,6 +76,8 @@ WebView::EditResult editResultOf(const QString &text)
         return WebView::EditResult::Replaced;
     if (text == QLatin1String("disabled"))
         return WebView::EditResult::Disabled;
+    if (text == QLatin1String("missing"))
+        return WebView::EditResult::Missing;
     return WebView::EditResult::Gone;
 }
 
@@ -217,6 +219,7 @@ void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationT
                 continue;
             navigation.submissionId = submission.id;
             navigation.targetFrameName = submission.target;
+            navigation.click = submission.click;
             if (submission.isPost) {
                 navigation.isPost = true;
                 navigation.headers = kPostHeaders;
@@ -273,6 +276,7 @@ void WebView::onSubmission(const QJsonObject &message)
     }
     submission.isPost = message.value(QLatin1String("method")).toString() == QLatin1String("post");
     submission.target = message.value(QLatin1String("target")).toString();
+    submission.click = message.value(QLatin1String("click")).toString();
     if (m_submissions.size() == kMaxWaitingSubmissions) {
         qCDebug(lcAgent) << "dropped the oldest submission report: no navigation came for it";
         m_submissions.removeFirst();

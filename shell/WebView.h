@@ -25,8 +25,9 @@ class WebView : public QWebEngineView {
     Q_OBJECT
 public:
     // How an edit list went: all made; an element to write was gone; the page drew the written
-    // form again before the click; the element to click was disabled.
-    enum class EditResult { Done, Gone, Replaced, Disabled };
+    // form again before the click; the element to click was disabled; no element of the page
+    // fits the recorded click.
+    enum class EditResult { Done, Gone, Replaced, Disabled, Missing };
 
     explicit WebView(QWebEngineProfile *profile, QWidget *parent = nullptr);
     ~WebView() override;
@@ -79,6 +80,7 @@ private:
         QUrl url;
         bool isPost = false;
         QString target;
+        QString click;  // the element whose click made the page's script send the form
     };
     // What was sent and the submitting document, read after the submission.
     struct SubmissionContent {

@@ -71,6 +71,7 @@ bool FolderReader::next(Entry &entry)
         if (std::strcmp(found->d_name, ".") == 0 || std::strcmp(found->d_name, "..") == 0)
             continue;
         entry.name = QFile::decodeName(found->d_name);
+        entry.nameReadable = QFile::encodeName(entry.name) == found->d_name;
         // Most file systems tell the type in the listing; for the others, ask without following a link.
         unsigned char type = found->d_type;
         if (type == DT_UNKNOWN) {

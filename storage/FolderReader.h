@@ -13,6 +13,8 @@ public:
     struct Entry {
         QString name;
         bool plainFile = false;  // a regular file, not a link, folder, pipe or device
+        // The name's bytes are text in the system's encoding: the name opens the file again.
+        bool nameReadable = true;
     };
 
     explicit FolderReader(const QString &path);

@@ -121,13 +121,17 @@ QString document(const QStringList &fieldLines)
 
 QString buildSessionXml(const RecordSession &record)
 {
-    return document({element(QStringLiteral("Type"), escapedType(record.type)),
-                     element(QStringLiteral("Session"), escaped(record.name)),
-                     element(QStringLiteral("Url"), escaped(record.url)),
-                     element(QStringLiteral("Action"), escaped(record.action)),
-                     element(QStringLiteral("Postdata"), escaped(record.postData)),
-                     element(QStringLiteral("Header"), escaped(record.header)),
-                     element(QStringLiteral("Frame"), escaped(record.frame))});
+    QStringList fields{element(QStringLiteral("Type"), escapedType(record.type)),
+                       element(QStringLiteral("Session"), escaped(record.name)),
+                       element(QStringLiteral("Url"), escaped(record.url)),
+                       element(QStringLiteral("Action"), escaped(record.action)),
+                       element(QStringLiteral("Postdata"), escaped(record.postData)),
+                       element(QStringLiteral("Header"), escaped(record.header)),
+                       element(QStringLiteral("Frame"), escaped(record.frame))};
+    // Only a record whose form the page's script sent has it, so other files stay as they were.
+    if (!record.click.isEmpty())
+        fields.append(element(QStringLiteral("Click"), escaped(record.click)));
+    return document(fields);
 }
 
 QString buildHomeXml(const QString &address)
@@ -179,12 +183,12 @@ QString getTagValue(const QString &content, const QString &tagName)
     return unescaped(storedTagValue(content, tagName));
 }
 
-void parseSessionXml(const QString &content, RecordSession &record)
+bool parseSessionXml(const QString &content, RecordSession &record)
 {
     const QStringView storedType = storedTagValue(content, u"Type");
     if (storedType == kHomeType) {
         record.type = kHomeType;
-        return;
+        return true;
     }
     record.type = storedType.isEmpty() ? QStringLiteral("Form") : unescaped(storedType);
     record.name = unescaped(storedTagValue(content, u"Session"));
@@ -193,6 +197,8 @@ void parseSessionXml(const QString &content, RecordSession &record)
     record.postData = unescaped(storedTagValue(content, u"Postdata"));
     record.header = unescaped(storedTagValue(content, u"Header"));
     record.frame = unescaped(storedTagValue(content, u"Frame"));
+    record.click = unescaped(storedTagValue(content, u"Click"));
+    return false;
 }
 
 namespace {

@@ -16,7 +16,8 @@ struct FileResult {
 // is written "&amp;". The reader decodes exactly these references, so a value without "<" and
 // without such an "&" is stored byte for byte as files have always held it.
 
-// The text of a session file: ten lines joined by CR LF, no final CR LF. A record's type "Home"
+// The text of a session file: ten lines joined by CR LF (eleven with the element clicked), no
+// final CR LF. A record's type "Home"
 // is written "&#72;ome", so that only the settings file is taken for the settings file.
 QString buildSessionXml(const RecordSession &record);
 // The text of the settings file: five lines joined by CR LF, no final CR LF.
@@ -25,9 +26,11 @@ QString buildHomeXml(const QString &address);
 // The value of the first element of that tag name (letter case ignored), references decoded,
 // or the empty text.
 QString getTagValue(const QString &content, const QString &tagName);
-// Reads the seven fields of a session file. A missing or empty type reads as "Form"; for a type
-// stored as exactly "Home" (the settings file) the other six fields are left as they were.
-void parseSessionXml(const QString &content, RecordSession &record);
+// Reads the fields of a session file. A missing or empty type reads as "Form"; for a type
+// stored as exactly "Home" (the settings file) the other fields are left as they were, and the
+// result is true: the type as stored decides, so a record whose type reads "Home" once decoded
+// is a record.
+bool parseSessionXml(const QString &content, RecordSession &record);
 
 // The text of a file's bytes: UTF-8 or, when they are not valid UTF-8, Windows-1252 (the code
 // page files of earlier versions were written in).

@@ -97,6 +97,11 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSes
         if (isSessionFileName(entry.name)) {
             // A listed name stays taken even when its file is not loaded, so no save replaces it.
             takeName(entry.name);
+            // Such a name cannot be given back to the system to open, replace or delete the file.
+            if (!entry.nameReadable) {
+                result.unreadableNames.append(entry.name);
+                continue;
+            }
             // The folder's files are the program's own: a link (to a file anywhere, or to a
             // pipe that would block the read) is not loaded, nor is anything but a plain file.
             bytes.resize(0);
@@ -123,8 +128,7 @@ void SessionFolder::loadFile(const QString &name, const QString &content,
                              const std::function<void(RecordSession &&)> &take, LoadResult &result)
 {
     RecordSession record;
-    parseSessionXml(content, record);
-    if (record.type == QLatin1String("Home")) {
+    if (parseSessionXml(content, record)) {
         result.hasHome = true;
         result.home = getTagValue(content, QStringLiteral("Home"));
         return;

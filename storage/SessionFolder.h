@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@ public:
         QString home;
         bool listed = true;  // false: the folder could not be listed (error says why)
         QString error;
+        QStringList unreadableNames;  // session files not loaded: their names are not valid text
     };
 
     // Sets the folder and creates it, for the user alone, when it is missing.

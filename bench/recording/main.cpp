@@ -116,9 +116,9 @@ int main(int argc, char *argv[])
                         ratio(figures.program.medianMs(), figures.bare.medianMs()),
                         figures.program.medianMs() - figures.bare.medianMs());
             if (recording) {
-                // A record keeps the form's fields up to the most a record holds.
+                // A record keeps every field of the form.
                 const int kept = int(temporary.readRecordItem(temporary.count() - 1).postData.count(QLatin1Char('&'))) + 1;
-                const bool complete = temporary.count() > rowsBefore && kept == std::min(fields, FieldList::kMaxFields);
+                const bool complete = temporary.count() > rowsBefore && kept == fields;
                 std::printf("   %12.2f%s", figures.row.medianMs(), complete ? "" : "  (the record lacks fields!)");
             }
             std::printf("\n");

@@ -38,7 +38,7 @@ QByteArray formPage(int fields)
 QString formPagePostData(int fields)
 {
     QStringList pieces;
-    for (int i = 0; i < std::min(fields, FieldList::kMaxFields); ++i) {
+    for (int i = 0; i < fields; ++i) {
         const QString name = QStringLiteral("f%1=").arg(i);
         pieces << name + (i % 6 == 4 ? QStringLiteral("Three") : i % 6 == 5 ? QStringLiteral("on") : QStringLiteral("typed+%1").arg(i));
     }

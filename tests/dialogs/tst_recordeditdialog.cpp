@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -83,6 +84,7 @@ void tst_RecordEditDialog::showFields_data()
     QTest::newRow("none") << 0;
     QTest::newRow("one page") << 20;
     QTest::newRow("all slots") << 60;
+    QTest::newRow("75 fields: 15 beyond the slots") << 75;
 }
 
 void tst_RecordEditDialog::showFields()
@@ -95,7 +97,22 @@ void tst_RecordEditDialog::showFields()
         values << QStringLiteral("v%1").arg(i);
     }
     RecordEditDialog dialog;
-    QCOMPARE(dialog.showFields(names, values), fields);
+    const int shown = qMin(fields, int(RecordEditDialog::kSlotCount));
+    QCOMPARE(dialog.showFields(names, values), shown);
+    const QString more = findNamed<QStatusBar>(dialog, QStringLiteral("editStatusBar"))->currentMessage();
+    if (fields > shown)
+        QCOMPARE(more, QStringLiteral("Fields beyond these pages, kept as they are: %1").arg(fields - shown));
+    else
+        QVERIFY(more.isEmpty());
+    // The fields beyond the slots go back unchanged, after the edited ones.
+    for (int i = 0; i < shown; ++i)
+        fieldValue(dialog, i)->setText(QStringLiteral("edited %1").arg(i));
+    QStringList saved = values;
+    for (int i = 0; i < shown; ++i)
+        saved[i] = encodeUrlText(QStringLiteral("edited %1").arg(i));
+    QCOMPARE(dialog.editedPostData(shown), joinPostData(names, saved));
+    for (int i = 0; i < shown; ++i)
+        fieldValue(dialog, i)->setText(values[i]);
     for (int i = 0; i < RecordEditDialog::kSlotCount; ++i) {
         if (i < fields) {
             QCOMPARE(fieldName(dialog, i)->text(), names[i]);
@@ -107,7 +124,7 @@ void tst_RecordEditDialog::showFields()
             QVERIFY(!fieldValue(dialog, i)->isEnabled());
         }
     }
-    QCOMPARE(dialog.editedPostData(fields), joinPostData(names, values));
+    QCOMPARE(dialog.editedPostData(shown), joinPostData(names, values));
 }
 
 void tst_RecordEditDialog::previousFieldsDoNotCarryOver()

@@ -14,7 +14,7 @@
 
 namespace {
 
-// What a user types into one field, found by its CSS selector.
+// What a user types into one field, found by its CSS selector; no text: the user ticks that box.
 struct Typing {
     QString selector;
     QString text;
@@ -127,16 +127,24 @@ private:
     QVariant inPage(const QString &selector, const QString &expression);
     // Clicks the field and types the text with the keyboard, as a user does.
     bool type(const Typing &typing);
+
+    std::unique_ptr<LocalHttpServer> otherSite;  // another origin, for frames of other sites
 };
 
 void tst_Forms::init()
 {
     QVERIFY(startFixture());
+    otherSite = std::make_unique<LocalHttpServer>();
+    QVERIFY(otherSite->start());
+    // A captcha of another site, with a form of its own.
+    otherSite->page("/captcha", R"(<html><body><form action="/verify" method="post">
+<input type="hidden" name="token" value="t1"><input type="checkbox" name="human"></form></body></html>)");
 }
 
 void tst_Forms::cleanup()
 {
     stopFixture();
+    otherSite.reset();
 }
 
 void tst_Forms::servePage(const QByteArray &path, const QByteArray &html)
@@ -185,6 +193,8 @@ bool tst_Forms::type(const Typing &typing)
         return false;
     if (!harness->clickElement(typing.selector))
         return false;
+    if (typing.text.isEmpty())  // a box ticked
+        return BrowserHarness::waitUntil([&] { return inPage(typing.selector, QStringLiteral("e.checked")).toBool(); });
     QTest::keyClicks(harness->browser().webView().focusProxy(), typing.text);
     return BrowserHarness::waitUntil(
         [&] { return inPage(typing.selector, QStringLiteral("e.value")).toString() == typing.text; });
@@ -274,6 +284,112 @@ void tst_Forms::recordedAndSentAgain_data()
         << clickSubmitInput << false << QByteArray("/contact/send") << true
         << QStringList{QStringLiteral("phone=+1 555 0100"), QStringLiteral("guests=3"),
                        QStringLiteral("site=https://ann.example/home")};
+    // Auto Record is on before each page loads, as for a user who keeps it on.
+    QTest::newRow("GET form beside another site's captcha frame and a hidden blank frame")
+        << QByteArray("/catalogue") << QByteArray(R"(<html><body><iframe src="{other}/captcha"></iframe>
+<iframe style="display:none"></iframe><form action="/catalogue/search">
+<input type="search" name="q"><select name="sort"><option>Newest</option><option selected>Price</option></select>
+<button>Search</button></form></body></html>)")
+        << Typings{{QStringLiteral("[name=q]"), QStringLiteral("red shoes")}} << clickButton << false
+        << QByteArray("/catalogue/search") << false
+        << QStringList{QStringLiteral("q=red shoes"), QStringLiteral("sort=Price")};
+    QTest::newRow("nameless provider button first")
+        << QByteArray("/sso") << QByteArray(R"(<html><body><form action="/sso/session" method="post">
+<button type="button" onclick="void 0">Sign in with Example</button>
+<input type="email" name="email"><input type="password" name="password">
+<button type="submit">Sign in</button></form></body></html>)")
+        << kLogin << QStringLiteral("button[type=submit]") << false << QByteArray("/sso/session") << true << kLoginSent;
+    QTest::newRow("disabled field first")
+        << QByteArray("/ship") << QByteArray(R"(<html><body><form action="/ship/next" method="post">
+<input name="country" value="Norway" disabled><input name="zip"><input name="street">
+<input type="submit" value="Next"></form></body></html>)")
+        << Typings{{QStringLiteral("[name=zip]"), QStringLiteral("0150")},
+                   {QStringLiteral("[name=street]"), QStringLiteral("Main 1")}}
+        << clickSubmitInput << false << QByteArray("/ship/next") << true
+        << QStringList{QStringLiteral("zip=0150"), QStringLiteral("street=Main 1")};
+    QTest::newRow("nameless hidden input first")
+        << QByteArray("/reset") << QByteArray(R"(<html><body><form action="/reset/send" method="post">
+<input type="hidden" value="x1"><input type="email" name="email"><button>Send link</button></form></body></html>)")
+        << Typings{{QStringLiteral("[name=email]"), kEmail}} << clickButton << false << QByteArray("/reset/send")
+        << true << QStringList{QStringLiteral("email=") + kEmail};
+    QTest::newRow("named submit input without a value, action with a query")
+        << QByteArray("/old") << QByteArray(R"(<html><body><form action="/old/post?lang=en" method="post">
+<input name="user"><input type="submit" name="go"></form></body></html>)")
+        << Typings{{QStringLiteral("[name=user]"), QStringLiteral("ann")}} << clickSubmitInput << false
+        << QByteArray("/old/post") << true << QStringList{QStringLiteral("user=ann"), QStringLiteral("go=Submit")};
+    QTest::newRow("two text fields and two boxes sharing a name")
+        << QByteArray("/trip") << QByteArray(R"(<html><body><form action="/trip/plan" method="post">
+<input id="c1" name="city"><input id="c2" name="city">
+<input type="checkbox" name="list" value="1"><input type="checkbox" name="list" value="2">
+<input type="checkbox" id="l3" name="list" value="3"><input type="checkbox" id="l4" name="list" value="4">
+<input type="submit" value="Plan"></form></body></html>)")
+        << Typings{{QStringLiteral("#c1"), QStringLiteral("Lima")}, {QStringLiteral("#c2"), QStringLiteral("Cork")},
+                   {QStringLiteral("#l4"), QString()}, {QStringLiteral("#l3"), QString()}}
+        << clickSubmitInput << false << QByteArray("/trip/plan") << true
+        << QStringList{QStringLiteral("city=Lima"), QStringLiteral("city=Cork"), QStringLiteral("list=3"),
+                       QStringLiteral("list=4")};
+    QTest::newRow("two forms to one address, the second sent")
+        << QByteArray("/letters") << QByteArray(R"(<html><body>
+<form action="/letters/join" method="post"><input id="e1" type="email" name="email">
+<input type="hidden" name="list" value="daily"><button id="b1">Join daily</button></form>
+<form action="/letters/join" method="post"><input id="e2" type="email" name="email">
+<input type="hidden" name="list" value="weekly"><button id="b2">Join weekly</button></form></body></html>)")
+        << Typings{{QStringLiteral("#e2"), kEmail}} << QStringLiteral("#b2") << false << QByteArray("/letters/join")
+        << true << QStringList{QStringLiteral("email=") + kEmail, QStringLiteral("list=weekly")};
+    {
+        QByteArray checkout = R"(<html><body><form action="/checkout/pay" method="post">)";
+        QStringList pairs;
+        // The user types into the first and the last; the others hold the page's values.
+        for (int i = 1; i <= 75; ++i) {
+            const bool typed = i == 1 || i == 75;
+            checkout += (typed ? QStringLiteral(R"(<input name="f%1">)") : QStringLiteral(R"(<input name="f%1" value="v%1">)"))
+                            .arg(i)
+                            .toUtf8();
+            pairs << (typed ? QStringLiteral("f%1=v%1 typed") : QStringLiteral("f%1=v%1")).arg(i);
+        }
+        checkout += R"(<input type="submit" value="Pay"></form></body></html>)";
+        QTest::newRow("75 fields")
+            << QByteArray("/checkout") << checkout
+            << Typings{{QStringLiteral("[name=f1]"), QStringLiteral("v1 typed")},
+                       {QStringLiteral("[name=f75]"), QStringLiteral("v75 typed")}}
+            << clickSubmitInput << false << QByteArray("/checkout/pay") << true << pairs;
+    }
+    QTest::newRow("a box whose click handler changes its value")
+        << QByteArray("/terms") << QByteArray(R"(<html><body><form action="/terms/accept" method="post">
+<input name="user"><input type="checkbox" name="agree" value="no" onclick="this.value = this.checked ? 'yes' : 'no'">
+<input type="submit" value="Accept"></form></body></html>)")
+        << Typings{{QStringLiteral("[name=user]"), QStringLiteral("ann")}, {QStringLiteral("[name=agree]"), QString()}}
+        << clickSubmitInput << false << QByteArray("/terms/accept") << true
+        << QStringList{QStringLiteral("user=ann"), QStringLiteral("agree=yes")};
+    QTest::newRow("plain button whose handler calls form.submit()")
+        << QByteArray("/pay") << QByteArray(R"html(<html><body><form id="card" action="/pay/now" method="post">
+<input name="holder"><input name="number"><button type="button" class="primary"
+onclick="if (this.form.number.value) document.getElementById('card').submit()"><span>Pay now</span></button>
+</form></body></html>)html")
+        << Typings{{QStringLiteral("[name=holder]"), QStringLiteral("Ann Lee")},
+                   {QStringLiteral("[name=number]"), QStringLiteral("4111")}}
+        << QStringLiteral("button span") << false << QByteArray("/pay/now") << true
+        << QStringList{QStringLiteral("holder=Ann Lee"), QStringLiteral("number=4111")};
+    QTest::newRow("link whose handler calls requestSubmit()")
+        << QByteArray("/books") << QByteArray(R"html(<html><body><form id="find" action="/books/find">
+<input name="title"><input name="author"></form>
+<p><a href="#" id="go" onclick="event.preventDefault(); document.getElementById('find').requestSubmit()">Find</a></p>
+</body></html>)html")
+        << Typings{{QStringLiteral("[name=title]"), QStringLiteral("Emma")},
+                   {QStringLiteral("[name=author]"), QStringLiteral("Austen")}}
+        << QStringLiteral("#go") << false << QByteArray("/books/find") << false
+        << QStringList{QStringLiteral("title=Emma"), QStringLiteral("author=Austen")};
+    // The read-back does not touch the hidden field, which comes last, after the query.
+    QTest::newRow("GET form to action #, a hidden field last")
+        << QByteArray("/shelf") << QByteArray(R"(<html><body><form action="#">
+<input type="search" name="q"><input type="hidden" name="from" value="top"><button>Search</button></form></body></html>)")
+        << Typings{{QStringLiteral("[name=q]"), QStringLiteral("blue cats")}} << clickButton << false
+        << QByteArray("/shelf") << false << QStringList{QStringLiteral("q=blue cats"), QStringLiteral("from=top")};
+    QTest::newRow("Enter in the only field of a form without a button")
+        << QByteArray("/quick") << QByteArray(R"(<html><body><h1>Gift card</h1><form action="/quick/go" method="post">
+<label>Code <input name="code"></label></form></body></html>)")
+        << Typings{{QStringLiteral("[name=code]"), QStringLiteral("ab 12")}} << QString() << false
+        << QByteArray("/quick/go") << true << QStringList{QStringLiteral("code=ab 12")};
     const QStringList frameworkSent = kLoginSent + QStringList{QStringLiteral("go=in")};
     QTest::newRow("React, controlled inputs") << QByteArray("/react") << reactLogin(ReactForm::SentByButton) << kLogin
                                               << clickButton << true << QByteArray("/react/session") << true
@@ -307,7 +423,7 @@ void tst_Forms::recordedAndSentAgain()
                                 .arg(missing)));
     }
     server->page(destination, kReceived);
-    servePage(page, html);
+    servePage(page, html.replace("{other}", otherSite->url(QString()).toString().toUtf8()));
 
     // Typed and submitted by the user, recorded.
     BrowserWindow *browser = &harness->start(QStringLiteral("about:blank"));
@@ -322,6 +438,7 @@ void tst_Forms::recordedAndSentAgain()
     if (gated)
         QTRY_COMPARE_WITH_TIMEOUT(inPage(submit, isDisabled), QVariant(false), 20000);
     harness->messages.script({MessageSeam::Answer::No});
+    harness->forgetCompleted();  // the page's frames
     if (submit.isEmpty())
         QTest::keyClick(browser->webView().focusProxy(), Qt::Key_Return);
     else
@@ -339,9 +456,10 @@ void tst_Forms::recordedAndSentAgain()
     // The address the engine went to (before its query), which names the destination; for a form
     // sent to "#" it ends in "#".
     QVERIFY(BrowserHarness::waitUntil([this] { return !harness->completedUrls().isEmpty(); }));
+    // A post keeps the action's own query.
     const QString arrivedAt = harness->completedUrls().first().section(QLatin1Char('?'), 0, 0);
     QCOMPARE(QUrl(arrivedAt).adjusted(QUrl::RemoveFragment), server->url(QString::fromLatin1(destination)));
-    QCOMPARE(record.action, arrivedAt);
+    QCOMPARE(record.action, isPost ? harness->completedUrls().first() : arrivedAt);
     QCOMPARE(sentPairs(record.postData.toLatin1()), typed);
     QCOMPARE(record.header, isPost ? kPostHeader : QString());
     QCOMPARE(record.frame, QString());

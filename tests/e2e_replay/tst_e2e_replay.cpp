@@ -233,7 +233,9 @@ void tst_Replay::outcomes()
         return answer;
     });
     server->page("/formless", "<html><body><p>no form today</p></body></html>");
-    server->page("/noclick", R"(<html><body><form action="/check" method="post"><input name="user"></form></body></html>)");
+    // No button, and two fields: Enter would not send it either.
+    server->page("/noclick", R"(<html><body><form action="/check" method="post"><input name="user">
+<input name="pin"></form></body></html>)");
     server->page("/failing", R"(<html><body><form action="/broken" method="post"><input name="user">
 <input type="submit"></form></body></html>)");
     server->handle("/broken", [](const LocalHttpServer::Request &) {

@@ -23,7 +23,7 @@ inline dom::Window loadSnapshot(const QString &name)
 // One line per edit, "[frame path] element op argument", so a failing comparison reads plainly.
 inline QStringList describe(const dom::EditList &edits)
 {
-    static const char *const ops[] = {"value", "check", "select", "click"};
+    static const char *const ops[] = {"value", "check", "select", "click", "uncheck", "clickDescribed", "submit"};
     QStringList lines;
     for (const dom::Edit &edit : edits) {
         QStringList path;
@@ -31,7 +31,7 @@ inline QStringList describe(const dom::EditList &edits)
             path.append(QString::number(index));
         QString line = QStringLiteral("[%1] %2 %3").arg(path.join(u','), QString::number(edit.element),
                                                          QLatin1String(ops[int(edit.op)]));
-        if (edit.op == dom::Edit::Op::Value)
+        if (edit.op == dom::Edit::Op::Value || edit.op == dom::Edit::Op::ClickDescribed)
             line += QStringLiteral(" \"%1\"").arg(edit.value);
         if (edit.op == dom::Edit::Op::Select)
             line += u' ' + QString::number(edit.option);

@@ -67,18 +67,16 @@ void TestAutoClick::clicksImageAfterRecordedText()
     QFETCH(int, clicked);
     FieldList fields;
     bool recordFlag = false;
-    QStringList statusTexts;
     WalkContext context{fields, recordFlag};
-    context.showStatus = [&statusTexts](const QString &text) { statusTexts.append(text); };
 
     context.destination = QStringLiteral("http://a.example/form-action");
     const dom::Document document = documentOfInputs(inputs);
-    clickImageInput(document, names, context);
+    const bool found = clickImageInput(document, names, context);
 
+    QCOMPARE(found, clicked >= 0);
     if (clicked < 0) {
         QVERIFY(context.edits.isEmpty());
         QCOMPARE(context.destination, "http://a.example/form-action");
-        QCOMPARE(statusTexts, QStringList{kAutoClickFailedText});
     } else {
         QCOMPARE(context.edits.size(), 1);
         const dom::Edit &edit = context.edits.first();
@@ -86,7 +84,6 @@ void TestAutoClick::clicksImageAfterRecordedText()
         QCOMPARE(edit.op, dom::Edit::Op::Click);
         QCOMPARE(edit.framePath, QList<int>{2});
         QCOMPARE(context.destination, document.elements.at(clicked).sendsTo);
-        QVERIFY(statusTexts.isEmpty());
     }
 }
 

@@ -15,6 +15,7 @@ FormCheck checked(const QStringList &missing, const QStringList &newFields, int 
     check.result = FormCheck::Result::Checked;
     check.fit.missingFields = missing;
     check.fit.newFields = newFields;
+    check.fit.clicks = clickTarget >= 0;
     check.fit.clickTarget = clickTarget;
     check.destination = destination;
     return check;

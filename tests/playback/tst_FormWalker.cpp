@@ -49,6 +49,15 @@ class TestFormWalker : public QObject {
     Q_OBJECT
 private slots:
     void earliestMatchingFormWithRecordedFirstElement();
+    void formChoice_data();
+    void formChoice();
+    void formWithOnlyUnrecordedControlsPassedOver();
+    void readsTheFormSent_data();
+    void readsTheFormSent();
+    void repeatedNames_data();
+    void repeatedNames();
+    void repeatedNamesRead_data();
+    void repeatedNamesRead();
     void writeRules_data();
     void writeRules();
     void textBoxesEmptiedCheckBoxesKept();
@@ -58,10 +67,12 @@ private slots:
     void modeTexts();
     void clickAfterWrite_data();
     void clickAfterWrite();
+    void clickForScriptSentForms_data();
+    void clickForScriptSentForms();
     void shadowedAction_data();
     void shadowedAction();
     void noMatchingForm();
-    void fieldLimitWarning();
+    void everyFieldReadBack();
     void frames_data();
     void frames();
     void unreachableWindow();
@@ -74,14 +85,135 @@ private slots:
 
 void TestFormWalker::earliestMatchingFormWithRecordedFirstElement()
 {
-    // Form 0 starts with an unnamed button (not recorded): passed over. Form 1 is the match;
-    // form 2 matches too but comes later and is left alone.
+    // Form 0 starts with an unnamed button, which sends nothing: its first control that does is
+    // "user", so it holds the record as well as forms 1 and 2, and comes first. Its one text
+    // box and no button: Enter in that box sends it.
     const dom::Window page = loadSnapshot(QStringLiteral("two_forms.json"));
     Walk walk(true);
     QString postData = QStringLiteral("user=ann");
     QVERIFY(walk.forms(QStringLiteral("WRITE"), page, kLogin, postData));
-    QCOMPARE(describe(walk.context.edits), QStringList({"[] 2 value \"ann\"", "[] 3 click"}));
+    QCOMPARE(describe(walk.context.edits), QStringList({"[] 1 value \"ann\"", "[] 1 submit"}));
     QCOMPARE(postData, QStringLiteral("user=ann"));
+}
+
+void TestFormWalker::formChoice_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QStringList>("edits");
+
+    QTest::newRow("nameless provider button first")
+        << "http://127.0.0.1/login" << "email=a&password=p"
+        << QStringList{"[] 1 value \"a\"", "[] 2 value \"p\"", "[] 3 click"};
+    QTest::newRow("disabled field first, and not written")
+        << "http://127.0.0.1/disabled-first" << "email=a" << QStringList{"[] 5 value \"a\"", "[] 6 click"};
+    QTest::newRow("nameless hidden input first")
+        << "http://127.0.0.1/hidden-first" << "q=x" << QStringList{"[] 8 value \"x\"", "[] 9 click"};
+    QTest::newRow("two forms to one address: the second by its hidden value")
+        << "http://127.0.0.1/subscribe" << "email=a&list=weekly" << QStringList{"[] 13 value \"a\"", "[] 15 click"};
+    QTest::newRow("two forms to one address: alike, the first")
+        << "http://127.0.0.1/subscribe" << "email=a&list=daily" << QStringList{"[] 10 value \"a\"", "[] 12 click"};
+    QTest::newRow("the form holding the most recorded names")
+        << "http://127.0.0.1/login2" << "email=a&password=p"
+        << QStringList{"[] 18 value \"a\"", "[] 19 value \"p\"", "[] 20 click"};
+}
+
+void TestFormWalker::formChoice()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, postData);
+    QFETCH(QStringList, edits);
+    const dom::Window page = loadSnapshot(QStringLiteral("choice.json"));
+    Walk walk(true);
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QCOMPARE(describe(walk.context.edits), edits);
+}
+
+void TestFormWalker::formWithOnlyUnrecordedControlsPassedOver()
+{
+    // The help button is the only control of the first form that sends anything, and is not recorded.
+    const dom::Window page = loadSnapshot(QStringLiteral("choice.json"));
+    page.document->forms[5].elements = {23};
+    Walk walk(true);
+    QString postData = QStringLiteral("email=a");
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/login2"), postData));
+    QCOMPARE(describe(walk.context.edits), QStringList({"[] 18 value \"a\"", "[] 19 value \"\"", "[] 20 click"}));
+}
+
+void TestFormWalker::readsTheFormSent_data()
+{
+    QTest::addColumn<int>("submittedForm");
+    QTest::addColumn<QString>("postData");
+
+    // Both forms hold the name alike; without a word from the page the first is read.
+    QTest::newRow("not told: the first") << -1 << "email=";
+    QTest::newRow("told: the second") << 8 << "email=b%40x.org";
+}
+
+void TestFormWalker::readsTheFormSent()
+{
+    QFETCH(int, submittedForm);
+    QFETCH(QString, postData);
+    const dom::Window page = loadSnapshot(QStringLiteral("choice.json"));
+    page.document->submittedForm = submittedForm;
+    page.document->frames.append(dom::Window{QStringLiteral("about:blank"), {0}, loadSnapshot(QStringLiteral("choice.json")).document});
+    Walk walk;
+    QString read = QStringLiteral("email=b%40x.org");
+    QString address = QStringLiteral("http://127.0.0.1/news");
+    QVERIFY(walkFrames(page, QStringLiteral("READ"), address, read, walk.context));
+    QCOMPARE(read, postData);
+}
+
+void TestFormWalker::repeatedNames_data()
+{
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QStringList>("edits");
+
+    const QStringList cities{"[] 0 value \"Lima\"", "[] 1 value \"Cork\""};
+    // Boxes 4 and 6 are ticked on the page, and their values are not in the record: unticked.
+    QTest::newRow("two texts, two boxes of one name")
+        << "city=Lima&city=Cork&list=4&list=1"
+        << cities + QStringList{"[] 2 check", "[] 4 uncheck", "[] 5 check", "[] 6 uncheck"};
+    QTest::newRow("box whose value its click changes: by its place")
+        << "city=Lima&city=Cork&agree=yes" << cities + QStringList{"[] 7 check"};
+    QTest::newRow("hidden field before a box of its name, box not sent")
+        << "city=Lima&city=Cork&x=0" << cities;
+    QTest::newRow("hidden field before a box of its name, box sent")
+        << "city=Lima&city=Cork&x=0&x=1" << cities + QStringList{"[] 9 check"};
+    QTest::newRow("radio group: one value") << "city=Lima&city=Cork&size=s&size=m" << cities + QStringList{"[] 10 check"};
+    QTest::newRow("two lists of one name") << "city=Lima&city=Cork&day=Tue&day=Mon"
+                                           << cities + QStringList{"[] 12 select 1", "[] 13 select 0"};
+}
+
+void TestFormWalker::repeatedNames()
+{
+    QFETCH(QString, postData);
+    QFETCH(QStringList, edits);
+    const dom::Window page = loadSnapshot(QStringLiteral("repeated.json"));
+    Walk walk;
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/move"), postData));
+    QCOMPARE(describe(walk.context.edits), edits);
+}
+
+void TestFormWalker::repeatedNamesRead_data()
+{
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("each control into its own field")
+        << "city=&city=&list=9&list=9&size=&day=x&day=y"
+        << "city=Oslo&city=Rome&list=3&list=5&size=m&day=Mon&day=Tue";
+    QTest::newRow("equal fields keep their encoding") << "city=Osl%6F&city=Rome" << "city=Osl%6F&city=Rome";
+}
+
+void TestFormWalker::repeatedNamesRead()
+{
+    QFETCH(QString, postData);
+    QFETCH(QString, read);
+    const dom::Window page = loadSnapshot(QStringLiteral("repeated.json"));
+    Walk walk;
+    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/move"), postData));
+    QCOMPARE(postData, read);
 }
 
 void TestFormWalker::writeRules_data()
@@ -93,7 +225,8 @@ void TestFormWalker::writeRules_data()
     QTest::newRow("text gets the decoded value") << "user=a%20b+c" << 0 << QStringList{"value \"a b c\""};
     QTest::newRow("unrecorded text emptied") << "user=a" << 1 << QStringList{"value \"\""};
     QTest::newRow("checkbox of equal value") << "user=a&news=yes" << 2 << QStringList{"check"};
-    QTest::newRow("checkbox of other value") << "user=a&news=no" << 2 << QStringList{};
+    // A page script may change a box's value on click: a box of the name is ticked by its place.
+    QTest::newRow("checkbox of other value, by its place") << "user=a&news=no" << 2 << QStringList{"check"};
     QTest::newRow("unrecorded checkbox kept") << "user=a" << 2 << QStringList{};
     QTest::newRow("radio: first recorded value only") << "user=a&size=m&size=s" << 4 << QStringList{"check"};
     QTest::newRow("radio: later value ignored") << "user=a&size=m&size=s" << 3 << QStringList{};
@@ -228,6 +361,50 @@ void TestFormWalker::clickAfterWrite()
     QVERIFY(walk.statusTexts.isEmpty());
 }
 
+// A form sent by the page's script when the user clicked an element: that element is clicked
+// again, even where the form has a submit button. Without one, Enter in the only field sends it.
+void TestFormWalker::clickForScriptSentForms_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QString>("recordedClick");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("statusTexts");
+
+    const QString link = QStringLiteral("tag=a&id=go&name=&text=Continue&index=3");
+    QTest::newRow("recorded click")
+        << kLogin << "User=ann&pass=pw" << link
+        << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\"", "[] -1 clickDescribed \"" + link + "\""}
+        << QStringList{};
+    QTest::newRow("no button, one field: Enter in it")
+        << "http://127.0.0.1/one" << "code=x" << QString() << QStringList{"[] 5 value \"x\"", "[] 5 submit"}
+        << QStringList{};
+    QTest::newRow("no button, two fields: the click is the user's")
+        << "http://127.0.0.1/two" << "a=1&b=2" << QString() << QStringList{"[] 6 value \"1\"", "[] 7 value \"2\""}
+        << QStringList{kAutoClickFailedText};
+}
+
+void TestFormWalker::clickForScriptSentForms()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, postData);
+    QFETCH(QString, recordedClick);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, statusTexts);
+    const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
+    dom::Document &document = *page.document;
+    document.elements.append({dom::Element{QStringLiteral("text"), QStringLiteral("code")},
+                              dom::Element{QStringLiteral("text"), QStringLiteral("a")},
+                              dom::Element{QStringLiteral("password"), QStringLiteral("b")}});
+    document.forms.append({dom::Form{QStringLiteral("http://127.0.0.1/one"), {}, {}, {}, {5}},
+                           dom::Form{QStringLiteral("http://127.0.0.1/two"), {}, {}, {}, {6, 7}}});
+    Walk walk(true);
+    walk.context.recordedClick = recordedClick;
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QCOMPARE(describe(walk.context.edits), edits);
+    QCOMPARE(walk.statusTexts, statusTexts);
+}
+
 void TestFormWalker::shadowedAction_data()
 {
     QTest::addColumn<QString>("id");
@@ -264,18 +441,20 @@ void TestFormWalker::noMatchingForm()
     QCOMPARE(walk.fields.names(), QStringList{"user"});
 }
 
-void TestFormWalker::fieldLimitWarning()
+void TestFormWalker::everyFieldReadBack()
 {
+    // A checkout form holds more fields than the edit dialog has slots: each is kept.
     QStringList pieces{QStringLiteral("user=bob")};
-    for (int i = 1; i <= FieldList::kMaxFields; ++i)
+    for (int i = 1; i <= 75; ++i)
         pieces.append(QStringLiteral("f%1=%1").arg(i));
     QString postData = pieces.join(u'&');
     const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
     Walk walk;
     QVERIFY(walk.forms(QStringLiteral("READ"), page, kLogin, postData));
-    QCOMPARE(walk.statusTexts, QStringList{kFieldLimitWarning});
-    QCOMPARE(walk.fields.count(), FieldList::kMaxFields);
+    QVERIFY(walk.statusTexts.isEmpty());
+    QCOMPARE(walk.fields.count(), 76);
     QVERIFY(postData.startsWith(u"user=ann&f1=1&"));
+    QVERIFY(postData.endsWith(u"&f75=75"));
 }
 
 void TestFormWalker::frames_data()

@@ -99,9 +99,9 @@ void TestHomeOrigin::documentsOfOtherOriginsAreNotWalked_data()
     QTest::newRow("all of one site: the frame's form")
         << kRecordPage << "http://127.0.0.1/login.html" << true << QStringList{"[1] 0 value \"ann\"", "[1] 1 click"};
     QTest::newRow("the frame now holds another site's page: the top's form")
-        << kRecordPage << "http://127.0.0.2/login.html" << true << QStringList{"[] 0 value \"ann\""};
+        << kRecordPage << "http://127.0.0.2/login.html" << true << QStringList{"[] 0 value \"ann\"", "[] 0 submit"};
     QTest::newRow("a frame of about:blank is not known to be of the site")
-        << kRecordPage << "about:blank" << true << QStringList{"[] 0 value \"ann\""};
+        << kRecordPage << "about:blank" << true << QStringList{"[] 0 value \"ann\"", "[] 0 submit"};
     QTest::newRow("recorded on another site: nothing") << "http://127.0.0.2/frames.html"
                                                        << "http://127.0.0.2/login.html" << false << QStringList{};
 }

@@ -63,14 +63,15 @@ void TestPageFormList::documentsAppendedInOrder()
     QCOMPARE(actions(list), QStringList({"/search.asp", "/login.asp", "find.cgi", ""}));
 }
 
+// The page's own forms follow its marker: a page with an advert or captcha frame keeps them.
 void TestPageFormList::framesetReplacesTheList()
 {
     PageFormList list;
     list.addDocument(loadSnapshot(QStringLiteral("login.json")), QStringLiteral("http://127.0.0.1/login.asp"));
     list.addDocument(loadSnapshot(QStringLiteral("frameset.json")), QStringLiteral("http://127.0.0.1/frames.html"));
-    QCOMPARE(list.count(), 1);
-    QCOMPARE(pageUrls(list), QStringList{"http://127.0.0.1/frames.html"});
-    QCOMPARE(actions(list), QStringList{kFrameMarker});
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(pageUrls(list), QStringList({"http://127.0.0.1/frames.html", "http://127.0.0.1/frames.html"}));
+    QCOMPARE(actions(list), QStringList({kFrameMarker, "/login.asp"}));
 }
 
 // A form a script builds after the page completed is listed once it appears, under the address
@@ -90,7 +91,7 @@ void TestPageFormList::formsAppearingLaterJoinInOrder()
     // Also after a frameset's marker, which only a completed frameset replaces the list with.
     list.addDocument(loadSnapshot(QStringLiteral("frameset.json")), QStringLiteral("http://127.0.0.1/frames.html"));
     list.addForms(QStringLiteral("http://127.0.0.1/menu.html"), {formWithAction(QStringLiteral("/late.asp"))});
-    QCOMPARE(actions(list), QStringList({kFrameMarker, "/late.asp"}));
+    QCOMPARE(actions(list), QStringList({kFrameMarker, "/login.asp", "/late.asp"}));
 }
 
 void TestPageFormList::startsAgainAfterClear()

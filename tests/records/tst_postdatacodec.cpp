@@ -7,8 +7,8 @@ class tst_PostDataCodec : public QObject {
 private slots:
     void split_data();
     void split();
-    void fieldLimit_data();
-    void fieldLimit();
+    void everyFieldKept_data();
+    void everyFieldKept();
     void lookUpsOfRepeatedName();
     void lookUpByName_data();
     void lookUpByName();
@@ -50,7 +50,7 @@ void tst_PostDataCodec::split()
     QFETCH(QStringList, values);
     FieldList list;
     list.splitPostData(QStringLiteral("old=1&older=2"));
-    QVERIFY(list.splitPostData(text));
+    list.splitPostData(text);
     QCOMPARE(list.names(), names);
     QCOMPARE(list.values(), values);
 }
@@ -67,28 +67,29 @@ QString numberedFields(int n)
 
 } // namespace
 
-void tst_PostDataCodec::fieldLimit_data()
+void tst_PostDataCodec::everyFieldKept_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("complete");
-    QTest::newRow("60 fields") << numberedFields(60) << true;
-    QTest::newRow("61 fields") << numberedFields(61) << false;
-    QTest::newRow("70 fields") << numberedFields(70) << false;
-    QTest::newRow("60 and a lone ampersand") << numberedFields(60) + "&" << true;
-    QTest::newRow("60 and junk") << numberedFields(60) + "&junk" << true;
-    QTest::newRow("60, junk and a field") << numberedFields(60) + "&junk&x=1" << false;
+    QTest::addColumn<int>("count");
+    QTest::newRow("60 fields") << numberedFields(60) << 60;
+    QTest::newRow("61 fields") << numberedFields(61) << 61;
+    QTest::newRow("99 fields") << numberedFields(99) << 99;
+    QTest::newRow("60, junk and a field") << numberedFields(60) + "&junk&f61=61" << 61;
 }
 
-void tst_PostDataCodec::fieldLimit()
+void tst_PostDataCodec::everyFieldKept()
 {
     QFETCH(QString, text);
-    QFETCH(bool, complete);
+    QFETCH(int, count);
     FieldList list;
-    QCOMPARE(list.splitPostData(text), complete);
-    QCOMPARE(list.count(), FieldList::kMaxFields);
-    QCOMPARE(list.values().size(), FieldList::kMaxFields);
+    list.splitPostData(text);
+    QCOMPARE(list.count(), count);
+    QCOMPARE(list.values().size(), count);
     QCOMPARE(list.names().first(), QStringLiteral("f1"));
-    QCOMPARE(list.names().last(), QStringLiteral("f60"));
+    QCOMPARE(list.names().last(), QStringLiteral("f%1").arg(count));
+    bool found = false;
+    QCOMPARE(list.getFieldValue(QStringLiteral("f%1").arg(count), found), QString::number(count));
+    QVERIFY(found);
 }
 
 void tst_PostDataCodec::lookUpsOfRepeatedName()
@@ -130,8 +131,8 @@ void tst_PostDataCodec::lookUpByName_data()
                                            << QStringList{"1", "2", "3"};
     QTest::newRow("name given with capitals") << "C=1" << "C" << QStringList{};
     QTest::newRow("empty name") << "=x&a=1" << "" << QStringList{"x"};
-    QTest::newRow("field past the limit") << numberedFields(60) + "&x=1" << "x" << QStringList{};
-    QTest::newRow("last field within the limit") << numberedFields(60) + "&x=1" << "f60" << QStringList{"60"};
+    QTest::newRow("field past the 60th") << numberedFields(60) + "&x=1" << "x" << QStringList{"1"};
+    QTest::newRow("60th field") << numberedFields(60) + "&x=1" << "f60" << QStringList{"60"};
     QTest::newRow("field of the previous split") << "y=1" << "stale" << QStringList{};
 }
 

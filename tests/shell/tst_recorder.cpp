@@ -52,6 +52,8 @@ private slots:
     void nothingRecordedUnlessOnAndArmed();
     void formsAppearingLaterAreListed();
     void submittedDocumentReadLater();
+    void pageWithFrames_data();
+    void pageWithFrames();
     void recordingChangesAreTold();
 
 private:
@@ -92,6 +94,8 @@ void tst_Recorder::submissionsRecorded_data()
     QTest::newRow("a button's own action") << "http://h/elsewhere" << QByteArray("u=a") << login << "http://h/elsewhere" << "u=a";
     QTest::newRow("query to a form without action") << login + "?q=shoes" << QByteArray() << login << login << "q=shoes";
     QTest::newRow("query to the tag's action") << "http://h/search?q=x" << QByteArray() << login << "http://h/search" << "q=x";
+    QTest::newRow("query to action \"#\": no fragment in the data")
+        << login + "?q=shoes#" << QByteArray() << login << login << "q=shoes";
     QTest::newRow("link without a query") << "http://h/elsewhere" << QByteArray() << "" << "" << "";
     QTest::newRow("matches nothing listed") << "http://h/unknown" << QByteArray("u=a") << "" << "" << "";
 }
@@ -201,6 +205,44 @@ void tst_Recorder::submittedDocumentReadLater()
     m_recorder->onNavigation(navigation);
     m_recorder->onSubmissionRead(9, {}, submitting);
     QCOMPARE(m_temporary->count(), 1);
+}
+
+// A page with frames (an advert, a captcha) keeps its own forms listed after its marker; a form
+// of one of its frames is taken by the marker, GET like POST, but a link with a query is not.
+void tst_Recorder::pageWithFrames_data()
+{
+    QTest::addColumn<QString>("navigation");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("fromForm");
+    QTest::addColumn<QString>("action");  // empty: no record
+
+    QTest::newRow("the page's own GET form") << "http://h/find?q=x" << QByteArray() << true << "http://h/find";
+    QTest::newRow("a frame's GET form") << "http://h/frame/go?u=a" << QByteArray() << true << "http://h/frame/go";
+    QTest::newRow("a frame's POST form") << "http://h/frame/go" << QByteArray("u=a") << true << "http://h/frame/go";
+    QTest::newRow("a link with a query") << "http://h/news?id=3" << QByteArray() << false << "";
+}
+
+void tst_Recorder::pageWithFrames()
+{
+    QFETCH(QString, navigation);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, fromForm);
+    QFETCH(QString, action);
+    dom::Window top = page(QStringLiteral("http://h/page"), {{"/find", "http://h/find"}});
+    top.document->frames = {dom::Window{QStringLiteral("http://other/captcha"), {0}, nullptr}};
+    m_recorder->addDocument(top, QStringLiteral("http://h/page"));
+
+    NavigationEvent event = body.isEmpty() ? get(navigation) : post(navigation, body);
+    event.submissionId = fromForm ? 4 : 0;
+    event.window = top;
+    m_recorder->onNavigation(event);
+    if (action.isEmpty()) {
+        QCOMPARE(m_temporary->count(), 0);
+        return;
+    }
+    QCOMPARE(m_temporary->count(), 1);
+    QCOMPARE(m_temporary->readRecordItem(0).url, QStringLiteral("http://h/page"));
+    QCOMPARE(m_temporary->readRecordItem(0).action, action);
 }
 
 void tst_Recorder::recordingChangesAreTold()

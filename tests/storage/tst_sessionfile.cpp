@@ -142,6 +142,9 @@ void tst_SessionFile::roundTrip_data()
     QTest::newRow("spaces and line ends kept")
         << RecordSession{"Form", "  padded  ", "http://h/", "http://h/", "a=1\n", "\r\nX: y\r\n", " f "};
     QTest::newRow("non-ASCII text") << RecordSession{"Form", QString::fromUtf8("Ünïcödé 漢字 😀"), "http://h/ü", "", "", "", ""};
+    QTest::newRow("the element the user clicked")
+        << RecordSession{"Form", "Script sent", "http://h/a", "http://h/b", "a=1", "", "",
+                         "tag=a&id=&name=&text=Continue+%3E&index=2"};
 }
 
 void tst_SessionFile::roundTrip()

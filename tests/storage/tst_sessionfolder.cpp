@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -71,6 +72,10 @@ private slots:
     void openCreatesFolderForOwnerOnly();
     void load_data();
     void load();
+    void recordOfTypeHomeKeepsItsType();
+#ifdef Q_OS_UNIX
+    void nameNotValidTextIsNamed();
+#endif
     void loadPumpsEvents();
     void windows1252FileIsSavedAsUtf8();
     void saveWritesFileNamedByAddress();
@@ -136,6 +141,13 @@ void tst_SessionFolder::load_data()
         << QStringList{"x.xml"} << QStringList{"<Type>home</Type><Url>u</Url>"} << QStringList{"u"} << QString();
     QTest::newRow("empty home address")
         << QStringList{"Quillset.xml"} << QStringList{buildHomeXml("")} << QStringList{} << "";
+    // Its file writes the type "&#72;ome": a record, beside the settings file, which keeps its address.
+    RecordSession homeRecord = form("http://host/home");
+    homeRecord.type = QStringLiteral("Home");
+    QTest::newRow("a record of type Home")
+        << QStringList{"host_home.xml", "Quillset.xml"}
+        << QStringList{QString::fromUtf8(fileBytes(homeRecord)), settings} << QStringList{"http://host/home"}
+        << "http://start.example/";
 }
 
 void tst_SessionFolder::load()
@@ -157,6 +169,38 @@ void tst_SessionFolder::load()
         QCOMPARE(loaded.home, home);
     QCOMPARE(filesIn(f.path).size(), names.size());  // loading changes nothing
 }
+
+void tst_SessionFolder::recordOfTypeHomeKeepsItsType()
+{
+    Fixture f;
+    RecordSession record = form("http://host/home");
+    record.type = QStringLiteral("Home");
+    QVERIFY(f.folder.save(record).ok);
+    const SessionFolder::LoadResult loaded = f.folder.load();
+    QCOMPARE(loaded.records.size(), 1);
+    QCOMPARE(loaded.records.first(), record);
+    QVERIFY(!loaded.hasHome);
+}
+
+#ifdef Q_OS_UNIX
+// A name whose bytes are not UTF-8 cannot be opened again by its decoded name: it is named.
+void tst_SessionFolder::nameNotValidTextIsNamed()
+{
+    Fixture f;
+    const QByteArray badName = QFile::encodeName(f.path) + "/caf\xe9.xml";
+    FILE *out = std::fopen(badName.constData(), "wb");
+    QVERIFY(out);
+    const QByteArray content = fileBytes(form("http://host/cafe"));
+    std::fwrite(content.constData(), 1, size_t(content.size()), out);
+    std::fclose(out);
+    QVERIFY(f.folder.save(form("http://host/a")).ok);
+    const SessionFolder::LoadResult loaded = f.folder.load();
+    QCOMPARE(urlsOf(loaded.records), QStringList{"http://host/a"});
+    QCOMPARE(loaded.unreadableNames.size(), 1);
+    QVERIFY(loaded.unreadableNames.first().startsWith(u"caf"));
+    QVERIFY(loaded.unreadableNames.first().endsWith(u".xml"));
+}
+#endif
 
 void tst_SessionFolder::loadPumpsEvents()
 {
