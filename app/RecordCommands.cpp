@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/RecordCommands.h"
 
 #include "dialogs/UnattendedMessages.h"

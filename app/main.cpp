@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/RecordCommands.h"
 #include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"

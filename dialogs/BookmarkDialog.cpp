@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/BookmarkDialog.h"
 
 BookmarkDialog::BookmarkDialog(QWidget *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/MessageBoxSeam.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/RecordDialog.h"
 
 #include "dialogs/CaptionFit.h"

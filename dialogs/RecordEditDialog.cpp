@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/RecordEditDialog.h"
 
 #include "dialogs/Twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback/AutoClick.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback/DomModel.h"
 
 #include <QStringList>

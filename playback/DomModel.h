@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The document object model the form walker works on: a snapshot of one loaded document (and its

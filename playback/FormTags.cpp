@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback/FormTags.h"
 
 FormTagIndex::FormTagIndex(const QList<dom::Form> &forms)

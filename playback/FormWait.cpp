@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback/FormWait.h"
 
 FormWait::FormWait(QObject *parent) : QObject(parent)

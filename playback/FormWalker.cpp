@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback/FormWalker.h"
 
 #include "playback/AutoClick.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback/HomeOrigin.h"
 
 #include "records/AddressHelpers.h"

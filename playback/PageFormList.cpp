@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback/PageFormList.h"
 
 void PageFormList::addDocument(const dom::Window &window, const QString &address)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback/PlaybackTrigger.h"
 
 QList<int> playbackCandidateRows(const RecordList &permanent, const QString &url)

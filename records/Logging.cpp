@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "records/Logging.h"
 
 #include <QUrl>

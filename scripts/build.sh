@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds Quillset into build/ (or $QUILLSET_BUILD_DIR). QUILLSET_WARNINGS_AS_ERRORS=ON
 # makes any compiler warning fail the build, as the tests' run does.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that every C++ source and header is laid out as clang-format writes it with .clang-format;
 # clang-format names each place that differs and the script fails. `clang-format -i FILE` fixes one.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/HomePageDialog.h"
 
 #include "dialogs/CaptionFit.h"

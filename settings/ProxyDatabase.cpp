@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ProxyDatabase.h"
 
 #include "records/Logging.h"

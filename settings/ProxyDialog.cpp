@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ProxyDialog.h"
 
 #include "dialogs/CaptionFit.h"

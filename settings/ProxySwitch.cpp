@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ProxySwitch.h"
 
 #include "records/Logging.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/AboutDialog.h"
 
 #include "shell/ProgramIcon.h"

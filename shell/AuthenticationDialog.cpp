@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/AuthenticationDialog.h"
 
 #include "shell/SiteName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/BrowserProfile.h"
 
 #include "shell/HomePageScheme.h"

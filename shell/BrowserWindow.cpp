@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/BrowserWindow.h"
 
 #include "dialogs/DialogPlacement.h"

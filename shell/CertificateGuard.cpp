@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/CertificateGuard.h"
 
 #include "shell/CertificateQuestion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/CertificateQuestion.h"
 
 #include "shell/SiteName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/DataFolderLock.h"
 
 #include <QDeadlineTimer>

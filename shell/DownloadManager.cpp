@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/DownloadManager.h"
 
 #include "dialogs/MessageSeam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/DownloadsWindow.h"
 
 #include "shell/DownloadItem.h"

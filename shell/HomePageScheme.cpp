@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/HomePageScheme.h"
 
 #include "shell/EngineSetup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Page agent. Runs in the top frame's isolated world, after qwebchannel.js: page scripts cannot
 // see it, call it or reach its channel. It tells the program when documents complete (with only
 // what the program asked for), reads documents on request, reports form submissions and forms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/PermissionQuestion.h"
 
 #include "dialogs/MessageSeam.h"

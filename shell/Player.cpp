@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/Player.h"
 
 #include "dialogs/MessageSeam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/PopupBlocker.h"
 
 #include "dialogs/MessageSeam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/PopupWindow.h"
 
 #include "shell/AuthenticationDialog.h"

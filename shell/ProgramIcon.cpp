@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/ProgramIcon.h"
 
 static void initIconResource()

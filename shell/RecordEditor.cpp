@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/RecordEditor.h"
 
 #include "dialogs/BookmarkDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/RecordManager.h"
 
 #include "dialogs/MessageSeam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/RecordPanel.h"
 
 #include "dialogs/Twips.h"

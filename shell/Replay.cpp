@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/Replay.h"
 
 #include "playback/PlaybackTrigger.h"

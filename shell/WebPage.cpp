@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/WebPage.h"
 
 WebPage::WebPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/WebView.h"
 
 #include "records/Logging.h"

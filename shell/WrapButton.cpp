@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/WrapButton.h"
 
 #include <QStyleOptionButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/RecordCatalog.h"
 
 #include "records/RecordList.h"

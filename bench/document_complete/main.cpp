@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a completed document costs the window with 10 permanent records and with 10,000, none of
 // them of the page: a 20-frame page (21 completions: each frame's, then the top document's).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads 1,000, 10,000 and 100,000 session files into the real main window's permanent list and
 // prints the medians of the load and sort times, the peak memory, and the memory a record takes
 // above the empty window. Each run is a fresh process, so one run's memory does not hide in

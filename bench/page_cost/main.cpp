@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program adds to a page load: the program's window and the bare engine (a plain
 // QWebEngineView on the same profile), alone and framed in a window laid out like the program's,
 // load the same pages in turn, in three states of the program: no record of the page with Auto

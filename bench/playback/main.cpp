@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Playback on a 60-field form: the program's window and the bare engine (a plain QWebEngineView
 // on the same profile) load it in turn, without a record, with a matching record in manual click
 // (filled, nothing submitted), and with one in Auto Click, where the program submits the filled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recording: forms of 60 and 10,000 fields submitted again and again, with Auto Record off and
 // on, in the program's window and in the bare engine (a plain QWebEngineView on the same profile)
 // in turn. The submission delay is the time from the page script's requestSubmit() to the form's

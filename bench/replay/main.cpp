@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A replay from the command line, from process start to exit, against the bare engine's start and
 // load of the same page, each in a process of its own, alternating. Then a check of 20 records
 // against the bare engine's 20 loads of their pages, one after another in one process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BareBrowser.h"
 
 #include "BenchFigures.h"

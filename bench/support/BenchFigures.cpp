@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BenchFigures.h"
 
 #include <QElapsedTimer>

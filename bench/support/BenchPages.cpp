@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BenchPages.h"
 
 #include "records/FieldList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The pages the benchmarks load, and the post data a recording of each keeps. Every form posts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BenchSite.h"
 
 #include "BenchFigures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BenchStart.h"
 
 #include "shell/EngineSetup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FilledSubmit.h"
 
 #include "BareBrowser.h"

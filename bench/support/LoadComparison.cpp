@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LoadComparison.h"
 
 #include "BareBrowser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgramFrame.h"
 
 #include "shell/RecordPanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgramProbe.h"
 
 #include "BenchFigures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/StartAddress.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Edit and Bookmark commands of the main window, driving the real dialogs.
 #include "BrowserHarness.h"
 #include "DialogDriver.h"

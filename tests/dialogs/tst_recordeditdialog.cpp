@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/RecordEditDialog.h"
 #include "records/FieldList.h"
 #include "DialogDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A site with a self-signed certificate, through the real window: the question explains it,
 // refusing loads nothing, continuing loads the page but never fills it from a record.
 #include "BrowserHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Downloads through the real window: the save dialog in the download folder, progress in the
 // downloads window and the status bar, the whole file under its name only when complete.
 #include "BrowserHarness.h"

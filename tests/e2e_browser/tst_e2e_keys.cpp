@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's keys, pressed on the real window: each does what its command does.
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"

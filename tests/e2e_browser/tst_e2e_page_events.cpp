@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a page does to the browser, through the real window: its process crashes, it asks leave
 // for a feature of the computer, it goes full screen.
 #include "BrowserHarness.h"

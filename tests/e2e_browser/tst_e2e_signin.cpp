@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A page behind HTTP Basic sign-in, through the real window: the dialog names the site and the
 // realm, OK sends the credentials once, Cancel shows the server's own page.
 #include "BrowserHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pages that change after they load, with the real window and engine: frames of other sites
 // inserted later, forms that scripts build, single-page applications, forms drawn again.
 #include "BrowserHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form shapes of today's sites, the whole way with the real window and engine: typed and
 // submitted by a user with Auto Record on, kept as a permanent record, and sent again by playback
 // after a restart. The server must receive the same pairs both times.

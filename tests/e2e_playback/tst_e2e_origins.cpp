@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recorded values go only where they were recorded: two local sites on two ports of 127.0.0.1,
 // site A where the records were made and site B that tries to get them. Each attack is a page of
 // its own; the other origin's server must never receive the password, in a form's body, in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Playback with the real window and engine: a page whose address has a permanent record is
 // filled (and submitted) as the fill modes say, and the server receives the recorded values.
 #include "BrowserHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page agent with the real engine, without the main window: what it reports of documents and
 // submissions, and the edits it makes.
 #include "BrowserHarness.h"

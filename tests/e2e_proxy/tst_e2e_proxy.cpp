@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The proxy dialog against the real engine, with a proxy of the test's own on 127.0.0.1.
 #include "BrowserHarness.h"
 #include "Screenshot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recording with the real window and engine: a submitted form becomes a temporary record, is kept
 // as a file and fills the page again after a restart.
 #include "BrowserHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replaying kept records from the command line: the built program runs as a child process on a
 // data folder of the test's own, against a local HTTP server.
 #include "LocalHttpServer.h"

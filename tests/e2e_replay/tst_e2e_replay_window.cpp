@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A replay from the command line while the window is open on the same data folder: it is refused
 // at once, and the window's cookies are still there at its next start.
 #include "BrowserHarness.h"

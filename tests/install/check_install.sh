@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds Quillset without tests and benchmarks in a temporary folder, installs it into a prefix and
 # checks what a desktop reads there, then makes the Debian package, unpacks it into a scratch root
 # and runs the program from it; lintian checks the package.

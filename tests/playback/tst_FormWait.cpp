@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlaybackTests.h"
 
 #include "playback/FormWait.h"

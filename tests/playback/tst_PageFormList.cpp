@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlaybackFixtures.h"
 #include "PlaybackTests.h"
 

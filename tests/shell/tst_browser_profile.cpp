@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the web profile keeps what: site data with the records, the cache apart from them.
 #include "shell/BrowserProfile.h"
 #include "shell/EngineSetup.h"

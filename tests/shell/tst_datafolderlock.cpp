@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One data folder, one user of its web profile: a window for its run, runs without a window one
 // after another; locks that ended processes left behind are taken over.
 #include "shell/DataFolderLock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BrowserHarness.h"
 #include "dialogs/Twips.h"
 #include "settings/Website.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which navigations recording makes a record of, and from which listed page, without a browser.
 #include "ScriptedMessages.h"
 #include "records/RecordList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's texts in another language: a small German translation of a few captions, built
 // into this test, is loaded for a German locale as the program loads its own at start, and the
 // window shows those captions translated and the others as written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the session folder's load leaves out is logged in quillset.storage, file by file, with the
 // reason; nothing logged holds a recorded value, and logged addresses lose their query.
 #include "records/Logging.h"

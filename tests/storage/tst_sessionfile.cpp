@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/SessionFile.h"
 
 #include "FileSizeLimit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/SessionFolder.h"
 
 #include "FileSizeLimit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "E2eFixture.h"
 
 bool E2eFixture::startFixture()

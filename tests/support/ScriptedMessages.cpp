@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScriptedMessages.h"
 
 #include <QStringList>

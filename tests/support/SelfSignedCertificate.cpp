@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SelfSignedCertificate.h"
 
 #include <QDir>
