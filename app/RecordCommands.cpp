@@ -50,17 +50,16 @@ int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeco
                         .arg(QDir::toNativeSeparators(dataDir)));
     case DataFolderLock::Result::HeldByOther:
         return fail(Replay::TimedOut,
-                    QCoreApplication::translate("RecordCommands",
-                                                "another run without a window used the data folder %1 for the whole time given")
+                    QCoreApplication::translate(
+                        "RecordCommands", "another run without a window used the data folder %1 for the whole time given")
                         .arg(QDir::toNativeSeparators(dataDir)));
     case DataFolderLock::Result::Failed:
-    case DataFolderLock::Result::Taken:
-        break;
+    case DataFolderLock::Result::Taken: break;
     }
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int listRecords(const QString &dataDir)
 {
@@ -78,15 +77,18 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
-        return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "the records in %1 cannot be read: %2")
-                                              .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
+        return fail(Replay::NoSuchRecord,
+                    QCoreApplication::translate("RecordCommands", "the records in %1 cannot be read: %2")
+                        .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
     const RecordCatalog::Match match = catalog.find(name);
     if (match.records.isEmpty())
-        return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "no record is named \"%1\"").arg(name));
+        return fail(Replay::NoSuchRecord,
+                    QCoreApplication::translate("RecordCommands", "no record is named \"%1\"").arg(name));
     if (match.records.size() > 1)
-        return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "%1 records are named \"%2\"; name one by its file: %3")
-                                              .arg(match.records.size())
-                                              .arg(name, match.fileNames.join(QStringLiteral(", "))));
+        return fail(Replay::NoSuchRecord,
+                    QCoreApplication::translate("RecordCommands", "%1 records are named \"%2\"; name one by its file: %3")
+                        .arg(match.records.size())
+                        .arg(name, match.fileNames.join(QStringLiteral(", "))));
     const RecordSession &record = match.records.constFirst();
     if (record.type != QLatin1String("Form"))
         return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "\"%1\" is a %2, not a form to send")
@@ -170,8 +172,8 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
                 line.insert(fact.key(), fact.value());
             out << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
         } else {
-            out << oneLine(record.name) << '\t' << oneLine(check.summary(record.action)) << '\t' << check.elapsedMs
-                << " ms" << Qt::endl;
+            out << oneLine(record.name) << '\t' << oneLine(check.summary(record.action)) << '\t' << check.elapsedMs << " ms"
+                << Qt::endl;
         }
         // The next check starts once this one's handling has returned.
         if (++next < chosen.size())

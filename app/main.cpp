@@ -52,14 +52,17 @@ CommandLine readCommandLine(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     nameProgram();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A web browser that records web forms and fills them in again."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "A web browser that records web forms and fills them in again."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QCoreApplication::translate("CommandLine", "Keep the records, settings and proxy database in <dir>."),
-                                     QStringLiteral("dir"));
-    const QCommandLineOption list(QStringLiteral("list"),
-                                  QCoreApplication::translate("CommandLine", "Print the kept records (name, type, address) and end."));
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QCoreApplication::translate("CommandLine", "Keep the records, settings and proxy database in <dir>."),
+        QStringLiteral("dir"));
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        QCoreApplication::translate("CommandLine", "Print the kept records (name, type, address) and end."));
     const QCommandLineOption replay(QStringLiteral("replay"),
                                     QCoreApplication::translate("CommandLine",
                                                                 "Send the kept form <name> (a record's name or file) "
@@ -74,13 +77,16 @@ CommandLine readCommandLine(int argc, char *argv[])
                                     QCoreApplication::translate("CommandLine", "With --replay: load and fill the form, stop "
                                                                                "before the click, and print what would be "
                                                                                "sent, and where."));
-    const QCommandLineOption showValues(QStringLiteral("show-values"),
-                                        QCoreApplication::translate("CommandLine", "With --dry-run: print the values of password boxes too."));
+    const QCommandLineOption showValues(
+        QStringLiteral("show-values"),
+        QCoreApplication::translate("CommandLine", "With --dry-run: print the values of password boxes too."));
     const QCommandLineOption check(QStringLiteral("check"),
-                                   QCoreApplication::translate("CommandLine", "Tell whether the kept forms named (all when none "
-                                                                              "is) still fit their pages, filling and sending "
-                                                                              "nothing, and end."));
-    const QCommandLineOption json(QStringLiteral("json"), QCoreApplication::translate("CommandLine", "With --check: a JSON object a record."));
+                                   QCoreApplication::translate("CommandLine",
+                                                               "Tell whether the kept forms named (all when none "
+                                                               "is) still fit their pages, filling and sending "
+                                                               "nothing, and end."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QCoreApplication::translate("CommandLine", "With --check: a JSON object a record."));
     parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, check, json});
     parser.addPositionalArgument(QStringLiteral("address"),
                                  QCoreApplication::translate("CommandLine", "Open this address instead of the home page "
@@ -151,14 +157,14 @@ void quietenEngine()
 {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        const bool asked = (type == QtDebugMsg || type == QtInfoMsg) && context.category
-                           && qstrncmp(context.category, "quillset.", 9) == 0;
+        const bool asked =
+            (type == QtDebugMsg || type == QtInfoMsg) && context.category && qstrncmp(context.category, "quillset.", 9) == 0;
         if (type == QtCriticalMsg || type == QtFatalMsg || asked)
             QTextStream(stderr) << message << Qt::endl;
     });
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -199,11 +205,13 @@ int main(int argc, char *argv[])
     const DataFolderLock::Result lock = folderLock.lockForWindow();
     if (lock == DataFolderLock::Result::HeldByWindow || lock == DataFolderLock::Result::HeldByOther) {
         const QString folder = QDir::toNativeSeparators(command.browser.dataDir);
-        messages.tell(lock == DataFolderLock::Result::HeldByWindow
-                          ? QCoreApplication::translate("main", "Quillset is already open on the data folder %1.").arg(folder)
-                          : QCoreApplication::translate("main", "A replay is using the data folder %1. Start Quillset "
-                                                                "again when it has ended.").arg(folder),
-                      kProgramTitle);
+        messages.tell(
+            lock == DataFolderLock::Result::HeldByWindow
+                ? QCoreApplication::translate("main", "Quillset is already open on the data folder %1.").arg(folder)
+                : QCoreApplication::translate("main", "A replay is using the data folder %1. Start Quillset "
+                                                      "again when it has ended.")
+                      .arg(folder),
+            kProgramTitle);
         return 1;
     }
     const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(command.browser.dataDir);

@@ -8,7 +8,7 @@ MessageSeam::Answer MessageBoxSeam::ask(const QString &text, const QString &titl
     QMessageBox box(m_parent);
     box.setWindowTitle(title);
     box.setText(text);
-    box.setIcon(icon == Icon::Information ? QMessageBox::Information
+    box.setIcon(icon == Icon::Information   ? QMessageBox::Information
                 : icon == Icon::Exclamation ? QMessageBox::Warning
                                             : QMessageBox::NoIcon);
     switch (buttons) {

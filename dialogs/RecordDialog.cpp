@@ -20,7 +20,7 @@ constexpr int kRowHeight = 375;
 // A caption stands a little lower than its text box, so their texts line up.
 constexpr int kCaptionDrop = 120;
 
-} // namespace
+}  // namespace
 
 RecordDialog::RecordDialog(QSize clientSize, int captionLeft, const QStringList &captions, QWidget *parent)
     : QDialog(parent), m_captionLeft(captionLeft)

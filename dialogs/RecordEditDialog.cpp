@@ -28,7 +28,7 @@ constexpr int kLabelDrop = 60;
 
 const char *const kBlank = QT_TRANSLATE_NOOP("RecordEditDialog", "Blank");
 
-} // namespace
+}  // namespace
 
 RecordEditDialog::SlotPlace RecordEditDialog::fieldSlotPlace(int slot)
 {
@@ -41,8 +41,7 @@ RecordEditDialog::SlotPlace RecordEditDialog::fieldSlotPlace(int slot)
 }
 
 RecordEditDialog::RecordEditDialog(QWidget *parent)
-    : RecordDialog(QSize(kClientWidth, kClientHeight), 360,
-                   {tr("Record Session Name"), tr("Url"), tr("Action")}, parent)
+    : RecordDialog(QSize(kClientWidth, kClientHeight), 360, {tr("Record Session Name"), tr("Url"), tr("Action")}, parent)
 {
     auto *pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("fieldPages"));
@@ -67,9 +66,9 @@ RecordEditDialog::RecordEditDialog(QWidget *parent)
         m_fieldValues[i] = value;
     }
 
-    m_savePermanentButton = addButtons({tr("Save"), tr("Save as Permanent"), tr("Cancel")},
-                                       {QStringLiteral("saveButton"), QStringLiteral("savePermanentButton"),
-                                        QStringLiteral("cancelButton")})[1];
+    m_savePermanentButton =
+        addButtons({tr("Save"), tr("Save as Permanent"), tr("Cancel")},
+                   {QStringLiteral("saveButton"), QStringLiteral("savePermanentButton"), QStringLiteral("cancelButton")})[1];
     connect(m_savePermanentButton, &QPushButton::clicked, this, &RecordEditDialog::savePermanent);
 
     // It says how many fields the record holds beyond the slots.
@@ -95,8 +94,7 @@ int RecordEditDialog::showFields(const QStringList &names, const QStringList &va
     if (m_namesBeyondSlots.isEmpty())
         m_statusBar->clearMessage();
     else
-        m_statusBar->showMessage(
-            tr("Fields beyond these pages, kept as they are: %1").arg(m_namesBeyondSlots.size()));
+        m_statusBar->showMessage(tr("Fields beyond these pages, kept as they are: %1").arg(m_namesBeyondSlots.size()));
     return n;
 }
 

@@ -53,7 +53,7 @@ private:
     std::array<QLabel *, kSlotCount> m_fieldNames{};
     std::array<QLineEdit *, kSlotCount> m_fieldValues{};
     QStatusBar *m_statusBar = nullptr;
-    QStringList m_namesBeyondSlots;   // still encoded
+    QStringList m_namesBeyondSlots;  // still encoded
     QStringList m_valuesBeyondSlots;
     bool m_savePermanent = false;
 };

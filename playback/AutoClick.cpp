@@ -16,7 +16,7 @@ bool isRecordedName(const QString &name, const QStringList &names)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context)
 {

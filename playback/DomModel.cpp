@@ -26,9 +26,9 @@ QJsonArray jsonOf(const QList<int> &values)
 // The input kinds of HTML 4; the walker knows no others.
 bool isKnownInputKind(const QString &type)
 {
-    static const QStringList kinds{QStringLiteral("text"),   QStringLiteral("password"), QStringLiteral("checkbox"),
-                                   QStringLiteral("radio"),  QStringLiteral("submit"),   QStringLiteral("reset"),
-                                   QStringLiteral("file"),   QStringLiteral("hidden"),   QStringLiteral("image"),
+    static const QStringList kinds{QStringLiteral("text"),  QStringLiteral("password"), QStringLiteral("checkbox"),
+                                   QStringLiteral("radio"), QStringLiteral("submit"),   QStringLiteral("reset"),
+                                   QStringLiteral("file"),  QStringLiteral("hidden"),   QStringLiteral("image"),
                                    QStringLiteral("button")};
     return kinds.contains(type, Qt::CaseInsensitive);
 }
@@ -47,8 +47,7 @@ Element elementFromJson(const QJsonObject &o)
     e.sendsTo = o.value(QLatin1String("sendsTo")).toString();
     for (const QJsonValue &v : o.value(QLatin1String("options")).toArray()) {
         const QJsonObject option = v.toObject();
-        e.options.append({option.value(QLatin1String("selected")).toBool(),
-                          option.value(QLatin1String("text")).toString(),
+        e.options.append({option.value(QLatin1String("selected")).toBool(), option.value(QLatin1String("text")).toString(),
                           option.value(QLatin1String("value")).toString()});
     }
     return e;
@@ -61,7 +60,7 @@ QList<int> knownElements(QList<int> indexes, int elementCount)
     return indexes;
 }
 
-} // namespace
+}  // namespace
 
 Form formFromJson(const QJsonObject &o, int elementCount)
 {
@@ -72,8 +71,8 @@ Form formFromJson(const QJsonObject &o, int elementCount)
     for (const QJsonValue &v : o.value(QLatin1String("targets")).toArray()) {
         const QJsonObject target = v.toObject();
         const int submitter = target.value(QLatin1String("submitter")).toInt(-1);
-        form.targets.append({target.value(QLatin1String("url")).toString(),
-                             submitter >= 0 && submitter < elementCount ? submitter : -1});
+        form.targets.append(
+            {target.value(QLatin1String("url")).toString(), submitter >= 0 && submitter < elementCount ? submitter : -1});
     }
     form.elements = knownElements(intList(o.value(QLatin1String("elements"))), elementCount);
     return form;
@@ -123,4 +122,4 @@ QJsonArray editsToJson(const EditList &edits)
     return out;
 }
 
-} // namespace dom
+}  // namespace dom

@@ -104,7 +104,7 @@ struct Window {
 struct Document {
     QString url;
     QList<int> framePath;
-    bool whole = false;  // read whole, elements and all; not only for its completion
+    bool whole = false;      // read whole, elements and all; not only for its completion
     int submittedForm = -1;  // in a recorded submission's document: the index of the form sent
     QList<Element> elements;
     QList<Form> forms;
@@ -116,4 +116,4 @@ Window windowFromSnapshot(const QJsonObject &snapshot);
 Form formFromJson(const QJsonObject &form, int elementCount);
 QJsonArray editsToJson(const EditList &edits);
 
-} // namespace dom
+}  // namespace dom

@@ -14,7 +14,7 @@ bool sendsElsewhere(const FormCheck &check, const QString &action)
     return !isSameOrigin(check.destination, action);
 }
 
-} // namespace
+}  // namespace
 
 QString hostOf(const QString &address)
 {
@@ -35,14 +35,11 @@ bool FormCheck::fits(const QString &action) const
 QString FormCheck::summary(const QString &action) const
 {
     switch (result) {
-    case Result::NoAnswer:
-        return QStringLiteral("no answer");
-    case Result::HttpError:
-        return QStringLiteral("HTTP %1").arg(httpStatus);
+    case Result::NoAnswer: return QStringLiteral("no answer");
+    case Result::HttpError: return QStringLiteral("HTTP %1").arg(httpStatus);
     case Result::NoForm:
         return reached.isEmpty() ? QStringLiteral("no form") : QStringLiteral("no form (went to %1)").arg(reached);
-    case Result::Checked:
-        break;
+    case Result::Checked: break;
     }
     QStringList misfits;
     if (!fit.missingFields.isEmpty())
@@ -63,12 +60,8 @@ QJsonObject FormCheck::toJson(const QString &action) const
                      {QStringLiteral("ms"), elapsedMs},
                      {QStringLiteral("form"), result == Result::Checked}};
     switch (result) {
-    case Result::NoAnswer:
-        json.insert(QStringLiteral("error"), error);
-        break;
-    case Result::HttpError:
-        json.insert(QStringLiteral("http"), httpStatus);
-        break;
+    case Result::NoAnswer: json.insert(QStringLiteral("error"), error); break;
+    case Result::HttpError: json.insert(QStringLiteral("http"), httpStatus); break;
     case Result::NoForm:
         if (!reached.isEmpty())
             json.insert(QStringLiteral("reached"), reached);

@@ -69,8 +69,8 @@ private:
 };
 
 // Writes the recorded value into a control that takes one value.
-void writeElement(const dom::Document &document, int index, const QString &kind, const QString &name,
-                  const QString &value, WalkContext &context)
+void writeElement(const dom::Document &document, int index, const QString &kind, const QString &name, const QString &value,
+                  WalkContext &context)
 {
     const dom::Element &element = document.elements.at(index);
     if (kind == u"select-one") {
@@ -97,8 +97,8 @@ void writeElement(const dom::Document &document, int index, const QString &kind,
 
 // Reads a control back into its field (the occurrence-th of its name, from 1) where it differs
 // from what was recorded there.
-void readElement(const dom::Element &element, const QString &kind, const QString &name, const QString &value,
-                 int occurrence, FieldList &fields)
+void readElement(const dom::Element &element, const QString &kind, const QString &name, const QString &value, int occurrence,
+                 FieldList &fields)
 {
     if (kind == u"select-one") {
         for (const dom::Option &option : element.options) {
@@ -131,8 +131,7 @@ void readElement(const dom::Element &element, const QString &kind, const QString
 // (a page script changes the box's value on click) goes to the box at its place. Other boxes of
 // a recorded name are unticked; boxes of a name not recorded keep their state. A radio group
 // sends one value.
-void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QStringList &values,
-                WalkContext &context)
+void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QStringList &values, WalkContext &context)
 {
     if (values.isEmpty())
         return;
@@ -303,7 +302,6 @@ QString anyDestination(const dom::Form &form, int submitter, const QString &addr
     return own;
 }
 
-
 // Enter in a field sends a form without a submit button only when it has one such field.
 int implicitSubmissionField(const dom::Document &document, const dom::Form &form)
 {
@@ -403,10 +401,9 @@ void describeFit(const dom::Document &document, const dom::Form &form, WalkConte
     }
 }
 
-} // namespace
+}  // namespace
 
-bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData,
-               WalkContext &context)
+bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData, WalkContext &context)
 {
     context.fields.splitPostData(postData);
     const bool write = mode == kWriteMode;
@@ -461,8 +458,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     return true;
 }
 
-bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
-                WalkContext &context)
+bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData, WalkContext &context)
 {
     if (!window.document)
         return false;

@@ -27,18 +27,18 @@ struct FormFit {
 // What one walk works with and produces. The walk itself changes no document: its writes and
 // clicks are collected in `edits`, in order, for the page agent to apply.
 struct WalkContext {
-    FieldList &fields;                 // the record's fields, split anew by every walk
-    bool &recordingArmed;              // a "WRITE" walk that finds its form disarms recording
-    bool autoClick = false;            // the fill mode is auto click
-    dom::EditList edits{};             // writes and clicks, in order
+    FieldList &fields;                                  // the record's fields, split anew by every walk
+    bool &recordingArmed;                               // a "WRITE" walk that finds its form disarms recording
+    bool autoClick = false;                             // the fill mode is auto click
+    dom::EditList edits{};                              // writes and clicks, in order
     std::function<void(const QString &)> showStatus{};  // the status text of the main window
     // "WRITE": where the found form is sent, as the engine resolves it: where the click sends it
     // (an image input clicked may belong to another form); without a click, any of the ways the
     // user may send it that leaves the origin of the walk's address, else the form's own.
     QString destination{};
-    bool checkOnly = false;            // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
+    bool checkOnly = false;  // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
     FormFit fit{};
-    QString recordedClick{};           // "WRITE": the element whose click made the page send the form
+    QString recordedClick{};  // "WRITE": the element whose click made the page send the form
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames
@@ -48,8 +48,7 @@ struct WalkContext {
 // holds the most recorded names; a read of a recorded submission takes the form that was sent.
 // The n-th recorded value of a name goes to the n-th control of that name. True when a form was
 // found and handled.
-bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData,
-                WalkContext &context);
+bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData, WalkContext &context);
 
 // The same for one document; true when a form was found and handled. When none is, nothing is
 // edited and the post data is not replaced.

@@ -45,7 +45,7 @@ int defaultPort(const QString &scheme)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 bool isSameOrigin(const QString &first, const QString &second)
 {

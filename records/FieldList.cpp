@@ -67,7 +67,7 @@ bool isAsciiLetterOrDigit(uchar b)
     return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9');
 }
 
-} // namespace
+}  // namespace
 
 // Appends the field of one piece when it holds an "="; the value may itself hold "=".
 void FieldList::appendField(QStringView piece)

@@ -12,9 +12,8 @@ QString stripQuery(const QString &address)
 const QStringList &RecordList::columnHeadings()
 {
     static const QStringList headings{
-        tr("Record Name"), tr("Record Type"),
-        tr("Destination Address"), tr("Form Action / Originating Address"),
-        tr("Post Data"), tr("Header"), tr("Target Frame")};
+        tr("Record Name"), tr("Record Type"), tr("Destination Address"), tr("Form Action / Originating Address"),
+        tr("Post Data"),   tr("Header"),      tr("Target Frame")};
     return headings;
 }
 
@@ -65,12 +64,9 @@ size_t lowerCaseHash(QByteArrayView utf8)
     return qHash(lowered);
 }
 
-} // namespace
+}  // namespace
 
-RecordList::IndexKey::IndexKey(QByteArrayView keyBytes)
-    : bytes(keyBytes), hash(qHash(keyBytes, QHashSeed::globalSeed()))
-{
-}
+RecordList::IndexKey::IndexKey(QByteArrayView keyBytes) : bytes(keyBytes), hash(qHash(keyBytes, QHashSeed::globalSeed())) {}
 
 RecordList::RecordList(QObject *parent) : QAbstractTableModel(parent), m_selection(this) {}
 

@@ -4,10 +4,9 @@
 #include <QStringEncoder>
 #include <QVarLengthArray>
 
-RecordRow::RecordRow(const QString &key, const RecordSession &record, bool keyFollowsUrl)
-    : m_keyFollowsUrl(keyFollowsUrl)
+RecordRow::RecordRow(const QString &key, const RecordSession &record, bool keyFollowsUrl) : m_keyFollowsUrl(keyFollowsUrl)
 {
-    const QString *fields[Key] = {&record.type,     &record.name,   &record.url,  &record.action,
+    const QString *fields[Key] = {&record.type,     &record.name,   &record.url,   &record.action,
                                   &record.postData, &record.header, &record.frame, &record.click};
     QStringEncoder utf8(QStringEncoder::Utf8);
     qsizetype room = utf8.requiredSpace(key.size());

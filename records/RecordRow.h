@@ -32,8 +32,8 @@ public:
 private:
     static constexpr quint32 kKeyNotInUrl = 0xFFFFFFFF;
 
-    QByteArray m_bytes;                 // the fields, then the key unless it begins the address
-    std::array<quint32, Key> m_ends{};  // where each field ends in m_bytes
+    QByteArray m_bytes;                       // the fields, then the key unless it begins the address
+    std::array<quint32, Key> m_ends{};        // where each field ends in m_bytes
     quint32 m_keyLengthInUrl = kKeyNotInUrl;  // the key is that many first bytes of the address
     bool m_keyFollowsUrl = false;
 };

@@ -22,7 +22,8 @@ QString connectionName()
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("ProxyDatabase", "The proxy database \"%1\" could not be used: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ProxyDatabase", "The proxy database \"%1\" could not be used: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString handOut(QSqlDatabase &db, const QString &path, QString &error)
@@ -71,7 +72,7 @@ QString handOut(QSqlDatabase &db, const QString &path, QString &error)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 QString getProxyFromDatabase(const QString &dataDir, const QString &fileName, QString &error)
 {

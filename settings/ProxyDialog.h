@@ -13,7 +13,8 @@ class QLineEdit;
 
 // Shown through ProxyDialog::tr().
 inline constexpr char kProxyMessageTitle[] = QT_TRANSLATE_NOOP("ProxyDialog", "IE Proxy Settings");
-inline constexpr char kProxySetMessage[] = QT_TRANSLATE_NOOP("ProxyDialog", "The IE proxy settings was updated sucsessfully.");
+inline constexpr char kProxySetMessage[] =
+    QT_TRANSLATE_NOOP("ProxyDialog", "The IE proxy settings was updated sucsessfully.");
 inline constexpr char kProxyClearedMessage[] = QT_TRANSLATE_NOOP("ProxyDialog", "IE Proxy settings was cleared.");
 inline constexpr char kProxyFailedMessage[] = QT_TRANSLATE_NOOP("ProxyDialog", "Unable to update the IE proxy settings.");
 

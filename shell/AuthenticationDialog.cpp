@@ -93,11 +93,11 @@ void AuthenticationDialog::answerSignInsOf(QWebEnginePage &page, QWidget &dialog
 {
     connect(&page, &QWebEnginePage::authenticationRequired, &dialogParent,
             [&dialogParent](const QUrl &url, QAuthenticator *authenticator) {
-                ask(tr("The site %1 asks you to sign in.").arg(siteName(url)), url, *authenticator, dialogParent);
-            });
+        ask(tr("The site %1 asks you to sign in.").arg(siteName(url)), url, *authenticator, dialogParent);
+    });
     connect(&page, &QWebEnginePage::proxyAuthenticationRequired, &dialogParent,
             [&dialogParent](const QUrl &url, QAuthenticator *authenticator, const QString &proxyHost) {
-                ask(tr("The proxy %1 asks you to sign in, to reach %2.").arg(proxyHost, siteName(url)), url,
-                    *authenticator, dialogParent);
-            });
+        ask(tr("The proxy %1 asks you to sign in, to reach %2.").arg(proxyHost, siteName(url)), url, *authenticator,
+            dialogParent);
+    });
 }

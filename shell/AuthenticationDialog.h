@@ -15,8 +15,7 @@ class AuthenticationDialog : public QDialog {
 public:
     // `question` names the site (host and port) or the proxy that asks; `warning`, when not
     // empty, what the user should know before typing a password.
-    AuthenticationDialog(const QString &question, const QString &realm, const QString &warning,
-                         QWidget *parent = nullptr);
+    AuthenticationDialog(const QString &question, const QString &realm, const QString &warning, QWidget *parent = nullptr);
 
     QString user() const;
     QString password() const;

@@ -12,7 +12,7 @@ QList<QKeySequence> bindings(QKeySequence::StandardKey key, const QList<QKeySequ
     return BrowserKeys::standardKeys(key, expected);
 }
 
-} // namespace
+}  // namespace
 
 // A bare Backspace (Back on some platforms) is left out: it would leave the page while typing in it.
 QList<QKeySequence> BrowserKeys::standardKeys(QKeySequence::StandardKey key, const QList<QKeySequence> &expected)
@@ -30,10 +30,10 @@ BrowserKeys::BrowserKeys(QWidget &window) : QObject(&window), m_window(window)
 {
     connect(addKey(QStringLiteral("reloadKey"), bindings(QKeySequence::Refresh, {Qt::Key_F5, Qt::CTRL | Qt::Key_R})),
             &QAction::triggered, this, &BrowserKeys::reload);
-    connect(addKey(QStringLiteral("stopKey"), bindings(QKeySequence::Cancel, {Qt::Key_Escape})), &QAction::triggered,
-            this, &BrowserKeys::escape);
-    connect(addKey(QStringLiteral("backKey"), bindings(QKeySequence::Back, {Qt::ALT | Qt::Key_Left})),
-            &QAction::triggered, this, &BrowserKeys::back);
+    connect(addKey(QStringLiteral("stopKey"), bindings(QKeySequence::Cancel, {Qt::Key_Escape})), &QAction::triggered, this,
+            &BrowserKeys::escape);
+    connect(addKey(QStringLiteral("backKey"), bindings(QKeySequence::Back, {Qt::ALT | Qt::Key_Left})), &QAction::triggered,
+            this, &BrowserKeys::back);
     connect(addKey(QStringLiteral("forwardKey"), bindings(QKeySequence::Forward, {Qt::ALT | Qt::Key_Right})),
             &QAction::triggered, this, &BrowserKeys::forward);
     connect(addKey(QStringLiteral("addressKey"), {Qt::CTRL | Qt::Key_L, Qt::Key_F6, Qt::ALT | Qt::Key_D}),
@@ -48,8 +48,8 @@ BrowserKeys::BrowserKeys(QWidget &window) : QObject(&window), m_window(window)
             &QAction::triggered, this, &BrowserKeys::zoomOut);
     connect(addKey(QStringLiteral("zoomResetKey"), {Qt::CTRL | Qt::Key_0}), &QAction::triggered, this,
             &BrowserKeys::zoomReset);
-    connect(addKey(QStringLiteral("closeKey"), bindings(QKeySequence::Close, {Qt::CTRL | Qt::Key_W})),
-            &QAction::triggered, this, &BrowserKeys::closeWindow);
+    connect(addKey(QStringLiteral("closeKey"), bindings(QKeySequence::Close, {Qt::CTRL | Qt::Key_W})), &QAction::triggered,
+            this, &BrowserKeys::closeWindow);
 }
 
 QAction *BrowserKeys::addKey(const QString &objectName, const QList<QKeySequence> &keys)

@@ -15,8 +15,8 @@
 #include "shell/DownloadManager.h"
 #include "shell/FindBar.h"
 #include "shell/FullScreenMode.h"
-#include "shell/PermissionQuestion.h"
 #include "shell/Layout.h"
+#include "shell/PermissionQuestion.h"
 #include "shell/PopupBlocker.h"
 #include "shell/RecordEditor.h"
 #include "shell/RecordManager.h"
@@ -84,7 +84,7 @@ void showMode(QAction *item, QPushButton *button, bool on, const QString &onCapt
 const char *const kAutoClickOn = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is On");
 const char *const kAutoClickOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is Off");
 
-} // namespace
+}  // namespace
 
 BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &profile, MessageSeam &messages,
                              QWidget *parent)
@@ -178,32 +178,30 @@ void BrowserWindow::buildMenus()
     exitItem->setShortcuts(BrowserKeys::standardKeys(QKeySequence::Quit, {Qt::CTRL | Qt::Key_Q}));
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
-    m_hideRecordAction = addModeItem(view, QStringLiteral("hideRecordAction"),
-                                     tr("&Hide Permanent/Temporary Record"), false);
-    m_autoHideAction = addModeItem(view, QStringLiteral("autoHideAction"),
-                                   tr("&Auto Hide Permanent/Temporary Record"), true);
+    m_hideRecordAction =
+        addModeItem(view, QStringLiteral("hideRecordAction"), tr("&Hide Permanent/Temporary Record"), false);
+    m_autoHideAction =
+        addModeItem(view, QStringLiteral("autoHideAction"), tr("&Auto Hide Permanent/Temporary Record"), true);
 
     QMenu *playback = menuBar()->addMenu(tr("&Playback"));
-    m_promptAction = addModeItem(playback, QStringLiteral("promptAction"),
-                                 tr("&Prompt User before Auto Fill-in Form"), m_player->promptsBeforeFill());
+    m_promptAction = addModeItem(playback, QStringLiteral("promptAction"), tr("&Prompt User before Auto Fill-in Form"),
+                                 m_player->promptsBeforeFill());
     playback->addSeparator();
     const Player::FillMode mode = m_player->fillMode();
     m_manualClickAction = addModeItem(playback, QStringLiteral("manualClickAction"),
-                                      tr("Auto Fill-in Form (with &Manual Click)"),
-                                      mode == Player::FillMode::ManualClick);
-    m_autoClickAction = addModeItem(playback, QStringLiteral("autoClickAction"),
-                                    tr("Auto Fill-in Form (with Auto &Click)"),
+                                      tr("Auto Fill-in Form (with &Manual Click)"), mode == Player::FillMode::ManualClick);
+    m_autoClickAction = addModeItem(playback, QStringLiteral("autoClickAction"), tr("Auto Fill-in Form (with Auto &Click)"),
                                     mode == Player::FillMode::AutoClick);
-    m_noFillAction = addModeItem(playback, QStringLiteral("noFillAction"), tr("&No auto Fill-in Form"),
-                                 mode == Player::FillMode::NoFill);
+    m_noFillAction =
+        addModeItem(playback, QStringLiteral("noFillAction"), tr("&No auto Fill-in Form"), mode == Player::FillMode::NoFill);
 
     QMenu *record = menuBar()->addMenu(tr("&Record"));
-    m_autoRecordAction = addModeItem(record, QStringLiteral("autoRecordAction"), tr("&Auto Record"),
-                                     m_recorder->isAutoRecording());
+    m_autoRecordAction =
+        addModeItem(record, QStringLiteral("autoRecordAction"), tr("&Auto Record"), m_recorder->isAutoRecording());
 
     QMenu *popup = menuBar()->addMenu(tr("P&opup"));
-    m_blockAction = addModeItem(popup, QStringLiteral("blockAction"), tr("&Block pop-up window"),
-                                m_popupBlocker->isBlocking());
+    m_blockAction =
+        addModeItem(popup, QStringLiteral("blockAction"), tr("&Block pop-up window"), m_popupBlocker->isBlocking());
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *website = addItem(help, QStringLiteral("websiteAction"), tr("Go to &Website"));
@@ -238,8 +236,7 @@ void BrowserWindow::connectCollaborators()
 
     connect(m_recordPanel, &RecordPanel::editClicked, m_recordEditor, &RecordEditor::editSelected);
     connect(m_recordPanel, &RecordPanel::deleteClicked, m_recordManager, &RecordManager::deleteSelected);
-    connect(m_recordPanel, &RecordPanel::moveToPermanentClicked, m_recordManager,
-            &RecordManager::moveSelectedToPermanent);
+    connect(m_recordPanel, &RecordPanel::moveToPermanentClicked, m_recordManager, &RecordManager::moveSelectedToPermanent);
     connect(m_recordPanel, &RecordPanel::goToClicked, m_player,
             [this] { m_player->goToSelectedRecord(m_recordPanel->currentList()); });
 
@@ -283,8 +280,9 @@ void BrowserWindow::buildBrowserServices()
         setStatusText(text);
     };
     connect(m_downloadManager, &DownloadManager::statusMessage, this, stopWaitingAndShow);
-    connect(crashPage, &CrashPage::pageCrashed, this,
-            [stopWaitingAndShow](const QString &reason) { stopWaitingAndShow(tr("The page stopped working: %1.").arg(reason)); });
+    connect(crashPage, &CrashPage::pageCrashed, this, [stopWaitingAndShow](const QString &reason) {
+        stopWaitingAndShow(tr("The page stopped working: %1.").arg(reason));
+    });
 }
 
 void BrowserWindow::connectKeys()
@@ -406,8 +404,7 @@ void BrowserWindow::editHomePage()
         setStatusText(QString());
         return;
     }
-    setStatusText(m_recordManager->saveHomePage(m_homePageDialog->address()) ? tr("Setting is updated")
-                                                                              : QString());
+    setStatusText(m_recordManager->saveHomePage(m_homePageDialog->address()) ? tr("Setting is updated") : QString());
 }
 
 void BrowserWindow::editProxy()
@@ -438,7 +435,8 @@ bool BrowserWindow::confirmExit()
     if (m_recordPanel->temporaryList().count() == 0)
         return true;
     return m_messages.ask(tr("You have temporary record not saved as permanent yet, do you really want to exit?"),
-                          kProgramTitle, MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes;
+                          kProgramTitle, MessageSeam::Buttons::YesNo)
+           == MessageSeam::Answer::Yes;
 }
 
 void BrowserWindow::closeEvent(QCloseEvent *event)

@@ -20,7 +20,7 @@ QLabel *paragraph(const QString &text, QWidget *parent)
     return label;
 }
 
-} // namespace
+}  // namespace
 
 QString CertificateQuestion::reasonText(QWebEngineCertificateError::Type type)
 {
@@ -46,8 +46,7 @@ QString CertificateQuestion::reasonText(QWebEngineCertificateError::Type type)
         return tr("Its certificate names the site in a way its issuer may not.");
     case QWebEngineCertificateError::CertificateKnownInterceptionBlocked:
         return tr("Its certificate is known to be used for reading other people's connections.");
-    default:
-        return tr("Its certificate cannot be checked or is not valid.");
+    default: return tr("Its certificate cannot be checked or is not valid.");
     }
 }
 
@@ -69,8 +68,7 @@ CertificateQuestion::CertificateQuestion(const QWebEngineCertificateError &error
     heading->setFont(bold);
     auto *reason = paragraph(reasonText(error.type()), this);
     reason->setObjectName(QStringLiteral("certificateReason"));
-    auto *risk = paragraph(tr("Someone may be posing as %1 to read what you send it, passwords included.").arg(site),
-                           this);
+    auto *risk = paragraph(tr("Someone may be posing as %1 to read what you send it, passwords included.").arg(site), this);
     auto *engine = paragraph(tr("The browser reports: %1").arg(error.description()), this);
     engine->setEnabled(false);
 

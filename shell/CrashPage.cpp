@@ -56,8 +56,8 @@ QString CrashPage::reasonText(QWebEnginePage::RenderProcessTerminationStatus sta
 void CrashPage::showFor(QWebEnginePage::RenderProcessTerminationStatus status)
 {
     const QString reason = reasonText(status);
-    m_text->setText(tr("The page %1 could not go on: %2. Reload it to try again.")
-                        .arg(m_view.url().toDisplayString(), reason));
+    m_text->setText(
+        tr("The page %1 could not go on: %2. Reload it to try again.").arg(m_view.url().toDisplayString(), reason));
     setGeometry(m_view.geometry());
     show();
     raise();

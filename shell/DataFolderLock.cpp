@@ -17,11 +17,10 @@ QString lockPath(const QString &dataDir, const char *name)
     return QDir(dataDir).filePath(QLatin1String(name));
 }
 
-} // namespace
+}  // namespace
 
 DataFolderLock::DataFolderLock(const QString &dataDir)
-    : m_windowLockPath(lockPath(dataDir, "window.lock")),
-      m_windowLock(m_windowLockPath),
+    : m_windowLockPath(lockPath(dataDir, "window.lock")), m_windowLock(m_windowLockPath),
       m_profileLock(lockPath(dataDir, "profile.lock"))
 {
     QDir().mkpath(dataDir);

@@ -67,8 +67,7 @@ QString DownloadItem::progressText(const QWebEngineDownloadRequest &download)
 {
     const QLocale locale;
     switch (download.state()) {
-    case QWebEngineDownloadRequest::DownloadRequested:
-        return tr("Starting");
+    case QWebEngineDownloadRequest::DownloadRequested: return tr("Starting");
     case QWebEngineDownloadRequest::DownloadInProgress:
         if (download.totalBytes() > 0)
             return tr("%1 of %2")
@@ -76,10 +75,8 @@ QString DownloadItem::progressText(const QWebEngineDownloadRequest &download)
         return locale.formattedDataSize(download.receivedBytes());
     case QWebEngineDownloadRequest::DownloadCompleted:
         return tr("Completed: %1").arg(locale.formattedDataSize(download.receivedBytes()));
-    case QWebEngineDownloadRequest::DownloadCancelled:
-        return tr("Cancelled");
-    case QWebEngineDownloadRequest::DownloadInterrupted:
-        return tr("Failed: %1").arg(download.interruptReasonString());
+    case QWebEngineDownloadRequest::DownloadCancelled: return tr("Cancelled");
+    case QWebEngineDownloadRequest::DownloadInterrupted: return tr("Failed: %1").arg(download.interruptReasonString());
     }
     return {};
 }

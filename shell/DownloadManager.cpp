@@ -25,8 +25,8 @@ DownloadManager::~DownloadManager()
 
 QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)
 {
-    QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
-                       .filePath(download.suggestedFileName());
+    QString file =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).filePath(download.suggestedFileName());
     for (;;) {
         QFileDialog dialog(&m_window, tr("Save File"), file);
         dialog.setObjectName(QStringLiteral("saveDownloadDialog"));
@@ -86,8 +86,8 @@ void DownloadManager::onProgress()
         received += download->receivedBytes();
         total += qMax<qint64>(download->totalBytes(), 0);
     }
-    const QString what = m_running.size() == 1 ? m_running.constFirst()->downloadFileName()
-                             : tr("%n files", nullptr, int(m_running.size()));
+    const QString what =
+        m_running.size() == 1 ? m_running.constFirst()->downloadFileName() : tr("%n files", nullptr, int(m_running.size()));
     if (total > 0)
         emit statusMessage(tr("Downloading %1: %2%").arg(what).arg(received * 100 / total));
     else
@@ -105,15 +105,11 @@ void DownloadManager::onFinished(QWebEngineDownloadRequest *download)
     m_chosenFiles.remove(download->id());
     const QString name = download->downloadFileName();
     switch (download->state()) {
-    case QWebEngineDownloadRequest::DownloadCompleted:
-        emit statusMessage(tr("Download complete: %1").arg(name));
-        break;
+    case QWebEngineDownloadRequest::DownloadCompleted: emit statusMessage(tr("Download complete: %1").arg(name)); break;
     case QWebEngineDownloadRequest::DownloadInterrupted:
         emit statusMessage(tr("Download failed: %1 (%2)").arg(name, download->interruptReasonString()));
         break;
-    default:
-        emit statusMessage(tr("Download cancelled: %1").arg(name));
-        break;
+    default: emit statusMessage(tr("Download cancelled: %1").arg(name)); break;
     }
     onProgress();
 }

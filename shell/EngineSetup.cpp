@@ -20,7 +20,7 @@ void allowRunningAsRoot()
 #endif
 }
 
-} // namespace
+}  // namespace
 
 void prepareWebEngine()
 {

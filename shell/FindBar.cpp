@@ -91,9 +91,8 @@ void FindBar::showResult(const QWebEngineFindTextResult &result)
 {
     if (m_text->text().isEmpty())
         return;
-    m_count->setText(result.numberOfMatches() == 0
-                         ? tr("No matches")
-                         : tr("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches()));
+    m_count->setText(result.numberOfMatches() == 0 ? tr("No matches")
+                                                   : tr("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches()));
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)

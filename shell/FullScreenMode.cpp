@@ -10,8 +10,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-FullScreenMode::FullScreenMode(QMainWindow &window, QWebEngineView &view)
-    : QObject(&window), m_window(window), m_view(view)
+FullScreenMode::FullScreenMode(QMainWindow &window, QWebEngineView &view) : QObject(&window), m_window(window), m_view(view)
 {
     // The engine passes pages' requests on only when asked to.
     view.settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);

@@ -52,4 +52,4 @@ WindowLayout computeWindowLayout(int outerWidth, int outerHeight, PanelState pan
     return out;
 }
 
-} // namespace layout
+}  // namespace layout

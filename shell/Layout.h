@@ -50,4 +50,4 @@ struct WindowLayout {
 
 WindowLayout computeWindowLayout(int outerWidth, int outerHeight, PanelState panel);
 
-} // namespace layout
+}  // namespace layout

@@ -27,14 +27,12 @@ QString originOf(const QString &address)
     const QUrl url(address);
     if (url.host().isEmpty())
         return address.isEmpty() ? QStringLiteral("an unknown address") : address;
-    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
-        .toString();
+    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
 
-} // namespace
+}  // namespace
 
-Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages,
-               QObject *parent)
+Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent)
     : QObject(parent), m_permanent(permanent), m_recorder(recorder), m_view(view), m_messages(messages)
 {
     connect(&m_wait, &FormWait::timedOut, this, [this] {
@@ -162,8 +160,8 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     QString address = record.action;
     QString postData = record.postData;
     bool armed = m_recorder.isArmed();
-    WalkContext context{m_fields, armed, m_fillMode == FillMode::AutoClick, {},
-                        [this](const QString &text) { emit statusMessage(text); }};
+    WalkContext context{
+        m_fields, armed, m_fillMode == FillMode::AutoClick, {}, [this](const QString &text) { emit statusMessage(text); }};
     context.recordedClick = record.click;
     const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
     if (found && !sendsHome(context.destination, record.action)) {
@@ -182,14 +180,14 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         return false;
     }
     // In auto-click mode a fill without a click is one where nothing could be clicked.
-    const bool clickFailed = m_fillMode == FillMode::AutoClick
-                             && std::none_of(context.edits.cbegin(), context.edits.cend(),
-                                             [](const dom::Edit &edit) { return edit.sends(); });
+    const bool clickFailed =
+        m_fillMode == FillMode::AutoClick
+        && std::none_of(context.edits.cbegin(), context.edits.cend(), [](const dom::Edit &edit) { return edit.sends(); });
     // A dry run takes the click out of the edits.
     dom::Edit click;
     if (m_stopBeforeClick) {
-        const auto clicked = std::find_if(context.edits.cbegin(), context.edits.cend(),
-                                          [](const dom::Edit &edit) { return edit.sends(); });
+        const auto clicked =
+            std::find_if(context.edits.cbegin(), context.edits.cend(), [](const dom::Edit &edit) { return edit.sends(); });
         if (clicked != context.edits.cend()) {
             click = *clicked;
             context.edits.erase(clicked);
@@ -197,8 +195,8 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     }
     const QList<int> framePath = window.framePath;
     const QString destination = context.destination;
-    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, clickFailed, click,
-                                      destination](WebView::EditResult result) {
+    m_view.applyEdits(context.edits,
+                      [this, framePath, record, secondTry, clickFailed, click, destination](WebView::EditResult result) {
         switch (result) {
         case WebView::EditResult::Replaced:
             // The page drew its form again before the click: fill the new one, once.
@@ -212,11 +210,8 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             emit statusMessage(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
             emit autoClickFailed();
             return;
-        case WebView::EditResult::Gone:
-            qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile";
-            return;
-        case WebView::EditResult::Done:
-            break;
+        case WebView::EditResult::Gone: qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile"; return;
+        case WebView::EditResult::Done: break;
         }
         if (clickFailed)
             emit autoClickFailed();
@@ -270,9 +265,8 @@ void Player::goToSelectedRecord(const RecordList &list)
         m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
         return;
     }
-    const QString question = record.type == kFormType ? tr("Do you want to go to this form?")
-                                                      : tr("Do you want to go to this address?");
-    if (m_messages.ask(question, tr("Address: %1").arg(record.url), MessageSeam::Buttons::YesNo)
-        == MessageSeam::Answer::Yes)
+    const QString question =
+        record.type == kFormType ? tr("Do you want to go to this form?") : tr("Do you want to go to this address?");
+    if (m_messages.ask(question, tr("Address: %1").arg(record.url), MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes)
         emit goToRequested(record.url);
 }

@@ -29,8 +29,7 @@ public:
     enum class FillMode { AutoClick, ManualClick, NoFill };
 
     // Plays the first form record of `permanent` whose page has completed.
-    Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages,
-           QObject *parent = nullptr);
+    Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent = nullptr);
 
     FillMode fillMode() const { return m_fillMode; }
     void setFillMode(FillMode mode) { m_fillMode = mode; }
@@ -104,7 +103,7 @@ private:
     bool m_checkOnly = false;
     bool m_stopBeforeClick = false;
     bool m_active = false;
-    bool m_reading = false;         // a read of the waited-on document is on its way
+    bool m_reading = false;  // a read of the waited-on document is on its way
     bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
     std::function<bool(const QString &url)> m_isTrusted;

@@ -15,8 +15,9 @@ PopupBlocker::PopupBlocker(QWebEngineProfile *profile, MessageSeam &messages, QW
 void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request)
 {
     const bool block = m_blocking
-                       || m_messages.ask(tr("Pop-up window is required, do you want to block pop-up?"),
-                                         kProgramTitle, MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes;
+                       || m_messages.ask(tr("Pop-up window is required, do you want to block pop-up?"), kProgramTitle,
+                                         MessageSeam::Buttons::YesNo)
+                              == MessageSeam::Answer::Yes;
     if (block) {
         ++m_blockedCount;
         emit statusMessage(tr("%1 Pop-up is blocked").arg(m_blockedCount));

@@ -32,7 +32,7 @@ bool selectRowOfKey(RecordList &list, const QString &key)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 RecordEditor::RecordEditor(RecordPanel &panel, RecordManager &records, MessageSeam &messages, QWidget *dialogParent)
     : QObject(dialogParent), m_panel(panel), m_records(records), m_messages(messages), m_dialogParent(dialogParent)
@@ -66,8 +66,7 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
 
     const bool permanent = m_panel.isPermanentTabCurrent();
     dialog.setSavePermanentOffered(!permanent);
-    dialog.setWindowTitle(permanent ? tr("Edit Permanent Record Session")
-                                    : tr("Edit Temporary Record Session"));
+    dialog.setWindowTitle(permanent ? tr("Edit Permanent Record Session") : tr("Edit Temporary Record Session"));
     centreOnScreen(dialog);
     // The rebuild counts on these fields as shown, not on a field list that browser events may
     // split anew while the dialog is open.

@@ -13,7 +13,7 @@ namespace {
 const char *const kSelectFirst = QT_TRANSLATE_NOOP("RecordManager", "Please select a record session from the list first!");
 constexpr qsizetype kLoadBatch = 256;
 
-} // namespace
+}  // namespace
 
 RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, QObject *parent)
     : QObject(parent), m_panel(panel), m_messages(messages)
@@ -32,8 +32,7 @@ void RecordManager::loadPermanentRecords(const QString &sessionPath)
 {
     const FileResult opened = m_folder.open(sessionPath);
     if (!opened.ok) {
-        tellFileFailure(tr("The session folder cannot be created, so no record can be kept in this run."),
-                        opened);
+        tellFileFailure(tr("The session folder cannot be created, so no record can be kept in this run."), opened);
         return;
     }
     RecordList &permanent = m_panel.permanentList();
@@ -45,9 +44,9 @@ void RecordManager::loadPermanentRecords(const QString &sessionPath)
     };
     const SessionFolder::LoadResult loaded = m_folder.load(
         [&](RecordSession &&record) {
-            batch.append(std::move(record));
-            if (batch.size() == kLoadBatch)
-                addBatch();
+        batch.append(std::move(record));
+        if (batch.size() == kLoadBatch)
+            addBatch();
         },
         [] { QCoreApplication::processEvents(); });
     addBatch();

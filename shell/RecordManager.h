@@ -27,7 +27,6 @@ public:
     bool saveRecordFile(const RecordSession &record, const QString &previousUrl = {});
     bool saveHomePage(const QString &address);
 
-
 signals:
     void homePageLoaded(const QString &address);
     void movedToPermanent();

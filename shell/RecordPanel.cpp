@@ -41,7 +41,7 @@ QWidget *makeListPage(QTreeView *view)
     return page;
 }
 
-} // namespace
+}  // namespace
 
 RecordPanel::RecordPanel(QWidget *parent) : QWidget(parent)
 {
@@ -59,11 +59,11 @@ RecordPanel::RecordPanel(QWidget *parent) : QWidget(parent)
     for (QTreeView *view : {m_permanentView, m_temporaryView})
         view->setFixedWidth(px(layout::kList.width));
 
-    const QList<std::pair<QString, QString>> buttons{{QStringLiteral("editButton"), tr("Edit")},
-                                                     {QStringLiteral("deleteButton"), tr("Delete")},
-                                                     {QStringLiteral("moveToPermanentButton"),
-                                                      tr("Move Record to Permanent")},
-                                                     {QStringLiteral("goToButton"), tr("Go to")}};
+    const QList<std::pair<QString, QString>> buttons{
+        {QStringLiteral("editButton"), tr("Edit")},
+        {QStringLiteral("deleteButton"), tr("Delete")},
+        {QStringLiteral("moveToPermanentButton"), tr("Move Record to Permanent")},
+        {QStringLiteral("goToButton"), tr("Go to")}};
     for (const auto &[name, caption] : buttons) {
         auto *button = new WrapButton(caption, this);
         button->setObjectName(name);

@@ -23,7 +23,7 @@ bool targetsAddress(const PageFormList::Entry &entry, const QString &address)
                        [&address](const dom::FormTarget &target) { return isSameTarget(address, target.url); });
 }
 
-} // namespace
+}  // namespace
 
 Recorder::Recorder(RecordList &temporaryList, MessageSeam &messages, QObject *parent)
     : QObject(parent), m_temporaryList(temporaryList), m_messages(messages)
@@ -158,9 +158,14 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
 
     const QString number = QString::number(++m_temporaryRecordCount);
     const QString key = QStringLiteral("K") + number;
-    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Session") + number, submission.pageUrl,
-                               submission.action, postData, submission.navigation.headers,
-                               submission.navigation.targetFrameName, submission.navigation.click};
+    const RecordSession record{QStringLiteral("Form"),
+                               QStringLiteral("Session") + number,
+                               submission.pageUrl,
+                               submission.action,
+                               postData,
+                               submission.navigation.headers,
+                               submission.navigation.targetFrameName,
+                               submission.navigation.click};
     m_temporaryList.addRecordItemWithKey(key, record);
 
     // Asked once this event has returned, so the page goes on loading while the question is open.
@@ -169,8 +174,8 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
 
 void Recorder::offerToEdit(const QString &key)
 {
-    if (m_messages.ask(tr("A temporary record is created, do you want to view/edit it now?"),
-                       kProgramTitle, MessageSeam::Buttons::YesNo)
+    if (m_messages.ask(tr("A temporary record is created, do you want to view/edit it now?"), kProgramTitle,
+                       MessageSeam::Buttons::YesNo)
         == MessageSeam::Answer::Yes)
         emit editRequested(key);
 }

@@ -21,7 +21,7 @@ const QString kHiddenValue = QStringLiteral("\u2022\u2022\u2022\u2022");
 const QString kNothingToClickText =
     QStringLiteral("The form was filled, but nothing could be clicked: the click is the user's.");
 
-} // namespace
+}  // namespace
 
 Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) : QObject(parent)
 {
@@ -41,13 +41,13 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
     connect(m_view->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
-                finish(PageCrashed, tr("The page %1 stopped working: %2.")
-                                        .arg(m_view->url().toString(), CrashPage::reasonText(status)));
-            });
+        finish(PageCrashed,
+               tr("The page %1 stopped working: %2.").arg(m_view->url().toString(), CrashPage::reasonText(status)));
+    });
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::sendsElsewhere, this, [this](const QString &origin) {
-        finish(SendsElsewhere, tr("The recorded form now sends to %1, not where it was recorded to: nothing was sent.")
-                                   .arg(origin));
+        finish(SendsElsewhere,
+               tr("The recorded form now sends to %1, not where it was recorded to: nothing was sent.").arg(origin));
     });
     connect(m_player, &Player::formNotFound, this, [this] {
         if (m_mode == Mode::Check)
@@ -70,8 +70,8 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
             finishCheck(m_played ? FormCheck::Result::NoForm : FormCheck::Result::NoAnswer);
             return;
         }
-        finish(TimedOut, m_submitted ? tr("The submission got no answer in time.")
-                                     : tr("The page was not filled and sent in time."));
+        finish(TimedOut,
+               m_submitted ? tr("The submission got no answer in time.") : tr("The page was not filled and sent in time."));
     });
 }
 
@@ -124,7 +124,8 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     if (!m_submitted) {
         // Sent on to another site (a redirect, a script): the record is not of that page.
         if (!failed && !isSameOrigin(address, m_record.url))
-            finish(PageElsewhere, tr("The page %1 went on to %2, another site: nothing was filled.").arg(m_record.url, address));
+            finish(PageElsewhere,
+                   tr("The page %1 went on to %2, another site: nothing was filled.").arg(m_record.url, address));
         else if (failed || status >= 400)
             finish(PageNotLoaded, tr("The page %1 did not load: %2")
                                       .arg(address, hasStatus ? tr("HTTP %1").arg(status) : loading.errorString()));

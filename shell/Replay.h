@@ -77,9 +77,9 @@ private:
     bool m_showValues = false;
     bool m_submitted = false;
     bool m_finished = false;
-    bool m_played = false;       // a document of the record's page completed
+    bool m_played = false;  // a document of the record's page completed
     bool m_loadFinished = false;
-    bool m_checkPending = false; // the check ended before its page's load told its status
+    bool m_checkPending = false;  // the check ended before its page's load told its status
     FormCheck m_check;
     QElapsedTimer m_clock;
 };

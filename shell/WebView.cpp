@@ -82,7 +82,7 @@ WebView::EditResult editResultOf(const QString &text)
     return WebView::EditResult::Gone;
 }
 
-} // namespace
+}  // namespace
 
 WebView::WebView(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(parent)
 {
@@ -334,8 +334,7 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         m_completedSerial = m_loadSerial;
         emitAddressOnly(loading.url());  // the engine's error page is no document of the site
         return;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus: break;
     }
     m_loadFinished = true;
     if (isOfCurrentDocument(m_agentCompletion)) {

@@ -121,5 +121,5 @@ private:
     int m_completedSerial = 0;
     bool m_loadFinished = false;
     QJsonObject m_agentCompletion;  // the agent's report of the document now loading
-    bool m_closing = false;  // the page answers its pending scripts while it is destroyed
+    bool m_closing = false;         // the page answers its pending scripts while it is destroyed
 };

@@ -39,7 +39,7 @@ bool readOpenFile(int fd, QByteArray &bytes)
     return n == 0;
 }
 
-} // namespace
+}  // namespace
 
 struct FolderReader::Listing {
     DIR *dir = nullptr;

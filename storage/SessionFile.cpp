@@ -118,7 +118,7 @@ QString document(const QStringList &fieldLines)
     return lines.join(kCrLf);
 }
 
-} // namespace
+}  // namespace
 
 QString buildSessionXml(const RecordSession &record)
 {
@@ -177,7 +177,7 @@ QStringView storedTagValue(QStringView content, QStringView tagName)
     return content.sliced(valueStart, end - valueStart);
 }
 
-} // namespace
+}  // namespace
 
 QString getTagValue(const QString &content, const QString &tagName)
 {
@@ -206,11 +206,12 @@ namespace {
 
 // Windows-1252 at 0x80-0x9F; the five bytes it leaves out stay the control characters of their
 // value, as Windows itself reads them. Every other byte is the character of its own value.
-constexpr char16_t kWindows1252From80[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kWindows1252From80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-} // namespace
+}  // namespace
 
 QString decodeFileText(QByteArrayView bytes)
 {
@@ -241,7 +242,8 @@ FileResult writeTextFile(const QString &path, const QString &text)
 {
     // QSaveFile would replace the link's target, which may be any file outside the folder.
     if (QFileInfo(path).isSymLink())
-        return {false, path, QCoreApplication::translate("SessionFile", "It is a symbolic link, and no file is written through a link.")};
+        return {false, path,
+                QCoreApplication::translate("SessionFile", "It is a symbolic link, and no file is written through a link.")};
     QSaveFile file(path);
     const auto failed = [&] { return FileResult{false, path, file.errorString()}; };
     // Unbuffered, so a short write is seen here: QSaveFile does not check the flush at commit.

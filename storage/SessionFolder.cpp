@@ -48,7 +48,7 @@ bool isInFolder(const QString &path)
     return fs::symlink_status(toFsPath(path), ec).type() != fs::file_type::not_found;
 }
 
-} // namespace
+}  // namespace
 
 FileResult SessionFolder::open(const QString &sessionPath)
 {
@@ -107,7 +107,8 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSes
             // pipe that would block the read) is not loaded, nor is anything but a plain file.
             bytes.resize(0);
             if (!entry.plainFile)
-                qCInfo(lcStorage) << "skipped" << entry.name << "in the session folder: not a plain file (a link, a folder, a pipe)";
+                qCInfo(lcStorage) << "skipped" << entry.name
+                                  << "in the session folder: not a plain file (a link, a folder, a pipe)";
             else if (!folder.readFile(entry.name, bytes))
                 qCWarning(lcStorage) << "skipped" << entry.name << "in the session folder: it cannot be read";
             else if (bytes.isEmpty())
@@ -125,8 +126,8 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSes
     return result;
 }
 
-void SessionFolder::loadFile(const QString &name, const QString &content,
-                             const std::function<void(RecordSession &&)> &take, LoadResult &result)
+void SessionFolder::loadFile(const QString &name, const QString &content, const std::function<void(RecordSession &&)> &take,
+                             LoadResult &result)
 {
     RecordSession record;
     if (parseSessionXml(content, record)) {
@@ -163,7 +164,8 @@ FileResult SessionFolder::save(const RecordSession &record, const QString &previ
         // The old file would bring the record back under its old address at the next start.
         takeName(previousName);
         return {false, previousPath,
-                QCoreApplication::translate("SessionFolder", "The record was saved as \"%1\", but its old file could not be removed: %2")
+                QCoreApplication::translate("SessionFolder",
+                                            "The record was saved as \"%1\", but its old file could not be removed: %2")
                     .arg(name, previous.errorString())};
     }
     return written;

@@ -45,10 +45,13 @@ void writeRecords(BrowserHarness &harness, int from, int to)
 {
     for (int i = from; i < to; ++i) {
         const QString url = QStringLiteral("http://Host%1.example/App/Form%2.asp?Id=%3").arg(i % 97).arg(i).arg(i * 7919);
-        const RecordSession record{QStringLiteral("Form"), QStringLiteral("Record %1").arg(i), url,
+        const RecordSession record{QStringLiteral("Form"),
+                                   QStringLiteral("Record %1").arg(i),
+                                   url,
                                    QStringLiteral("http://Host%1.example/App/Post.asp").arg(i % 97),
                                    QStringLiteral("user=ann%1&pass=s3cr%2Bt&remember=on").arg(i),
-                                   QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
+                                   QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+                                   QString()};
         harness.writeDataFile(QStringLiteral("session/") + makeSessionFileName(url) + QStringLiteral(".xml"),
                               (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
     }
@@ -105,7 +108,7 @@ void printFigures(const SizeFigures &figures)
                 ratio(figures.programLoad, figures.bareLoad), figures.handled);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -133,8 +136,8 @@ int main(int argc, char *argv[])
                 "warm-up ones), bare, framed and program in turn;\n"
                 "handled is loadFinished to the top document handled.\n\n",
                 kReplays, few.completions, kWarmUpReplays, plan.runs, plan.warmUpRuns);
-    std::printf("%7s %11s %12s %10s   %9s %9s %9s %8s %8s %10s\n", "records", "completions", "ms each", "ms a page",
-                "bare", "framed", "program", "/framed", "/bare", "handled");
+    std::printf("%7s %11s %12s %10s   %9s %9s %9s %8s %8s %10s\n", "records", "completions", "ms each", "ms a page", "bare",
+                "framed", "program", "/framed", "/bare", "handled");
     printFigures(few);
     printFigures(many);
     std::printf("\nDocumentComplete with %s records costs %.2fx what it costs with %s (the window's handling).\n",

@@ -138,7 +138,7 @@ bool runOnce(const QString &dataDir, Run &run)
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.size() == 7 && f[0] == "run") {
-            run = {f[1].toInt(), f[2].toLongLong() / 1e6, f[3].toLongLong() / 1e6, f[4].toLongLong() / 1e6,
+            run = {f[1].toInt(),    f[2].toLongLong() / 1e6, f[3].toLongLong() / 1e6, f[4].toLongLong() / 1e6,
                    f[5].toDouble(), f[6].toDouble()};
             return true;
         }
@@ -152,7 +152,7 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -199,11 +199,10 @@ int main(int argc, char *argv[])
             before << run.beforeKiB / 1024;
             perRecord << (run.peakKiB - run.beforeKiB) / run.rows;
         }
-        std::printf("%8d  %9.1f  %9.1f  %9.1f  %10.1f  %12.1f  %15.2f\n", size, median(load), median(sort),
-                    median(show), median(peak), median(before), median(perRecord));
+        std::printf("%8d  %9.1f  %9.1f  %9.1f  %10.1f  %12.1f  %15.2f\n", size, median(load), median(sort), median(show),
+                    median(peak), median(before), median(perRecord));
         std::fflush(stdout);
     }
-    std::printf("medians of %d runs; KiB a record: the peak above the empty window, over the records\n",
-                runs);
+    std::printf("medians of %d runs; KiB a record: the peak above the empty window, over the records\n", runs);
     return 0;
 }

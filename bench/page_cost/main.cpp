@@ -53,8 +53,13 @@ const char *stateName(State state)
 
 void writeRecord(BrowserHarness &harness, const QString &url, const QString &action, const QString &postData)
 {
-    const RecordSession record{QStringLiteral("Form"), url.section(QLatin1Char('/'), -1), url, action, postData,
-                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
+    const RecordSession record{QStringLiteral("Form"),
+                               url.section(QLatin1Char('/'), -1),
+                               url,
+                               action,
+                               postData,
+                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+                               QString()};
     harness.writeDataFile(QStringLiteral("session/") + makeSessionFileName(url) + QStringLiteral(".xml"),
                           (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
 }
@@ -69,7 +74,7 @@ int nodeCount(BareBrowser &bare, const QUrl &url)
         .toInt();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kFieldCount = 60;
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -43,9 +43,13 @@ int main(int argc, char *argv[])
     const QUrl plainUrl = site.url("/plain/form");
 
     BrowserHarness harness;
-    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Sixty"), formUrl.toString(), site.address("/done"),
+    const RecordSession record{QStringLiteral("Form"),
+                               QStringLiteral("Sixty"),
+                               formUrl.toString(),
+                               site.address("/done"),
                                formPagePostData(kFieldCount),
-                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
+                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+                               QString()};
     harness.writeDataFile(QStringLiteral("session/sixty.xml"), (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
     BrowserWindow &browser = harness.start(QStringLiteral("about:blank"));
     if (!harness.waitForDocument(QStringLiteral("about:blank")))

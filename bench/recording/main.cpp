@@ -36,7 +36,7 @@ struct SubmissionFigures {
     Samples row;      // requestSubmit() to the temporary row (Auto Record on)
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

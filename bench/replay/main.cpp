@@ -75,7 +75,7 @@ std::optional<Medians> timeInTurn(int runs, const QStringList &program, const QS
     return Medians{medianMs(programRuns), medianMs(bareRuns)};
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -93,8 +93,13 @@ int main(int argc, char *argv[])
     const QString postData = QStringLiteral("user=ann&pass=pw&go=Sign+in");
     const QString headers = QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
     const QString action = server.url(QStringLiteral("/check")).toString();
-    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Daily sign-in"),
-                               server.url(QStringLiteral("/login")).toString(), action, postData, headers, {}};
+    const RecordSession record{QStringLiteral("Form"),
+                               QStringLiteral("Daily sign-in"),
+                               server.url(QStringLiteral("/login")).toString(),
+                               action,
+                               postData,
+                               headers,
+                               {}};
     placeRecord(replayData.path(), QStringLiteral("login.xml"), record);
 
     // 20 sign-in pages of their own, a record each, checked against the bare engine's loads.
@@ -107,8 +112,13 @@ int main(int argc, char *argv[])
         server.page(path, kLoginPage);
         const QString page = server.url(QString::fromLatin1(path)).toString();
         placeRecord(checkData.path(), QStringLiteral("login%1.xml").arg(i),
-                    RecordSession{QStringLiteral("Form"), QStringLiteral("Sign-in %1").arg(i, 2, 10, QLatin1Char('0')),
-                                  page, action, postData, headers, {}});
+                    RecordSession{QStringLiteral("Form"),
+                                  QStringLiteral("Sign-in %1").arg(i, 2, 10, QLatin1Char('0')),
+                                  page,
+                                  action,
+                                  postData,
+                                  headers,
+                                  {}});
         checkedPages << page;
     }
 
@@ -125,11 +135,17 @@ int main(int argc, char *argv[])
     out << "Replay of a login from the command line, " << runs << " runs each (median), process start to exit:\n";
     out << QStringLiteral("  bare engine, start and load the page:    %1 ms\n").arg(replay->bareMs, 8, 'f', 1);
     out << QStringLiteral("  quillset --replay (load, fill, submit):  %1 ms\n").arg(replay->programMs, 8, 'f', 1);
-    out << QStringLiteral("  replay / bare:                           %1\n").arg(replay->programMs / replay->bareMs, 8, 'f', 2);
+    out << QStringLiteral("  replay / bare:                           %1\n")
+               .arg(replay->programMs / replay->bareMs, 8, 'f', 2);
     out << "Check of " << kCheckedRecords << " login records, " << runs << " runs each (median), process start to exit:\n";
-    out << QStringLiteral("  bare engine, start and load the %1 pages: %2 ms\n").arg(kCheckedRecords).arg(check->bareMs, 8, 'f', 1);
-    out << QStringLiteral("  quillset --check of the %1 records:       %2 ms\n").arg(kCheckedRecords).arg(check->programMs, 8, 'f', 1);
-    out << QStringLiteral("  check / bare:                             %1\n").arg(check->programMs / check->bareMs, 8, 'f', 2);
+    out << QStringLiteral("  bare engine, start and load the %1 pages: %2 ms\n")
+               .arg(kCheckedRecords)
+               .arg(check->bareMs, 8, 'f', 1);
+    out << QStringLiteral("  quillset --check of the %1 records:       %2 ms\n")
+               .arg(kCheckedRecords)
+               .arg(check->programMs, 8, 'f', 1);
+    out << QStringLiteral("  check / bare:                             %1\n")
+               .arg(check->programMs / check->bareMs, 8, 'f', 2);
     out << QStringLiteral("  check adds a record:                      %1 ms\n")
                .arg((check->programMs - check->bareMs) / kCheckedRecords, 8, 'f', 1);
     return 0;

@@ -67,8 +67,8 @@ void printMachineLoad(const char *when)
         std::printf("machine load %s: unknown\n", when);
         return;
     }
-    std::printf("machine load %s: %s %s %s (1, 5 and 15 min averages; %d processors)\n", when,
-                figures[0].constData(), figures[1].constData(), figures[2].constData(), QThread::idealThreadCount());
+    std::printf("machine load %s: %s %s %s (1, 5 and 15 min averages; %d processors)\n", when, figures[0].constData(),
+                figures[1].constData(), figures[2].constData(), QThread::idealThreadCount());
     std::fflush(stdout);
 }
 

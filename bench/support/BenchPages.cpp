@@ -9,16 +9,17 @@
 
 namespace {
 
-const QByteArray kSmallForm = "<form action=\"/done\" method=\"post\"><input name=\"user\" value=\"ann\">"
-                              "<input name=\"city\" value=\"Oslo\"><input type=\"checkbox\" name=\"news\" value=\"on\" checked>"
-                              "<input type=\"submit\" value=\"Send\"></form>";
+const QByteArray kSmallForm =
+    "<form action=\"/done\" method=\"post\"><input name=\"user\" value=\"ann\">"
+    "<input name=\"city\" value=\"Oslo\"><input type=\"checkbox\" name=\"news\" value=\"on\" checked>"
+    "<input type=\"submit\" value=\"Send\"></form>";
 
 QByteArray page(const QByteArray &body)
 {
     return "<!DOCTYPE html><html><head><title>bench</title></head><body>\n" + body + "\n</body></html>";
 }
 
-} // namespace
+}  // namespace
 
 QByteArray formPage(int fields)
 {
@@ -26,8 +27,9 @@ QByteArray formPage(int fields)
     for (int i = 0; i < fields; ++i) {
         const QByteArray name = "f" + QByteArray::number(i);
         if (i % 6 == 4)
-            html += "<select name=\"" + name + "\"><option value=\"1\">One</option><option value=\"2\" selected>Two</option>"
-                    "<option value=\"3\">Three</option></select>\n";
+            html += "<select name=\"" + name
+                    + "\"><option value=\"1\">One</option><option value=\"2\" selected>Two</option>"
+                      "<option value=\"3\">Three</option></select>\n";
         else if (i % 6 == 5)
             html += "<input type=\"checkbox\" name=\"" + name + "\" value=\"on\" checked>\n";
         else
@@ -41,7 +43,10 @@ QString formPagePostData(int fields)
     QStringList pieces;
     for (int i = 0; i < fields; ++i) {
         const QString name = QStringLiteral("f%1=").arg(i);
-        pieces << name + (i % 6 == 4 ? QStringLiteral("Three") : i % 6 == 5 ? QStringLiteral("on") : QStringLiteral("typed+%1").arg(i));
+        pieces << name
+                      + (i % 6 == 4   ? QStringLiteral("Three")
+                         : i % 6 == 5 ? QStringLiteral("on")
+                                      : QStringLiteral("typed+%1").arg(i));
     }
     return pieces.join(QLatin1Char('&'));
 }

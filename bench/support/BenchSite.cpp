@@ -6,7 +6,8 @@
 
 BenchSite::BenchSite()
 {
-    QObject::connect(&m_server, &LocalHttpServer::requestReceived, &m_server, [this](const LocalHttpServer::Request &request) {
+    QObject::connect(&m_server, &LocalHttpServer::requestReceived, &m_server,
+                     [this](const LocalHttpServer::Request &request) {
         const QByteArray path = request.path();
         if (m_arrivals.contains(path) && m_arrivals.value(path) < 0)
             m_arrivals[path] = benchClockNs();

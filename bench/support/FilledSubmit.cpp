@@ -42,7 +42,7 @@ qint64 onBenchClock(double epochMs)
     return qint64(epochMs * 1e6) - (systemNs - benchClockNs());
 }
 
-} // namespace
+}  // namespace
 
 FilledSubmit::FilledSubmit(BrowserHarness &harness, ProgramProbe &probe, BareBrowser &bare, BenchSite &site)
     : m_harness(harness), m_probe(probe), m_bare(bare), m_site(site)
@@ -110,9 +110,11 @@ bool FilledSubmit::runPhases(const QUrl &url, bool keep)
     m_probe.go(url.toString());
     if (!m_site.waitForRequest("/done") || !m_harness.waitForDocument(m_site.url("/done")))
         return false;
-    const QJsonObject stamps = QJsonDocument::fromJson(
-        m_probe.evaluate(QStringLiteral("sessionStorage.getItem('%1')").arg(kStampsKey), kStampWorld).toString().toUtf8())
-                                   .object();
+    const QJsonObject stamps =
+        QJsonDocument::fromJson(m_probe.evaluate(QStringLiteral("sessionStorage.getItem('%1')").arg(kStampsKey), kStampWorld)
+                                    .toString()
+                                    .toUtf8())
+            .object();
     const qint64 change = onBenchClock(stamps.value(QLatin1String("change")).toDouble());
     const qint64 click = onBenchClock(stamps.value(QLatin1String("click")).toDouble());
     if (stamps.value(QLatin1String("click")).toDouble() < 0)

@@ -46,8 +46,8 @@ void LoadComparison::printHeading()
                 "page's completion, split into Go to loadFinished (load) and loadFinished to handled (handled);\n"
                 "with a fill, then handled to its edits applied in the page (edits). /framed is program /\n"
                 "framed: what the program's own work costs; /bare is program / bare.\n\n");
-    std::printf("%-14s %-27s %4s %8s %8s %8s %8s %8s   %8s %8s %8s\n", "page", "state", "runs", "bare", "framed",
-                "program", "/framed", "/bare", "load", "handled", "edits");
+    std::printf("%-14s %-27s %4s %8s %8s %8s %8s %8s   %8s %8s %8s\n", "page", "state", "runs", "bare", "framed", "program",
+                "/framed", "/bare", "load", "handled", "edits");
     std::fflush(stdout);
 }
 

@@ -49,7 +49,7 @@ RecordPanel *copyRecordPanel(RecordPanel &original, QWidget *parent)
     return panel;
 }
 
-} // namespace
+}  // namespace
 
 ProgramFrame::ProgramFrame(QWebEngineProfile *profile, const QMainWindow &program)
 {

@@ -21,7 +21,7 @@ bool isSameDocument(const QUrl &first, const QUrl &second)
     return plain(first) == plain(second);
 }
 
-} // namespace
+}  // namespace
 
 ProgramProbe::ProgramProbe(BrowserWindow &window) : m_window(window)
 {
@@ -32,9 +32,9 @@ ProgramProbe::ProgramProbe(BrowserWindow &window) : m_window(window)
     });
     connect(findNamed<PageAgentHost>(window.webView(), QString()), &PageAgentHost::messageReceived, this,
             [this](const QString &kind, const QString &) {
-                if (kind == QLatin1String("documentLoaded") && m_reportedAt < 0)
-                    m_reportedAt = benchClockNs();
-            });
+        if (kind == QLatin1String("documentLoaded") && m_reportedAt < 0)
+            m_reportedAt = benchClockNs();
+    });
     // Connected after the window's own handler, so this one runs once the window's has returned.
     connect(&window.webView(), &WebView::documentCompleted, this, [this](const dom::Window &document, const QString &url) {
         if (m_capturing)
@@ -70,7 +70,7 @@ bool ProgramProbe::waitScriptsRun()
     // Shared with the callback, which may come after a wait that gave up.
     const auto ranAt = std::make_shared<qint64>(-1);
     m_window.webView().page()->runJavaScript(QStringLiteral("true"), QWebEngineScript::ApplicationWorld,
-                                              [ranAt](const QVariant &) { *ranAt = benchClockNs(); });
+                                             [ranAt](const QVariant &) { *ranAt = benchClockNs(); });
     const bool ran = BrowserHarness::waitUntil([&] { return *ranAt >= 0; });
     m_scriptsRunAt = *ranAt;
     return ran;

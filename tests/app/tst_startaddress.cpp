@@ -24,8 +24,8 @@ void tst_StartAddress::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("sub")));
-    for (const QString &name : {QStringLiteral("page.html"), QStringLiteral("sub/form.html"),
-                                QStringLiteral("a b #1.html"), QStringLiteral("100%.html")}) {
+    for (const QString &name : {QStringLiteral("page.html"), QStringLiteral("sub/form.html"), QStringLiteral("a b #1.html"),
+                                QStringLiteral("100%.html")}) {
         QFile file(m_folder.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html><body>local</body></html>");

@@ -73,7 +73,8 @@ inline QLineEdit *fieldValue(const QDialog &dialog, int slot)
 // The name and address boxes of a record dialog, top to bottom.
 inline QList<QLineEdit *> recordBoxes(const RecordDialog &dialog)
 {
-    return {findNamed<QLineEdit>(dialog, QStringLiteral("nameEdit")), findNamed<QLineEdit>(dialog, QStringLiteral("urlEdit")),
+    return {findNamed<QLineEdit>(dialog, QStringLiteral("nameEdit")),
+            findNamed<QLineEdit>(dialog, QStringLiteral("urlEdit")),
             findNamed<QLineEdit>(dialog, QStringLiteral("actionEdit"))};
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "dialogs/BookmarkDialog.h"
 #include "DialogDriver.h"
+#include "dialogs/BookmarkDialog.h"
 
 class tst_BookmarkDialog : public QObject {
     Q_OBJECT

@@ -24,7 +24,8 @@ const QString kAction = QStringLiteral("http://127.0.0.1:9/login.asp");
 
 RecordSession formRecord(const QString &name, const QString &url, const QString &postData)
 {
-    return {QStringLiteral("Form"), name, url, kAction, postData, QStringLiteral("Content-Type: x\r\n"), QStringLiteral("main")};
+    return {QStringLiteral("Form"), name, url, kAction, postData, QStringLiteral("Content-Type: x\r\n"),
+            QStringLiteral("main")};
 }
 
 QString fileText(const QString &path)
@@ -44,7 +45,7 @@ void click(const QDialog &dialog, const char *buttonName)
     QTest::mouseClick(findNamed<QPushButton>(dialog, QLatin1String(buttonName)), Qt::LeftButton);
 }
 
-} // namespace
+}  // namespace
 
 class tst_dialogCommands : public QObject {
     Q_OBJECT
@@ -182,7 +183,12 @@ void tst_dialogCommands::editOpensNothingForOtherTypes()
     permanentList().addRecordItem(record);
     permanentList().selectRow(0);
     bool opened = false;
-    BrowserHarness::onNextModal([&](QDialog &dialog) { opened = true; dialog.hide(); }, 300);
+    BrowserHarness::onNextModal(
+        [&](QDialog &dialog) {
+        opened = true;
+        dialog.hide();
+        },
+        300);
     clickPanelButton(QStringLiteral("editButton"));
     QTest::qWait(400);
     QVERIFY(!opened);
@@ -450,7 +456,12 @@ void tst_dialogCommands::bookmarkWithoutAPageIsNotOffered()
     QPushButton *bookmark = m_harness->button(QStringLiteral("bookmarkButton"));
     QVERIFY(!bookmark->isEnabled());
     bool opened = false;
-    BrowserHarness::onNextModal([&](QDialog &dialog) { opened = true; dialog.hide(); }, 300);
+    BrowserHarness::onNextModal(
+        [&](QDialog &dialog) {
+        opened = true;
+        dialog.hide();
+        },
+        300);
     QTest::mouseClick(bookmark, Qt::LeftButton);
     QTest::qWait(400);
     QVERIFY(!opened);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "DialogDriver.h"
 #include "dialogs/RecordEditDialog.h"
 #include "records/FieldList.h"
-#include "DialogDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,11 +32,14 @@ void tst_RecordEditDialog::slotPlaces_data()
     QTest::addColumn<QRect>("label");
     QTest::addColumn<QRect>("box");
     QTest::newRow("first") << 0 << 0 << QRect(360, 180, 1695, 255) << QRect(2280, 120, 3615, 375);
-    QTest::newRow("tenth, bottom left") << 9 << 0 << QRect(360, 180 + 9 * 480, 1695, 255) << QRect(2280, 120 + 9 * 480, 3615, 375);
+    QTest::newRow("tenth, bottom left") << 9 << 0 << QRect(360, 180 + 9 * 480, 1695, 255)
+                                        << QRect(2280, 120 + 9 * 480, 3615, 375);
     QTest::newRow("eleventh, top right") << 10 << 0 << QRect(6000, 180, 1695, 255) << QRect(7920, 120, 3615, 375);
-    QTest::newRow("last of page 1") << 19 << 0 << QRect(6000, 180 + 9 * 480, 1695, 255) << QRect(7920, 120 + 9 * 480, 3615, 375);
+    QTest::newRow("last of page 1") << 19 << 0 << QRect(6000, 180 + 9 * 480, 1695, 255)
+                                    << QRect(7920, 120 + 9 * 480, 3615, 375);
     QTest::newRow("first of page 2") << 20 << 1 << QRect(360, 180, 1695, 255) << QRect(2280, 120, 3615, 375);
-    QTest::newRow("last of page 3") << 59 << 2 << QRect(6000, 180 + 9 * 480, 1695, 255) << QRect(7920, 120 + 9 * 480, 3615, 375);
+    QTest::newRow("last of page 3") << 59 << 2 << QRect(6000, 180 + 9 * 480, 1695, 255)
+                                    << QRect(7920, 120 + 9 * 480, 3615, 375);
 }
 
 void tst_RecordEditDialog::slotPlaces()
@@ -146,11 +149,23 @@ void tst_RecordEditDialog::valuesRoundTrip_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typed");  // null: left as shown
     QTest::addColumn<QString>("saved");
-    QTest::newRow("plus is a space") << "q" << "a+b" << "a b" << QString() << "q=a%20b";
-    QTest::newRow("untouched value encoded again") << "q" << "x.y" << "x.y" << QString() << "q=x%2Ey";
-    QTest::newRow("typed spaces trimmed") << "q" << "old" << "old" << "  text  " << "q=text";
-    QTest::newRow("encoded name kept") << "first%20name" << "Ann" << "Ann" << QString() << "first%20name=Ann";
-    QTest::newRow("markup name kept as text") << "<b>n</b>" << "1" << "1" << QString() << "<b>n</b>=1";
+    QTest::newRow("plus is a space") << "q"
+                                     << "a+b"
+                                     << "a b" << QString() << "q=a%20b";
+    QTest::newRow("untouched value encoded again") << "q"
+                                                   << "x.y"
+                                                   << "x.y" << QString() << "q=x%2Ey";
+    QTest::newRow("typed spaces trimmed") << "q"
+                                          << "old"
+                                          << "old"
+                                          << "  text  "
+                                          << "q=text";
+    QTest::newRow("encoded name kept") << "first%20name"
+                                       << "Ann"
+                                       << "Ann" << QString() << "first%20name=Ann";
+    QTest::newRow("markup name kept as text") << "<b>n</b>"
+                                              << "1"
+                                              << "1" << QString() << "<b>n</b>=1";
 }
 
 void tst_RecordEditDialog::valuesRoundTrip()

@@ -20,7 +20,7 @@ const QByteArray kLoginPage = R"(<html><head><title>Login</title></head><body>
 
 const QString kFillQuestion = QStringLiteral("Do you want to auto fill-in this form");
 
-} // namespace
+}  // namespace
 
 class tst_E2eCertificates : public QObject {
     Q_OBJECT

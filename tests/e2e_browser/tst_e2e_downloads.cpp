@@ -67,7 +67,8 @@ private:
         m_socket = socket;
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
                       "Content-Disposition: attachment; filename=\"report.bin\"\r\n"
-                      "Content-Length: " + QByteArray::number(m_content.size()) + "\r\n\r\n");
+                      "Content-Length: "
+                      + QByteArray::number(m_content.size()) + "\r\n\r\n");
         socket->write(m_content.left(half()));
     }
 
@@ -87,7 +88,7 @@ QByteArray fileContent()
     return content;
 }
 
-} // namespace
+}  // namespace
 
 class tst_E2eDownloads : public QObject {
     Q_OBJECT
@@ -256,7 +257,8 @@ void tst_E2eDownloads::existingFileIsReplacedOnlyAfterYes()
     QVERIFY(m_harness->clickElement(QStringLiteral("#get")));
     QVERIFY(BrowserHarness::waitUntil([&] { return downloadItem(); }));
     QCOMPARE(dialogs, 2);
-    QCOMPARE(m_harness->messages.texts(), QStringList(2, QStringLiteral("report.bin already exists. Do you want to replace it?")));
+    QCOMPARE(m_harness->messages.texts(),
+             QStringList(2, QStringLiteral("report.bin already exists. Do you want to replace it?")));
     auto *progress = findNamed<QProgressBar>(*downloadItem(), QStringLiteral("downloadProgress"));
     QVERIFY(BrowserHarness::waitUntil([&] { return progress->value() == 50; }));
     QVERIFY(old.open(QIODevice::ReadOnly));

@@ -7,8 +7,8 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QWebEnginePage>
 
@@ -197,7 +197,8 @@ void tst_E2eKeys::closeAndQuitAsk()
     QFETCH(QKeySequence, keys);
     window().recordPanel().temporaryList().addRecordItemWithKey(QStringLiteral("K1"),
                                                                 {"Form", "Session1", "http://a.example/", "", "", "", ""});
-    const QString question = QStringLiteral("You have temporary record not saved as permanent yet, do you really want to exit?");
+    const QString question =
+        QStringLiteral("You have temporary record not saved as permanent yet, do you really want to exit?");
     m_harness->messages.script({MessageSeam::Answer::No});
     press(keys);
     QCOMPARE(m_harness->messages.texts(), QStringList{question});

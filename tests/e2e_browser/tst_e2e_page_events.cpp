@@ -43,8 +43,9 @@ void tst_E2ePageEvents::initTestCase()
     QVERIFY(m_server.start());
     m_server.page("/a.html", "<html><head><title>A</title></head><body>page a</body></html>");
     m_server.page("/late.html", "<html><head><title>Late</title></head><body>the form comes later</body></html>");
-    m_server.page("/location.html", "<html><body><script>navigator.geolocation.getCurrentPosition("
-                                    "() => document.title = 'granted', e => document.title = 'denied');</script></body></html>");
+    m_server.page("/location.html",
+                  "<html><body><script>navigator.geolocation.getCurrentPosition("
+                  "() => document.title = 'granted', e => document.title = 'denied');</script></body></html>");
     m_server.page("/notify.html", "<html><body><script>Notification.requestPermission()"
                                   ".then(p => document.title = p);</script></body></html>");
     m_server.page("/video.html", "<html><body style='margin:0'><button id='full' style='width:200px;height:80px'"
@@ -84,7 +85,8 @@ void tst_E2ePageEvents::crashedPageShowsSoAndReloads()
     QCOMPARE(crash->geometry(), window().webView().geometry());
     const QString text = findNamed<QLabel>(*crash, QStringLiteral("crashText"))->text();
     QVERIFY2(text.contains(m_server.url("/a.html").toString()), qPrintable(text));
-    QVERIFY2(window().statusText().startsWith(QStringLiteral("The page stopped working")), qPrintable(window().statusText()));
+    QVERIFY2(window().statusText().startsWith(QStringLiteral("The page stopped working")),
+             qPrintable(window().statusText()));
     saveScreenshot(window(), QStringLiteral("crash-page"));
 
     const qsizetype before = m_server.requestsTo("/a.html").size();
@@ -114,8 +116,10 @@ void tst_E2ePageEvents::permissionsAreAskedAndDeniedByDefault_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("wants");
     QTest::addColumn<QString>("deniedTitle");
-    QTest::newRow("location") << QByteArray("/location.html") << "know your location" << "denied";
-    QTest::newRow("notifications") << QByteArray("/notify.html") << "show you notifications" << "denied";
+    QTest::newRow("location") << QByteArray("/location.html") << "know your location"
+                              << "denied";
+    QTest::newRow("notifications") << QByteArray("/notify.html") << "show you notifications"
+                                   << "denied";
 }
 
 void tst_E2ePageEvents::permissionsAreAskedAndDeniedByDefault()
@@ -127,7 +131,8 @@ void tst_E2ePageEvents::permissionsAreAskedAndDeniedByDefault()
     QVERIFY(m_harness->goAndWait(m_server.url(QString::fromLatin1(path))));
     QVERIFY(BrowserHarness::waitUntil([this, &deniedTitle] { return window().webView().title() == deniedTitle; }));
     const QString site = m_server.url(QString()).toString();
-    QCOMPARE(m_harness->messages.texts(), QStringList{QStringLiteral("The site %1 wants to %2. Allow it?").arg(site, wants)});
+    QCOMPARE(m_harness->messages.texts(),
+             QStringList{QStringLiteral("The site %1 wants to %2. Allow it?").arg(site, wants)});
     QCOMPARE(m_harness->messages.asked().constFirst().buttons, MessageSeam::Buttons::YesNo);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 const QByteArray kCredentials = "Basic " + QByteArray("ann:s3cret pass").toBase64();
 
-} // namespace
+}  // namespace
 
 class tst_E2eSignIn : public QObject {
     Q_OBJECT
@@ -84,8 +84,9 @@ void tst_E2eSignIn::protectedPage()
         QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("userEdit")), QStringLiteral("ann"));
         QTest::keyClicks(password, QStringLiteral("s3cret pass"));
         saveScreenshot(dialog, QStringLiteral("sign-in"));
-        QTest::mouseClick(findNamed<QPushButton>(dialog, signIn ? QStringLiteral("okButton") : QStringLiteral("cancelButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            findNamed<QPushButton>(dialog, signIn ? QStringLiteral("okButton") : QStringLiteral("cancelButton")),
+            Qt::LeftButton);
     });
     const QString page = m_server.url("/members/index.html").toString();
     harness.go(page);

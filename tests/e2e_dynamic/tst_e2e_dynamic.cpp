@@ -29,7 +29,7 @@ setTimeout(() => { document.getElementById('app').innerHTML =
 </script></body></html>)";
 }
 
-} // namespace
+}  // namespace
 
 class tst_DynamicPages : public QObject, protected E2eFixture {
     Q_OBJECT
@@ -72,9 +72,9 @@ BrowserWindow &tst_DynamicPages::startOn(const QByteArray &path)
 
 void tst_DynamicPages::placeLoginRecord(const QByteArray &page)
 {
-    placeRecord(*harness, QStringLiteral("login.xml"),
-                formRecord(QStringLiteral("Login"), url(page), url("/session"),
-                           QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in")));
+    placeRecord(
+        *harness, QStringLiteral("login.xml"),
+        formRecord(QStringLiteral("Login"), url(page), url("/session"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in")));
 }
 
 // An advertisement of another site comes after the page: its completion ends the animation and
@@ -86,7 +86,8 @@ void tst_DynamicPages::frameOfAnotherSiteInsertedLater()
     otherSite.page("/ad", "<html><body>an advertisement</body></html>", 400);
     const QString ad = otherSite.url(QStringLiteral("/ad")).toString();
     server->page("/article", R"(<html><body><p>news</p><script>
-setTimeout(() => { const f = document.createElement('iframe'); f.src = ')" + ad.toUtf8() + R"('; document.body.append(f); }, 300);
+setTimeout(() => { const f = document.createElement('iframe'); f.src = ')"
+                                 + ad.toUtf8() + R"('; document.body.append(f); }, 300);
 </script></body></html>)");
     BrowserWindow &browser = startOn("/article");
     QPushButton *bookmark = harness->button(QStringLiteral("bookmarkButton"));

@@ -56,9 +56,9 @@ QByteArray reactLogin(ReactForm shape)
 {
     const QByteArray onSubmit = shape == ReactForm::SentByScript ? R"(,
     onSubmit: (e) => { e.preventDefault(); if (email.includes('@')) e.currentTarget.submit(); })"
-                                                                  : "";
-    const QByteArray draw = shape == ReactForm::DrawnLater ? "setTimeout(() => root.render(h(Login)), 500);"
-                                                           : "root.render(h(Login));";
+                                                                 : "";
+    const QByteArray draw =
+        shape == ReactForm::DrawnLater ? "setTimeout(() => root.render(h(Login)), 500);" : "root.render(h(Login));";
     return R"(<html><body><h1>Sign in</h1><div id="root"></div>
 <script src="/frameworks/react.js"></script><script src="/frameworks/react-dom.js"></script><script>
 const h = React.createElement;
@@ -105,7 +105,7 @@ QString quoted(const QString &text)
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Typings)
 
@@ -183,9 +183,8 @@ QList<QByteArray> tst_Forms::sentTo(const QByteArray &path) const
 
 QVariant tst_Forms::inPage(const QString &selector, const QString &expression)
 {
-    return runInPage(harness->browser(),
-                     QStringLiteral("(function(e){ return e ? %2 : null; })(document.querySelector(%1))")
-                         .arg(quoted(selector), expression));
+    return runInPage(harness->browser(), QStringLiteral("(function(e){ return e ? %2 : null; })(document.querySelector(%1))")
+                                             .arg(quoted(selector), expression));
 }
 
 bool tst_Forms::type(const Typing &typing)
@@ -220,13 +219,12 @@ void tst_Forms::recordedAndSentAgain_data()
 <input type="email" name="email" autocomplete="username"><input type="password" name="password">
 <button type="submit">Sign in</button></form></body></html>)")
         << kLogin << clickButton << false << QByteArray("/signin") << true << kLoginSent;
-    QTest::newRow("data-…-action before the action")
-        << QByteArray("/login") << QByteArray(R"(<html><body>
+    QTest::newRow("data-…-action before the action") << QByteArray("/login") << QByteArray(R"(<html><body>
 <form data-recaptcha-action="/decoy" action="/session" method="post">
 <input type="email" name="email"><input type="password" name="password">
 <input type="submit" name="go" value="Log in"></form></body></html>)")
-        << kLogin << clickSubmitInput << false << QByteArray("/session") << true
-        << kLoginSent + QStringList{QStringLiteral("go=Log in")};
+                                                     << kLogin << clickSubmitInput << false << QByteArray("/session") << true
+                                                     << kLoginSent + QStringList{QStringLiteral("go=Log in")};
     QTest::newRow("empty action") << QByteArray("/empty") << QByteArray(R"(<html><body><form action="" method="post">
 <input name="user"><input type="password" name="pass"><button name="go" value="1">Go</button></form></body></html>)")
                                   << Typings{{QStringLiteral("[name=user]"), QStringLiteral("ann")},
@@ -268,8 +266,8 @@ void tst_Forms::recordedAndSentAgain_data()
     QTest::newRow("search box, by query, sent with Enter")
         << QByteArray("/find") << QByteArray(R"(<html><body><form action="/results" role="search">
 <input type="search" name="q" placeholder="Search"><button>Search</button></form></body></html>)")
-        << Typings{{QStringLiteral("[name=q]"), QStringLiteral("blue cats")}} << QString() << false
-        << QByteArray("/results") << false << QStringList{QStringLiteral("q=blue cats")};
+        << Typings{{QStringLiteral("[name=q]"), QStringLiteral("blue cats")}} << QString() << false << QByteArray("/results")
+        << false << QStringList{QStringLiteral("q=blue cats")};
     QTest::newRow("search box, by query to its own page with action #")
         << QByteArray("/lookup") << QByteArray(R"(<html><body><form action="#">
 <input type="search" name="q"><button>Search</button></form></body></html>)")
@@ -300,19 +298,19 @@ void tst_Forms::recordedAndSentAgain_data()
 <input type="email" name="email"><input type="password" name="password">
 <button type="submit">Sign in</button></form></body></html>)")
         << kLogin << QStringLiteral("button[type=submit]") << false << QByteArray("/sso/session") << true << kLoginSent;
-    QTest::newRow("disabled field first")
-        << QByteArray("/ship") << QByteArray(R"(<html><body><form action="/ship/next" method="post">
+    QTest::newRow("disabled field first") << QByteArray("/ship")
+                                          << QByteArray(R"(<html><body><form action="/ship/next" method="post">
 <input name="country" value="Norway" disabled><input name="zip"><input name="street">
 <input type="submit" value="Next"></form></body></html>)")
-        << Typings{{QStringLiteral("[name=zip]"), QStringLiteral("0150")},
-                   {QStringLiteral("[name=street]"), QStringLiteral("Main 1")}}
-        << clickSubmitInput << false << QByteArray("/ship/next") << true
-        << QStringList{QStringLiteral("zip=0150"), QStringLiteral("street=Main 1")};
+                                          << Typings{{QStringLiteral("[name=zip]"), QStringLiteral("0150")},
+                                                     {QStringLiteral("[name=street]"), QStringLiteral("Main 1")}}
+                                          << clickSubmitInput << false << QByteArray("/ship/next") << true
+                                          << QStringList{QStringLiteral("zip=0150"), QStringLiteral("street=Main 1")};
     QTest::newRow("nameless hidden input first")
         << QByteArray("/reset") << QByteArray(R"(<html><body><form action="/reset/send" method="post">
 <input type="hidden" value="x1"><input type="email" name="email"><button>Send link</button></form></body></html>)")
-        << Typings{{QStringLiteral("[name=email]"), kEmail}} << clickButton << false << QByteArray("/reset/send")
-        << true << QStringList{QStringLiteral("email=") + kEmail};
+        << Typings{{QStringLiteral("[name=email]"), kEmail}} << clickButton << false << QByteArray("/reset/send") << true
+        << QStringList{QStringLiteral("email=") + kEmail};
     QTest::newRow("named submit input without a value, action with a query")
         << QByteArray("/old") << QByteArray(R"(<html><body><form action="/old/post?lang=en" method="post">
 <input name="user"><input type="submit" name="go"></form></body></html>)")
@@ -324,8 +322,10 @@ void tst_Forms::recordedAndSentAgain_data()
 <input type="checkbox" name="list" value="1"><input type="checkbox" name="list" value="2">
 <input type="checkbox" id="l3" name="list" value="3"><input type="checkbox" id="l4" name="list" value="4">
 <input type="submit" value="Plan"></form></body></html>)")
-        << Typings{{QStringLiteral("#c1"), QStringLiteral("Lima")}, {QStringLiteral("#c2"), QStringLiteral("Cork")},
-                   {QStringLiteral("#l4"), QString()}, {QStringLiteral("#l3"), QString()}}
+        << Typings{{QStringLiteral("#c1"), QStringLiteral("Lima")},
+                   {QStringLiteral("#c2"), QStringLiteral("Cork")},
+                   {QStringLiteral("#l4"), QString()},
+                   {QStringLiteral("#l3"), QString()}}
         << clickSubmitInput << false << QByteArray("/trip/plan") << true
         << QStringList{QStringLiteral("city=Lima"), QStringLiteral("city=Cork"), QStringLiteral("list=3"),
                        QStringLiteral("list=4")};
@@ -335,25 +335,25 @@ void tst_Forms::recordedAndSentAgain_data()
 <input type="hidden" name="list" value="daily"><button id="b1">Join daily</button></form>
 <form action="/letters/join" method="post"><input id="e2" type="email" name="email">
 <input type="hidden" name="list" value="weekly"><button id="b2">Join weekly</button></form></body></html>)")
-        << Typings{{QStringLiteral("#e2"), kEmail}} << QStringLiteral("#b2") << false << QByteArray("/letters/join")
-        << true << QStringList{QStringLiteral("email=") + kEmail, QStringLiteral("list=weekly")};
+        << Typings{{QStringLiteral("#e2"), kEmail}} << QStringLiteral("#b2") << false << QByteArray("/letters/join") << true
+        << QStringList{QStringLiteral("email=") + kEmail, QStringLiteral("list=weekly")};
     {
         QByteArray checkout = R"(<html><body><form action="/checkout/pay" method="post">)";
         QStringList pairs;
         // The user types into the first and the last; the others hold the page's values.
         for (int i = 1; i <= 75; ++i) {
             const bool typed = i == 1 || i == 75;
-            checkout += (typed ? QStringLiteral(R"(<input name="f%1">)") : QStringLiteral(R"(<input name="f%1" value="v%1">)"))
-                            .arg(i)
-                            .toUtf8();
+            checkout +=
+                (typed ? QStringLiteral(R"(<input name="f%1">)") : QStringLiteral(R"(<input name="f%1" value="v%1">)"))
+                    .arg(i)
+                    .toUtf8();
             pairs << (typed ? QStringLiteral("f%1=v%1 typed") : QStringLiteral("f%1=v%1")).arg(i);
         }
         checkout += R"(<input type="submit" value="Pay"></form></body></html>)";
-        QTest::newRow("75 fields")
-            << QByteArray("/checkout") << checkout
-            << Typings{{QStringLiteral("[name=f1]"), QStringLiteral("v1 typed")},
-                       {QStringLiteral("[name=f75]"), QStringLiteral("v75 typed")}}
-            << clickSubmitInput << false << QByteArray("/checkout/pay") << true << pairs;
+        QTest::newRow("75 fields") << QByteArray("/checkout") << checkout
+                                   << Typings{{QStringLiteral("[name=f1]"), QStringLiteral("v1 typed")},
+                                              {QStringLiteral("[name=f75]"), QStringLiteral("v75 typed")}}
+                                   << clickSubmitInput << false << QByteArray("/checkout/pay") << true << pairs;
     }
     QTest::newRow("a box whose click handler changes its value")
         << QByteArray("/terms") << QByteArray(R"(<html><body><form action="/terms/accept" method="post">
@@ -384,17 +384,17 @@ onclick="if (this.form.number.value) document.getElementById('card').submit()"><
     QTest::newRow("GET form to action #, a hidden field last")
         << QByteArray("/shelf") << QByteArray(R"(<html><body><form action="#">
 <input type="search" name="q"><input type="hidden" name="from" value="top"><button>Search</button></form></body></html>)")
-        << Typings{{QStringLiteral("[name=q]"), QStringLiteral("blue cats")}} << clickButton << false
-        << QByteArray("/shelf") << false << QStringList{QStringLiteral("q=blue cats"), QStringLiteral("from=top")};
+        << Typings{{QStringLiteral("[name=q]"), QStringLiteral("blue cats")}} << clickButton << false << QByteArray("/shelf")
+        << false << QStringList{QStringLiteral("q=blue cats"), QStringLiteral("from=top")};
     QTest::newRow("Enter in the only field of a form without a button")
         << QByteArray("/quick") << QByteArray(R"(<html><body><h1>Gift card</h1><form action="/quick/go" method="post">
 <label>Code <input name="code"></label></form></body></html>)")
-        << Typings{{QStringLiteral("[name=code]"), QStringLiteral("ab 12")}} << QString() << false
-        << QByteArray("/quick/go") << true << QStringList{QStringLiteral("code=ab 12")};
+        << Typings{{QStringLiteral("[name=code]"), QStringLiteral("ab 12")}} << QString() << false << QByteArray("/quick/go")
+        << true << QStringList{QStringLiteral("code=ab 12")};
     const QStringList frameworkSent = kLoginSent + QStringList{QStringLiteral("go=in")};
-    QTest::newRow("React, controlled inputs") << QByteArray("/react") << reactLogin(ReactForm::SentByButton) << kLogin
-                                              << clickButton << true << QByteArray("/react/session") << true
-                                              << frameworkSent;
+    QTest::newRow("React, controlled inputs")
+        << QByteArray("/react") << reactLogin(ReactForm::SentByButton) << kLogin << clickButton << true
+        << QByteArray("/react/session") << true << frameworkSent;
     // form.submit() sends no button.
     QTest::newRow("React, validated, then form.submit()")
         << QByteArray("/react") << reactLogin(ReactForm::SentByScript) << kLogin << clickButton << true

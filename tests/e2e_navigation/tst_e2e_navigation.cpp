@@ -12,7 +12,7 @@ namespace {
 // The status bar animation ticks once a second.
 constexpr int kAnimationTickMs = 1000;
 
-} // namespace
+}  // namespace
 
 // The real window and engine against a local server: addresses, links, Back and the status text.
 class tst_E2eNavigation : public QObject {

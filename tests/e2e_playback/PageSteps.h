@@ -26,14 +26,20 @@ inline QVariant runInPage(BrowserWindow &browser, const QString &script)
 
 inline RecordSession formRecord(const QString &name, const QString &url, const QString &action, const QString &postData)
 {
-    return {QStringLiteral("Form"), name, url, action, postData,
-            QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
+    return {QStringLiteral("Form"),
+            name,
+            url,
+            action,
+            postData,
+            QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+            QString()};
 }
 
 // A permanent record, placed in the session folder before the program starts.
 inline void placeRecord(BrowserHarness &harness, const QString &fileName, const RecordSession &record)
 {
-    harness.writeDataFile(QStringLiteral("session/") + fileName, (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
+    harness.writeDataFile(QStringLiteral("session/") + fileName,
+                          (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
 }
 
 // Shows the record panel as a user does, with Show Record: Auto Hide hides it after every Go.

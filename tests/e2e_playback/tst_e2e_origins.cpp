@@ -34,15 +34,15 @@ fetch('/ready');
 </script></body></html>)";
 
 enum class Attack {
-    FrameSwappedAtOnce,    // B frames A's login page and at once puts its look-alike in the frame
-    FrameSwappedAfterLoad, // the same once A's page has loaded in the frame
-    TwoHiddenFrames,       // two 1-pixel frames, one for each of two records of A
-    HttpsRecordOnHttp,     // a record made on https, its page's frame now holding the http page
-    ActionMoved,           // A's recorded page, its form's action now at B with the same page name
-    ButtonSendsElsewhere,  // A's recorded page, its submit button's formaction at B
+    FrameSwappedAtOnce,     // B frames A's login page and at once puts its look-alike in the frame
+    FrameSwappedAfterLoad,  // the same once A's page has loaded in the frame
+    TwoHiddenFrames,        // two 1-pixel frames, one for each of two records of A
+    HttpsRecordOnHttp,      // a record made on https, its page's frame now holding the http page
+    ActionMoved,            // A's recorded page, its form's action now at B with the same page name
+    ButtonSendsElsewhere,   // A's recorded page, its submit button's formaction at B
 };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Attack)
 
@@ -97,7 +97,8 @@ void tst_Origins::cleanup()
 QString tst_Origins::setUpAttack(Attack attack)
 {
     const auto record = [this](const QString &name, QUrl page, QUrl action) {
-        placeRecord(*harness, name + QStringLiteral(".xml"), formRecord(name, page.toString(), action.toString(), kPostData));
+        placeRecord(*harness, name + QStringLiteral(".xml"),
+                    formRecord(name, page.toString(), action.toString(), kPostData));
     };
     const auto onSite = [this](QByteArray html) {
         return html.replace("A/", a->url(QStringLiteral("/")).toString().toUtf8())
@@ -142,7 +143,8 @@ frames[1].location.replace('/lookalike2');</script></body></html>)";
         return login.toString();
     case Attack::ButtonSendsElsewhere:
         record(QStringLiteral("Login"), login, check);
-        a->page("/login", onSite(QByteArray(kLoginPage).replace(R"(type="submit")", R"(type="submit" formaction="B/check")")));
+        a->page("/login",
+                onSite(QByteArray(kLoginPage).replace(R"(type="submit")", R"(type="submit" formaction="B/check")")));
         return login.toString();
     }
     record(QStringLiteral("Login"), login, check);
@@ -169,7 +171,8 @@ QStringList tst_Origins::passwordBoxes()
   const box = d && d.querySelector('[name=pass]');
   return box ? box.value : ''; })))");
     QStringList values;
-    for (const QJsonValue &value : QJsonDocument::fromJson(runInPage(harness->browser(), script).toString().toUtf8()).array())
+    for (const QJsonValue &value :
+         QJsonDocument::fromJson(runInPage(harness->browser(), script).toString().toUtf8()).array())
         values.append(value.toString());
     return values;
 }

@@ -24,7 +24,7 @@ const QString kFillQuestion = QStringLiteral("Do you want to auto fill-in this f
 
 enum class FillMode { AutoClick, ManualClick, NoFill };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(FillMode)
 
@@ -74,28 +74,29 @@ void tst_Playback::filledAndSubmitted_data()
     QTest::newRow("login") << kLoginPage << kLoginPostData << QByteArray("/check") << kLoginSent;
     // By option text and by values; radio and check box; an unrecorded text box is emptied, an
     // unrecorded check box keeps its mark.
-    QTest::newRow("element kinds") << QByteArray(R"(<html><body><form action="/check" method="post">
+    QTest::newRow("element kinds")
+        << QByteArray(R"(<html><body><form action="/check" method="post">
 <input name="user" value="preset"><input name="note" value="old">
 <select name="size"><option value="s">Small</option><option value="m">Medium</option></select>
 <select name="colors" multiple><option value="r">Red</option><option value="g" selected>Green</option><option value="b">Blue</option></select>
 <input type="radio" name="pay" value="cash" checked><input type="radio" name="pay" value="card">
 <input type="checkbox" name="agree" value="yes"><input type="checkbox" name="news" checked>
 <input type="submit" name="go" value="Send"></form></body></html>)")
-                                   << QStringLiteral("user=ann&size=Medium&colors=r&colors=b&pay=card&agree=yes&go=Send")
-                                   << QByteArray("/check")
-                                   << QByteArray("user=ann&note=&size=m&colors=r&colors=g&colors=b&pay=card&agree=yes&news=on&go=Send");
-    QTest::newRow("image button after the text box") << QByteArray(R"(<html><body><form action="/find" method="post">
+        << QStringLiteral("user=ann&size=Medium&colors=r&colors=b&pay=card&agree=yes&go=Send") << QByteArray("/check")
+        << QByteArray("user=ann&note=&size=m&colors=r&colors=g&colors=b&pay=card&agree=yes&news=on&go=Send");
+    QTest::newRow("image button after the text box")
+        << QByteArray(R"(<html><body><form action="/find" method="post">
 <input name="q"><input type="image" name="go" src="/go.png"></form></body></html>)")
-                                                     << QStringLiteral("q=cats") << QByteArray("/find")
-                                                     << QByteArray("q=cats&go.x=");
+        << QStringLiteral("q=cats") << QByteArray("/find") << QByteArray("q=cats&go.x=");
     QTest::newRow("form in the second frame") << QByteArray(R"(<html><body><iframe src="/other"></iframe>
-<iframe src="/login"></iframe></body></html>)") << kLoginPostData << QByteArray("/check") << kLoginSent;
+<iframe src="/login"></iframe></body></html>)")
+                                              << kLoginPostData << QByteArray("/check") << kLoginSent;
     QTest::newRow("page copies the field on input") << QByteArray(R"(<html><body><form action="/check" method="post">
 <input name="user"><input type="hidden" name="copy"><input type="submit" name="go" value="Go"></form><script>
 const form = document.forms[0];
 form.user.addEventListener('input', () => { form.copy.value = form.user.value; });
-</script></body></html>)") << QStringLiteral("user=ann&copy=&go=Go") << QByteArray("/check")
-                                                    << QByteArray("user=ann&copy=ann&go=Go");
+</script></body></html>)") << QStringLiteral("user=ann&copy=&go=Go")
+                                                    << QByteArray("/check") << QByteArray("user=ann&copy=ann&go=Go");
 }
 
 void tst_Playback::filledAndSubmitted()
@@ -107,7 +108,8 @@ void tst_Playback::filledAndSubmitted()
     server->page("/page", html);
     server->page("/other", R"(<html><body><form action="/elsewhere"><input name="x"></form></body></html>)");
     server->page("/find", "<html><body>found</body></html>");
-    placeRecord(*harness, QStringLiteral("page.xml"), formRecord(QStringLiteral("Page"), url("/page"), url(destination), postData));
+    placeRecord(*harness, QStringLiteral("page.xml"),
+                formRecord(QStringLiteral("Page"), url("/page"), url(destination), postData));
     harness->messages.script({MessageSeam::Answer::Ok});
     BrowserWindow &browser = harness->start(url("/page"));
 
@@ -132,7 +134,8 @@ void tst_Playback::fillModes_data()
 void tst_Playback::fillModes()
 {
     QFETCH(FillMode, mode);
-    placeRecord(*harness, QStringLiteral("login.xml"), formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData));
+    placeRecord(*harness, QStringLiteral("login.xml"),
+                formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData));
     BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
     harness->menuItem(mode == FillMode::ManualClick ? QStringLiteral("manualClickAction") : QStringLiteral("noFillAction"))
         ->trigger();
@@ -156,10 +159,10 @@ void tst_Playback::fillModes()
 
 void tst_Playback::promptCancelOffersTheNextRecord()
 {
-    placeRecord(*harness, QStringLiteral("a.xml"), formRecord(QStringLiteral("First"), url("/login"), url("/check"),
-                                                              QStringLiteral("user=first&pass=1")));
-    placeRecord(*harness, QStringLiteral("b.xml"), formRecord(QStringLiteral("Second"), url("/login"), url("/check"),
-                                                              QStringLiteral("user=second&pass=2")));
+    placeRecord(*harness, QStringLiteral("a.xml"),
+                formRecord(QStringLiteral("First"), url("/login"), url("/check"), QStringLiteral("user=first&pass=1")));
+    placeRecord(*harness, QStringLiteral("b.xml"),
+                formRecord(QStringLiteral("Second"), url("/login"), url("/check"), QStringLiteral("user=second&pass=2")));
     harness->messages.script({MessageSeam::Answer::Cancel, MessageSeam::Answer::Ok});
     harness->start(url("/login"));
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, 20000);
@@ -171,7 +174,8 @@ void tst_Playback::promptCancelOffersTheNextRecord()
 
 void tst_Playback::sameAddressTwiceFillsOnce()
 {
-    placeRecord(*harness, QStringLiteral("login.xml"), formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData));
+    placeRecord(*harness, QStringLiteral("login.xml"),
+                formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData));
     BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
     harness->menuItem(QStringLiteral("manualClickAction"))->trigger();  // stays on the page
     harness->messages.script({MessageSeam::Answer::Ok, MessageSeam::Answer::Ok});

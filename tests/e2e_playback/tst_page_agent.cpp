@@ -23,7 +23,7 @@ int elementNamed(const dom::Document &document, const QString &name)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 class tst_PageAgent : public QObject {
     Q_OBJECT
@@ -137,7 +137,8 @@ void tst_PageAgent::documentsAndFramesComplete()
 <select name="size"><option value="1">One</option><option value="2" selected>Two</option></select>
 <input type="image" name="go" src="/go.png"></form>
 <form id="shadowed" action="/a"><input name="action" value="x"></form>
-<iframe src="/inner"></iframe><iframe src=")" + otherSite + R"("></iframe></body></html>)");
+<iframe src="/inner"></iframe><iframe src=")"
+                             + otherSite + R"("></iframe></body></html>)");
     server->page("/inner", R"(<html><body><form action="find"><input type="image" src="/go.png">
 <select name="kind"><option selected>Big</option></select></form></body></html>)");
 
@@ -299,8 +300,10 @@ void tst_PageAgent::submissions_data()
                                           << clickGo << QByteArray("a=typed&b=1%2B1+%26+2&go=Go") << true;
     QTest::newRow("get") << QByteArray(R"(<form action="/to?old=1"><input name="a"><input type="submit" id="go"></form>)")
                          << clickGo << QByteArray("a=typed") << false;
-    QTest::newRow("multipart posted by script") << QByteArray(R"(<form action="/to" method="post" enctype="multipart/form-data">
-<input name="a"></form>)") << QStringLiteral("document.forms[0].submit()") << QByteArray("a=typed") << true;
+    QTest::newRow("multipart posted by script")
+        << QByteArray(R"(<form action="/to" method="post" enctype="multipart/form-data">
+<input name="a"></form>)")
+        << QStringLiteral("document.forms[0].submit()") << QByteArray("a=typed") << true;
     // The page builds its own FormData and makes up a formdata event: neither is the submission.
     QTest::newRow("page's own form data") << QByteArray(R"(<form action="/to" method="post"><input name="a">
 <input type="submit" id="go" name="go" value="Go"></form><script>
@@ -308,7 +311,8 @@ document.forms[0].addEventListener('submit', (e) => {
   new FormData(e.target);
   const fake = new FormData(); fake.append('a', 'forged');
   e.target.dispatchEvent(new FormDataEvent('formdata', {formData: fake}));
-});</script>)") << clickGo << QByteArray("a=typed&go=Go") << true;
+});</script>)") << clickGo << QByteArray("a=typed&go=Go")
+                                          << true;
     // A framework cancels the button's submission and, its own checks done, sends the form itself.
     QTest::newRow("cancelled, then sent by the page's form.submit()") << QByteArray(R"(<form action="/to" method="post">
 <input name="a"><input type="submit" id="go" name="go" value="Go"></form><script>
@@ -441,7 +445,8 @@ void tst_PageAgent::frameOfAnotherSiteInsertedLater()
 {
     const QByteArray otherSite = "http://localhost:" + QByteArray::number(server->port()) + "/ad";
     server->page("/page", R"(<html><body><script>
-setTimeout(() => { const f = document.createElement('iframe'); f.src = ')" + otherSite + R"('; document.body.append(f); }, 300);
+setTimeout(() => { const f = document.createElement('iframe'); f.src = ')"
+                              + otherSite + R"('; document.body.append(f); }, 300);
 </script></body></html>)");
     server->page("/ad", "<html><body>an advertisement</body></html>");
     QVERIFY(load("/page").document);
@@ -459,8 +464,9 @@ setTimeout(() => { history.pushState({}, '', '/app/login');
   document.body.insertAdjacentHTML('beforeend', '<div><form action="/session" method="post"><input name="user"></form></div>'); }, 200);
 </script></body></html>)");
     QList<std::pair<QString, QList<dom::Form>>> appeared;
-    connect(view, &WebView::formsAppeared, this,
-            [&](const QString &url, const QList<dom::Form> &forms) { appeared.append({url, forms}); });
+    connect(view, &WebView::formsAppeared, this, [&](const QString &url, const QList<dom::Form> &forms) {
+        appeared.append({url, forms});
+    });
     view->setRecording(true);
     QVERIFY(load("/app").document);
     QTRY_COMPARE_WITH_TIMEOUT(appeared.size(), 1, kTimeout);

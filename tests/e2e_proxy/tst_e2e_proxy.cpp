@@ -60,9 +60,10 @@ private:
         m_withCredentials += withCredentials;
         if (!m_credentials.isEmpty() && !withCredentials) {
             const QByteArray body = "<html><head><title>proxy sign-in</title></head><body>sign in first</body></html>";
-            socket->write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"Office proxy\"\r\n"
-                          "Content-Type: text/html\r\nConnection: close\r\nContent-Length: "
-                          + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->write(
+                "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"Office proxy\"\r\n"
+                "Content-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         } else if (line.startsWith("CONNECT ")) {
             socket->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         } else {
@@ -80,7 +81,7 @@ private:
     int m_withCredentials = 0;
 };
 
-} // namespace
+}  // namespace
 
 class tst_e2e_proxy : public QObject {
     Q_OBJECT

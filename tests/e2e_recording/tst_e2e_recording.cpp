@@ -44,7 +44,7 @@ QString sentValue(const QByteArray &body, const QByteArray &name)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 class tst_Recording : public QObject, protected E2eFixture {
     Q_OBJECT
@@ -109,9 +109,10 @@ void tst_Recording::recordKeepAndPlayBack()
     QCOMPARE(temporary.count(), 1);
     QCOMPARE(temporary.keyOfRow(0), "K1");
     // The single-choice list is kept by its option's text, as filling looks for it.
-    const QString postData = QStringLiteral("user=ann+b&pass=p%2Ba+ss%261&size=Medium&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in");
-    const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/login"), url("/check"),
-                                 postData, kPostHeader, QString()};
+    const QString postData =
+        QStringLiteral("user=ann+b&pass=p%2Ba+ss%261&size=Medium&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in");
+    const RecordSession expected{
+        QStringLiteral("Form"), QStringLiteral("Session1"), url("/login"), url("/check"), postData, kPostHeader, QString()};
     QCOMPARE(temporary.readRecordItem(0), expected);
 
     QVERIFY(showRecordPanel(*harness));
@@ -172,8 +173,13 @@ void tst_Recording::searchByQueryRecordedAndReplayed()
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/search").size(), 1, 20000);
     QCOMPARE(server->requestsTo("/search").first().query(), "q=blue+cats");
     QVERIFY(waitForRecordQuestion());
-    const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/searchpage"),
-                                 url("/search"), QStringLiteral("q=blue+cats"), QString(), QString()};
+    const RecordSession expected{QStringLiteral("Form"),
+                                 QStringLiteral("Session1"),
+                                 url("/searchpage"),
+                                 url("/search"),
+                                 QStringLiteral("q=blue+cats"),
+                                 QString(),
+                                 QString()};
     RecordList &temporary = browser.recordPanel().temporaryList();
     QCOMPARE(temporary.readRecordItem(0), expected);
 
@@ -200,8 +206,9 @@ void tst_Recording::formInAFrameRecordsTheFrameset()
     runInPage(browser, QStringLiteral("const d = document.querySelector('iframe').contentDocument;"
                                       "d.forms[0].user.value = 'ann'; d.getElementById('go').click();"));
     QVERIFY(waitForRecordQuestion());
-    const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"), url("/framed"), url("/check"),
-                                 QStringLiteral("user=ann&go=Go"), kPostHeader, QStringLiteral("pane")};
+    const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"),       url("/framed"),
+                                 url("/check"),          QStringLiteral("user=ann&go=Go"), kPostHeader,
+                                 QStringLiteral("pane")};
     QCOMPARE(browser.recordPanel().temporaryList().readRecordItem(0), expected);
 }
 
@@ -215,7 +222,8 @@ void tst_Recording::nothingRecorded_data()
     QTest::newRow("after a playback fill") << true << true << QString();
     QTest::newRow("plain link") << true << false << QStringLiteral("document.getElementById('link').click()");
     // The page reads the form for itself, cancels the submission and goes on by a plain navigation.
-    QTest::newRow("page's own form data, submission cancelled") << true << false << QStringLiteral(R"(const f = document.forms[0];
+    QTest::newRow("page's own form data, submission cancelled")
+        << true << false << QStringLiteral(R"(const f = document.forms[0];
 f.addEventListener('submit', (e) => { e.preventDefault(); new FormData(f); location.href = '/check'; });
 document.getElementById('go').click();)");
 }

@@ -32,7 +32,7 @@ struct Run {
     QString err;
 };
 
-} // namespace
+}  // namespace
 
 class tst_Replay : public QObject {
     Q_OBJECT
@@ -103,8 +103,8 @@ void tst_Replay::placeRecord(const QString &fileName, const QString &type, const
 {
     QFile file(QDir(data->path()).filePath(QStringLiteral("session/") + fileName));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const RecordSession record{type, name, page, action, postData,
-                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), {}};
+    const RecordSession record{
+        type, name, page, action, postData, QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), {}};
     file.write((buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
 }
 
@@ -176,10 +176,9 @@ void tst_Replay::loginReplayed()
 
 void tst_Replay::listPrintsTheRecords()
 {
-    placeRecord(QStringLiteral("b.xml"), QStringLiteral("Form"), QStringLiteral("Weekly order"), url("/order"),
-                url("/buy"), QStringLiteral("n=1"));
-    placeRecord(QStringLiteral("a.xml"), QStringLiteral("Bookmark"), QStringLiteral("news"), url("/news"),
-                url("/news"), {});
+    placeRecord(QStringLiteral("b.xml"), QStringLiteral("Form"), QStringLiteral("Weekly order"), url("/order"), url("/buy"),
+                QStringLiteral("n=1"));
+    placeRecord(QStringLiteral("a.xml"), QStringLiteral("Bookmark"), QStringLiteral("news"), url("/news"), url("/news"), {});
     placeRecord(QStringLiteral("c.xml"), QStringLiteral("Form"), QStringLiteral("Daily\tsign-in"), url("/login"),
                 url("/check"), QStringLiteral("user=ann"));
     QFile settings(QDir(data->path()).filePath(QStringLiteral("session/Quillset.xml")));
@@ -204,20 +203,30 @@ void tst_Replay::outcomes_data()
     QTest::addColumn<QString>("says");  // what the one line on standard error says
     QTest::addColumn<bool>("dryRun");
 
-    QTest::newRow("no such record") << "Nobody" << "/login" << 2 << "no record is named" << false;
-    QTest::newRow("a bookmark") << "A bookmark" << "/login" << 2 << "is a bookmark" << false;
-    QTest::newRow("the page does not load") << "Daily sign-in" << "refused" << 3 << "did not load" << false;
-    QTest::newRow("the form is not on the page") << "Daily sign-in" << "/formless" << 4 << "not found" << false;
-    QTest::newRow("nothing to click") << "Daily sign-in" << "/noclick" << 5 << "the click is the user's" << false;
-    QTest::newRow("the answer never comes") << "Daily sign-in" << "/slow" << 6 << "in time" << false;
-    QTest::newRow("an HTTP error") << "Daily sign-in" << "/failing" << 7 << "HTTP 500" << false;
-    QTest::newRow("dry run: the page does not load") << "Daily sign-in" << "refused" << 3 << "did not load" << true;
-    QTest::newRow("dry run: the form is not on the page")
-        << "Daily sign-in" << "/formless" << 4 << "not found" << true;
-    QTest::newRow("dry run: the page went elsewhere") << "Daily sign-in" << "/moved" << 4 << "went to" << true;
-    QTest::newRow("dry run: nothing to click")
-        << "Daily sign-in" << "/noclick" << 5 << "the click is the user's" << true;
-    QTest::newRow("the page crashes") << "Daily sign-in" << "chrome://crash" << 12 << "stopped working" << false;
+    QTest::newRow("no such record") << "Nobody"
+                                    << "/login" << 2 << "no record is named" << false;
+    QTest::newRow("a bookmark") << "A bookmark"
+                                << "/login" << 2 << "is a bookmark" << false;
+    QTest::newRow("the page does not load") << "Daily sign-in"
+                                            << "refused" << 3 << "did not load" << false;
+    QTest::newRow("the form is not on the page") << "Daily sign-in"
+                                                 << "/formless" << 4 << "not found" << false;
+    QTest::newRow("nothing to click") << "Daily sign-in"
+                                      << "/noclick" << 5 << "the click is the user's" << false;
+    QTest::newRow("the answer never comes") << "Daily sign-in"
+                                            << "/slow" << 6 << "in time" << false;
+    QTest::newRow("an HTTP error") << "Daily sign-in"
+                                   << "/failing" << 7 << "HTTP 500" << false;
+    QTest::newRow("dry run: the page does not load") << "Daily sign-in"
+                                                     << "refused" << 3 << "did not load" << true;
+    QTest::newRow("dry run: the form is not on the page") << "Daily sign-in"
+                                                          << "/formless" << 4 << "not found" << true;
+    QTest::newRow("dry run: the page went elsewhere") << "Daily sign-in"
+                                                      << "/moved" << 4 << "went to" << true;
+    QTest::newRow("dry run: nothing to click") << "Daily sign-in"
+                                               << "/noclick" << 5 << "the click is the user's" << true;
+    QTest::newRow("the page crashes") << "Daily sign-in"
+                                      << "chrome://crash" << 12 << "stopped working" << false;
 }
 
 void tst_Replay::outcomes()
@@ -251,8 +260,9 @@ void tst_Replay::outcomes()
         QVERIFY(closed.start());
         address = closed.url(QStringLiteral("/login")).toString();
     }
-    const QString action = page == QLatin1String("/slow") ? url("/never")
-                           : page == QLatin1String("/failing") ? url("/broken") : url("/check");
+    const QString action = page == QLatin1String("/slow")      ? url("/never")
+                           : page == QLatin1String("/failing") ? url("/broken")
+                                                               : url("/check");
     placeRecord(QStringLiteral("form.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), address, action,
                 QStringLiteral("user=ann"));
     placeRecord(QStringLiteral("mark.xml"), QStringLiteral("Bookmark"), QStringLiteral("A bookmark"), url("/login"),
@@ -273,8 +283,8 @@ void tst_Replay::outcomes()
 
 void tst_Replay::nameSharedByTwoRecordsRefused()
 {
-    placeRecord(QStringLiteral("one.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann"));
+    placeRecord(QStringLiteral("one.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann"));
     placeRecord(QStringLiteral("two.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login?x=2"),
                 url("/check"), QStringLiteral("user=bob"));
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Sign-in")});
@@ -328,13 +338,14 @@ void tst_Replay::valuesStayHome()
         server->page("/login", QByteArray(page).replace("B/", siteB));
     }
     server->page("/inner", QByteArray(R"(<html><body><iframe id="f" src="/login-frame"></iframe><script>
-document.getElementById('f').contentWindow.location.replace('B/login');</script></body></html>)").replace("B/", siteB));
+document.getElementById('f').contentWindow.location.replace('B/login');</script></body></html>)")
+                               .replace("B/", siteB));
     server->page("/login-frame", kLoginPage);
     placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
                 url("/check"), QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
 
-    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"),
-                            QStringLiteral("8")});
+    const Run replay =
+        run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"), QStringLiteral("8")});
     QCOMPARE(replay.exitCode, exitCode);
     const QStringList lines = replay.err.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
@@ -370,8 +381,8 @@ void tst_Replay::replaysTakeTurns()
 
 void tst_Replay::lockOfACrashedReplayTakenOver()
 {
-    placeRecord(QStringLiteral("hang.xml"), QStringLiteral("Form"), QStringLiteral("Hanging"), url("/slow"),
-                url("/never"), QStringLiteral("user=ann"));
+    placeRecord(QStringLiteral("hang.xml"), QStringLiteral("Form"), QStringLiteral("Hanging"), url("/slow"), url("/never"),
+                QStringLiteral("user=ann"));
     placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
                 url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
     const auto crashing = launch({QStringLiteral("--replay"), QStringLiteral("Hanging")});
@@ -380,8 +391,8 @@ void tst_Replay::lockOfACrashedReplayTakenOver()
     QVERIFY(crashing->waitForFinished());
     QVERIFY(QFileInfo::exists(QDir(data->path()).filePath(QStringLiteral("profile.lock"))));
 
-    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"),
-                            QStringLiteral("8")});
+    const Run replay =
+        run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"), QStringLiteral("8")});
     QCOMPARE(replay.exitCode, 0);
     QCOMPARE(server->requestsTo("/check").size(), 1);
 }
@@ -421,11 +432,16 @@ setTimeout(() => { document.getElementById('box').innerHTML = `<form action="/ch
     const struct {
         const char *file, *name, *page;
     } records[] = {
-        {"fits.xml", "A fits", "/login"},       {"lost.xml", "B lost a field", "/lost"},
-        {"gained.xml", "C gained one", "/gained"}, {"moved.xml", "D moved", "/moved"},
-        {"gone.xml", "E form gone", "/gone"},    {"missing.xml", "F page gone", "/nothing-here"},
-        {"elsewhere.xml", "G sends elsewhere", "/elsewhere"}, {"noclick.xml", "H no button", "/noclick"},
-        {"late.xml", "I late form", "/late"},    {"refused.xml", "J no server", nullptr},
+        {"fits.xml", "A fits", "/login"},
+        {"lost.xml", "B lost a field", "/lost"},
+        {"gained.xml", "C gained one", "/gained"},
+        {"moved.xml", "D moved", "/moved"},
+        {"gone.xml", "E form gone", "/gone"},
+        {"missing.xml", "F page gone", "/nothing-here"},
+        {"elsewhere.xml", "G sends elsewhere", "/elsewhere"},
+        {"noclick.xml", "H no button", "/noclick"},
+        {"late.xml", "I late form", "/late"},
+        {"refused.xml", "J no server", nullptr},
     };
     for (const auto &record : records) {
         placeRecord(QString::fromLatin1(record.file), QStringLiteral("Form"), QString::fromLatin1(record.name),
@@ -483,8 +499,8 @@ void tst_Replay::checkTellsWhichRecordsFit()
     QCOMPARE(sessionFolderState(), before);
 
     // The same facts for scripts.
-    const Run json = run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("--timeout"),
-                          QStringLiteral("20")});
+    const Run json =
+        run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("--timeout"), QStringLiteral("20")});
     QCOMPARE(json.exitCode, 11);
     QList<QJsonObject> objects;
     for (const QString &line : json.out.split(u'\n', Qt::SkipEmptyParts)) {
@@ -524,8 +540,8 @@ void tst_Replay::checkNamedRecords()
     placeCheckedRecords(elsewhere);
 
     // By name or file, in the order of --list whatever the order given, each once.
-    const Run fitting = run({QStringLiteral("--check"), QStringLiteral("late.xml"), QStringLiteral("A fits"),
-                             QStringLiteral("late")});
+    const Run fitting =
+        run({QStringLiteral("--check"), QStringLiteral("late.xml"), QStringLiteral("A fits"), QStringLiteral("late")});
     QCOMPARE(fitting.exitCode, 0);
     const QStringList lines = fitting.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);

@@ -30,10 +30,13 @@ void tst_ReplayBesideWindow::refusedAndCookiesKept()
     server.page("/later", "<html><body>later</body></html>");
 
     BrowserHarness harness;
-    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Daily sign-in"),
+    const RecordSession record{QStringLiteral("Form"),
+                               QStringLiteral("Daily sign-in"),
                                server.url(QStringLiteral("/login")).toString(),
-                               server.url(QStringLiteral("/check")).toString(), QStringLiteral("user=ann&go=Sign+in"),
-                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), {}};
+                               server.url(QStringLiteral("/check")).toString(),
+                               QStringLiteral("user=ann&go=Sign+in"),
+                               QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+                               {}};
     harness.writeDataFile(QStringLiteral("session/login.xml"), (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
     harness.start(server.url(QStringLiteral("/signed-in")).toString());
     QVERIFY(harness.waitForDocument(server.url(QStringLiteral("/signed-in"))));

@@ -96,8 +96,13 @@ void tst_E2eSessions::cleanup()
 
 RecordSession tst_E2eSessions::form(const QString &name, const QString &url)
 {
-    return {QStringLiteral("Form"), name, url, url.section(QLatin1Char('?'), 0, 0), QStringLiteral("user=me&pw=a%2Bb"),
-            QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), QString()};
+    return {QStringLiteral("Form"),
+            name,
+            url,
+            url.section(QLatin1Char('?'), 0, 0),
+            QStringLiteral("user=me&pw=a%2Bb"),
+            QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+            QString()};
 }
 
 QString tst_E2eSessions::sessionFilePath(const QString &url) const
@@ -177,7 +182,8 @@ void tst_E2eSessions::loadFillsThePermanentList()
                                             form(QStringLiteral("a"), QStringLiteral("http://127.0.0.1:1/a.asp"))})
             m_harness->writeDataFile(QStringLiteral("session/") + makeSessionFileName(record.url) + QStringLiteral(".xml"),
                                      (buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
-        m_harness->writeDataFile(QStringLiteral("session/Quillset.xml"), (buildHomeXml(home) + QStringLiteral("\r\n")).toUtf8());
+        m_harness->writeDataFile(QStringLiteral("session/Quillset.xml"),
+                                 (buildHomeXml(home) + QStringLiteral("\r\n")).toUtf8());
     } else {
         QVERIFY(QDir().mkpath(m_harness->sessionDir()));
     }
@@ -286,7 +292,8 @@ void tst_E2eSessions::moveOfAnotherAddressKeepsBothRows()
         QList<RecordSession> records;
         for (int row = 0; row < permanentList().count(); ++row)
             records << permanentList().readRecordItem(row);
-        std::sort(records.begin(), records.end(), [](const RecordSession &a, const RecordSession &b) { return a.name < b.name; });
+        std::sort(records.begin(), records.end(),
+                  [](const RecordSession &a, const RecordSession &b) { return a.name < b.name; });
         return records;
     };
     QCOMPARE(shown(), expected);
@@ -452,7 +459,8 @@ void tst_E2eSessions::deletePermanentAsks()
 
     QCOMPARE(QFile::exists(file), !deleted);
     QCOMPARE(permanentList().count(), deleted ? 0 : 1);
-    QCOMPARE(w.statusText(), deleted ? QStringLiteral("Record session is deleted!") : QStringLiteral("Delete action is aborted!"));
+    QCOMPARE(w.statusText(),
+             deleted ? QStringLiteral("Record session is deleted!") : QStringLiteral("Delete action is aborted!"));
 }
 
 void tst_E2eSessions::deleteTemporaryAsksNothing()

@@ -30,8 +30,8 @@ inline QStringList describe(const dom::EditList &edits)
         QStringList path;
         for (int index : edit.framePath)
             path.append(QString::number(index));
-        QString line = QStringLiteral("[%1] %2 %3").arg(path.join(u','), QString::number(edit.element),
-                                                         QLatin1String(ops[int(edit.op)]));
+        QString line = QStringLiteral("[%1] %2 %3")
+                           .arg(path.join(u','), QString::number(edit.element), QLatin1String(ops[int(edit.op)]));
         if (edit.op == dom::Edit::Op::Value || edit.op == dom::Edit::Op::ClickDescribed)
             line += QStringLiteral(" \"%1\"").arg(edit.value);
         if (edit.op == dom::Edit::Op::Select)

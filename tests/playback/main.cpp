@@ -7,8 +7,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runFormTagTests, runFormWalkerTests, runAutoClickTests, runPageFormListTests,
-                     runPlaybackTriggerTests, runFormWaitTests, runHomeOriginTests, runFormCheckTests})
+    for (auto run : {runFormTagTests, runFormWalkerTests, runAutoClickTests, runPageFormListTests, runPlaybackTriggerTests,
+                     runFormWaitTests, runHomeOriginTests, runFormCheckTests})
         failures += run(argc, argv);
     return failures;
 }

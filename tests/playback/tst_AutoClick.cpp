@@ -25,7 +25,7 @@ dom::Document documentOfInputs(const QStringList &inputs)
     return document;
 }
 
-} // namespace
+}  // namespace
 
 class TestAutoClick : public QObject {
     Q_OBJECT
@@ -46,8 +46,8 @@ void TestAutoClick::clicksImageAfterRecordedText_data()
     QTest::newRow("image of a later form after the text box")
         << QStringList{"text|user", "submit|ok", "image|other|x.gif|http://b.example/other"} << QStringList{"user"} << 2;
     QTest::newRow("login: user name, password, image")
-        << QStringList{"text|user", "password|pass", "image|go|go.gif|http://a.example/check"}
-        << QStringList{"user", "pass"} << 2;
+        << QStringList{"text|user", "password|pass", "image|go|go.gif|http://a.example/check"} << QStringList{"user", "pass"}
+        << 2;
     QTest::newRow("only password and hidden fields recorded")
         << QStringList{"password|pass", "hidden|token", "image|go|go.gif"} << QStringList{"pass", "token"} << -1;
     QTest::newRow("image without src passed over")

@@ -22,7 +22,7 @@ FormCheck checked(const QStringList &missing, const QStringList &newFields, int 
     return check;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(FormCheck)
 

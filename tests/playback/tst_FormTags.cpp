@@ -21,7 +21,7 @@ QList<dom::Form> formsOf(const QList<std::pair<QString, QString>> &idsAndActions
     return forms;
 }
 
-} // namespace
+}  // namespace
 
 class TestFormTags : public QObject {
     Q_OBJECT
@@ -35,13 +35,20 @@ void TestFormTags::actionById_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("action");
 
-    QTest::newRow("empty id: first form tag") << "" << "/find.asp";
-    QTest::newRow("its id") << "search" << "/find.asp";
-    QTest::newRow("id letter case ignored, later tag") << "login2" << "/login.asp";
-    QTest::newRow("the id must be the whole value") << "login" << "";
-    QTest::newRow("the beginning of an id is not the id") << "pla" << "";
-    QTest::newRow("two tags with one id: the first") << "twice" << "/first.asp";
-    QTest::newRow("no tag with the id") << "other" << "";
+    QTest::newRow("empty id: first form tag") << ""
+                                              << "/find.asp";
+    QTest::newRow("its id") << "search"
+                            << "/find.asp";
+    QTest::newRow("id letter case ignored, later tag") << "login2"
+                                                       << "/login.asp";
+    QTest::newRow("the id must be the whole value") << "login"
+                                                    << "";
+    QTest::newRow("the beginning of an id is not the id") << "pla"
+                                                          << "";
+    QTest::newRow("two tags with one id: the first") << "twice"
+                                                     << "/first.asp";
+    QTest::newRow("no tag with the id") << "other"
+                                        << "";
 }
 
 void TestFormTags::actionById()

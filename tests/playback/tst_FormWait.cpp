@@ -19,10 +19,15 @@ private slots:
 
 namespace {
 
-const RecordSession kRecord{QStringLiteral("Form"), QStringLiteral("Login"), QStringLiteral("http://h/app"),
-                            QStringLiteral("http://h/session"), QStringLiteral("user=ann"), {}, {}};
+const RecordSession kRecord{QStringLiteral("Form"),
+                            QStringLiteral("Login"),
+                            QStringLiteral("http://h/app"),
+                            QStringLiteral("http://h/session"),
+                            QStringLiteral("user=ann"),
+                            {},
+                            {}};
 
-} // namespace
+}  // namespace
 
 void TestFormWait::formCameInTime()
 {

@@ -36,15 +36,14 @@ dom::Window shadowedActionPage(const QString &id)
     auto document = std::make_shared<dom::Document>();
     document->elements = {dom::Element{QStringLiteral("text"), QStringLiteral("user")},
                           dom::Element{QStringLiteral("button"), QStringLiteral("help")}};
-    document->forms = {dom::Form{QStringLiteral("http://127.0.0.1/other.asp"), QStringLiteral("/other.asp"),
-                                 QStringLiteral("f1"), {}, {1}},
-                       dom::Form{QStringLiteral("http://127.0.0.1/login.asp"), QStringLiteral("/login.asp"),
-                                 QStringLiteral("f2"), {}, {1}},
-                       dom::Form{QStringLiteral("[object]"), {}, id, {}, {0}}};
+    document->forms = {
+        dom::Form{QStringLiteral("http://127.0.0.1/other.asp"), QStringLiteral("/other.asp"), QStringLiteral("f1"), {}, {1}},
+        dom::Form{QStringLiteral("http://127.0.0.1/login.asp"), QStringLiteral("/login.asp"), QStringLiteral("f2"), {}, {1}},
+        dom::Form{QStringLiteral("[object]"), {}, id, {}, {0}}};
     return dom::Window{{}, {}, document};
 }
 
-} // namespace
+}  // namespace
 
 class TestFormWalker : public QObject {
     Q_OBJECT
@@ -104,19 +103,21 @@ void TestFormWalker::formChoice_data()
     QTest::addColumn<QStringList>("edits");
 
     QTest::newRow("nameless provider button first")
-        << "http://127.0.0.1/login" << "email=a&password=p"
-        << QStringList{"[] 1 value \"a\"", "[] 2 value \"p\"", "[] 3 click"};
-    QTest::newRow("disabled field first, and not written")
-        << "http://127.0.0.1/disabled-first" << "email=a" << QStringList{"[] 5 value \"a\"", "[] 6 click"};
-    QTest::newRow("nameless hidden input first")
-        << "http://127.0.0.1/hidden-first" << "q=x" << QStringList{"[] 8 value \"x\"", "[] 9 click"};
+        << "http://127.0.0.1/login"
+        << "email=a&password=p" << QStringList{"[] 1 value \"a\"", "[] 2 value \"p\"", "[] 3 click"};
+    QTest::newRow("disabled field first, and not written") << "http://127.0.0.1/disabled-first"
+                                                           << "email=a" << QStringList{"[] 5 value \"a\"", "[] 6 click"};
+    QTest::newRow("nameless hidden input first") << "http://127.0.0.1/hidden-first"
+                                                 << "q=x" << QStringList{"[] 8 value \"x\"", "[] 9 click"};
     QTest::newRow("two forms to one address: the second by its hidden value")
-        << "http://127.0.0.1/subscribe" << "email=a&list=weekly" << QStringList{"[] 13 value \"a\"", "[] 15 click"};
+        << "http://127.0.0.1/subscribe"
+        << "email=a&list=weekly" << QStringList{"[] 13 value \"a\"", "[] 15 click"};
     QTest::newRow("two forms to one address: alike, the first")
-        << "http://127.0.0.1/subscribe" << "email=a&list=daily" << QStringList{"[] 10 value \"a\"", "[] 12 click"};
+        << "http://127.0.0.1/subscribe"
+        << "email=a&list=daily" << QStringList{"[] 10 value \"a\"", "[] 12 click"};
     QTest::newRow("the form holding the most recorded names")
-        << "http://127.0.0.1/login2" << "email=a&password=p"
-        << QStringList{"[] 18 value \"a\"", "[] 19 value \"p\"", "[] 20 click"};
+        << "http://127.0.0.1/login2"
+        << "email=a&password=p" << QStringList{"[] 18 value \"a\"", "[] 19 value \"p\"", "[] 20 click"};
 }
 
 void TestFormWalker::formChoice()
@@ -157,7 +158,8 @@ void TestFormWalker::readsTheFormSent()
     QFETCH(QString, postData);
     const dom::Window page = loadSnapshot(QStringLiteral("choice.json"));
     page.document->submittedForm = submittedForm;
-    page.document->frames.append(dom::Window{QStringLiteral("about:blank"), {0}, loadSnapshot(QStringLiteral("choice.json")).document});
+    page.document->frames.append(
+        dom::Window{QStringLiteral("about:blank"), {0}, loadSnapshot(QStringLiteral("choice.json")).document});
     Walk walk;
     QString read = QStringLiteral("email=b%40x.org");
     QString address = QStringLiteral("http://127.0.0.1/news");
@@ -177,13 +179,12 @@ void TestFormWalker::repeatedNames_data()
         << cities + QStringList{"[] 2 check", "[] 4 uncheck", "[] 5 check", "[] 6 uncheck"};
     QTest::newRow("box whose value its click changes: by its place")
         << "city=Lima&city=Cork&agree=yes" << cities + QStringList{"[] 7 check"};
-    QTest::newRow("hidden field before a box of its name, box not sent")
-        << "city=Lima&city=Cork&x=0" << cities;
+    QTest::newRow("hidden field before a box of its name, box not sent") << "city=Lima&city=Cork&x=0" << cities;
     QTest::newRow("hidden field before a box of its name, box sent")
         << "city=Lima&city=Cork&x=0&x=1" << cities + QStringList{"[] 9 check"};
     QTest::newRow("radio group: one value") << "city=Lima&city=Cork&size=s&size=m" << cities + QStringList{"[] 10 check"};
-    QTest::newRow("two lists of one name") << "city=Lima&city=Cork&day=Tue&day=Mon"
-                                           << cities + QStringList{"[] 12 select 1", "[] 13 select 0"};
+    QTest::newRow("two lists of one name")
+        << "city=Lima&city=Cork&day=Tue&day=Mon" << cities + QStringList{"[] 12 select 1", "[] 13 select 0"};
 }
 
 void TestFormWalker::repeatedNames()
@@ -201,10 +202,10 @@ void TestFormWalker::repeatedNamesRead_data()
     QTest::addColumn<QString>("postData");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("each control into its own field")
-        << "city=&city=&list=9&list=9&size=&day=x&day=y"
-        << "city=Oslo&city=Rome&list=3&list=5&size=m&day=Mon&day=Tue";
-    QTest::newRow("equal fields keep their encoding") << "city=Osl%6F&city=Rome" << "city=Osl%6F&city=Rome";
+    QTest::newRow("each control into its own field") << "city=&city=&list=9&list=9&size=&day=x&day=y"
+                                                     << "city=Oslo&city=Rome&list=3&list=5&size=m&day=Mon&day=Tue";
+    QTest::newRow("equal fields keep their encoding") << "city=Osl%6F&city=Rome"
+                                                      << "city=Osl%6F&city=Rome";
 }
 
 void TestFormWalker::repeatedNamesRead()
@@ -268,18 +269,30 @@ void TestFormWalker::readRules_data()
     QTest::addColumn<QString>("recorded");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("text differs") << "user=bob" << "user=ann";
-    QTest::newRow("equal text keeps its encoding") << "user=%61nn" << "user=%61nn";
-    QTest::newRow("unread field kept as recorded") << "user=ann&token=a%2eb" << "user=ann&token=a%2eb";
-    QTest::newRow("text encoded when replaced") << "user=ann&note=x" << "user=ann&note=hi%20there";
-    QTest::newRow("password") << "user=ann&pin=" << "user=ann&pin=secret";
-    QTest::newRow("select-one by option text") << "user=ann&n=2" << "user=ann&n=Two";
-    QTest::newRow("checked radio") << "user=ann&size=s" << "user=ann&size=m";
-    QTest::newRow("checked checkbox") << "user=ann&news=" << "user=ann&news=yes";
-    QTest::newRow("checkbox compared lower-cased") << "user=ann&tos=on" << "user=ann&tos=on";
-    QTest::newRow("checkbox stored in own case") << "user=ann&tos=x" << "user=ann&tos=On";
-    QTest::newRow("three selected, two fields") << "user=ann&m=x&m=y" << "user=ann&m=a&m=b";
-    QTest::newRow("field absent from page unchanged") << "user=ann&extra=1" << "user=ann&extra=1";
+    QTest::newRow("text differs") << "user=bob"
+                                  << "user=ann";
+    QTest::newRow("equal text keeps its encoding") << "user=%61nn"
+                                                   << "user=%61nn";
+    QTest::newRow("unread field kept as recorded") << "user=ann&token=a%2eb"
+                                                   << "user=ann&token=a%2eb";
+    QTest::newRow("text encoded when replaced") << "user=ann&note=x"
+                                                << "user=ann&note=hi%20there";
+    QTest::newRow("password") << "user=ann&pin="
+                              << "user=ann&pin=secret";
+    QTest::newRow("select-one by option text") << "user=ann&n=2"
+                                               << "user=ann&n=Two";
+    QTest::newRow("checked radio") << "user=ann&size=s"
+                                   << "user=ann&size=m";
+    QTest::newRow("checked checkbox") << "user=ann&news="
+                                      << "user=ann&news=yes";
+    QTest::newRow("checkbox compared lower-cased") << "user=ann&tos=on"
+                                                   << "user=ann&tos=on";
+    QTest::newRow("checkbox stored in own case") << "user=ann&tos=x"
+                                                 << "user=ann&tos=On";
+    QTest::newRow("three selected, two fields") << "user=ann&m=x&m=y"
+                                                << "user=ann&m=a&m=b";
+    QTest::newRow("field absent from page unchanged") << "user=ann&extra=1"
+                                                      << "user=ann&extra=1";
 }
 
 void TestFormWalker::readRules()
@@ -317,8 +330,7 @@ void TestFormWalker::modeTexts()
     QVERIFY(walk.forms(mode, page, kLogin, postData));
     if (writes) {
         QCOMPARE(postData, QStringLiteral("user=bob&pass=x"));
-        QCOMPARE(describe(walk.context.edits),
-                 QStringList({"[] 2 value \"bob\"", "[] 3 value \"x\"", "[] 4 click"}));
+        QCOMPARE(describe(walk.context.edits), QStringList({"[] 2 value \"bob\"", "[] 3 value \"x\"", "[] 4 click"}));
     } else {
         QCOMPARE(postData, QStringLiteral("user=ann&pass=secret"));
         QVERIFY(walk.context.edits.isEmpty());
@@ -334,15 +346,15 @@ void TestFormWalker::clickAfterWrite_data()
     QTest::addColumn<bool>("emptyForm");
     QTest::addColumn<QStringList>("edits");
 
-    QTest::newRow("submit element clicked")
-        << kLogin << "user=ann&pass=pw" << true << false
-        << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\"", "[] 4 click"};
+    QTest::newRow("submit element clicked") << kLogin << "user=ann&pass=pw" << true << false
+                                            << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\"", "[] 4 click"};
     QTest::newRow("auto click off: filled only")
         << kLogin << "user=ann&pass=pw" << false << false << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\""};
     QTest::newRow("no submit element: image input")
-        << "http://127.0.0.1/search.asp" << "q=x" << true << false << QStringList{"[] 0 value \"x\"", "[] 1 click"};
-    QTest::newRow("form without elements: image input")
-        << "http://127.0.0.1/search.asp" << "q=x" << true << true << QStringList{"[] 1 click"};
+        << "http://127.0.0.1/search.asp"
+        << "q=x" << true << false << QStringList{"[] 0 value \"x\"", "[] 1 click"};
+    QTest::newRow("form without elements: image input") << "http://127.0.0.1/search.asp"
+                                                        << "q=x" << true << true << QStringList{"[] 1 click"};
 }
 
 void TestFormWalker::clickAfterWrite()
@@ -373,15 +385,16 @@ void TestFormWalker::clickForScriptSentForms_data()
     QTest::addColumn<QStringList>("statusTexts");
 
     const QString link = QStringLiteral("tag=a&id=go&name=&text=Continue&index=3");
-    QTest::newRow("recorded click")
-        << kLogin << "User=ann&pass=pw" << link
-        << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\"", "[] -1 clickDescribed \"" + link + "\""}
-        << QStringList{};
+    QTest::newRow("recorded click") << kLogin << "User=ann&pass=pw" << link
+                                    << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\"",
+                                                   "[] -1 clickDescribed \"" + link + "\""}
+                                    << QStringList{};
     QTest::newRow("no button, one field: Enter in it")
-        << "http://127.0.0.1/one" << "code=x" << QString() << QStringList{"[] 5 value \"x\"", "[] 5 submit"}
-        << QStringList{};
+        << "http://127.0.0.1/one"
+        << "code=x" << QString() << QStringList{"[] 5 value \"x\"", "[] 5 submit"} << QStringList{};
     QTest::newRow("no button, two fields: the click is the user's")
-        << "http://127.0.0.1/two" << "a=1&b=2" << QString() << QStringList{"[] 6 value \"1\"", "[] 7 value \"2\""}
+        << "http://127.0.0.1/two"
+        << "a=1&b=2" << QString() << QStringList{"[] 6 value \"1\"", "[] 7 value \"2\""}
         << QStringList{kAutoClickFailedText};
 }
 
@@ -414,8 +427,10 @@ void TestFormWalker::shadowedAction_data()
 
     QTest::newRow("action found by id") << "f2" << kLogin << true;
     QTest::newRow("id not in the page: stays [object]") << "f3" << kLogin << false;
-    QTest::newRow("[object] matches its own page name") << "f3" << "http://127.0.0.1/[object]" << true;
-    QTest::newRow("no id: first form tag") << "" << "http://127.0.0.1/other.asp" << true;
+    QTest::newRow("[object] matches its own page name") << "f3"
+                                                        << "http://127.0.0.1/[object]" << true;
+    QTest::newRow("no id: first form tag") << ""
+                                           << "http://127.0.0.1/other.asp" << true;
 }
 
 void TestFormWalker::shadowedAction()
@@ -512,16 +527,16 @@ void TestFormWalker::todaysShapes_data()
     // The tag's action (the search form's) is matched before where a form is sent: the quick
     // form, earlier and sent to the same address by its button, is left alone.
     QTest::newRow("tag's action before the address a button sends to")
-        << "http://127.0.0.1/search" << "q=boots"
-        << QStringList{"[] 2 value \"boots\"", "[] 3 click"};
+        << "http://127.0.0.1/search"
+        << "q=boots" << QStringList{"[] 2 value \"boots\"", "[] 3 click"};
     QTest::newRow("button with its own action is the one clicked")
-        << "http://127.0.0.1/elsewhere" << "user=ann&pass=pw&other=x"
-        << QStringList{"[] 4 value \"ann\"", "[] 5 value \"pw\"", "[] 7 click"};
+        << "http://127.0.0.1/elsewhere"
+        << "user=ann&pass=pw&other=x" << QStringList{"[] 4 value \"ann\"", "[] 5 value \"pw\"", "[] 7 click"};
     QTest::newRow("action \"#\", an email box, then an image button")
         << page << "mail=a%40b.org" << QStringList{"[] 8 value \"a@b.org\"", "[] 9 click"};
     QTest::newRow("action \"./\", a phone box, a button joined from outside")
-        << "http://127.0.0.1/account/" << "nick=Ann&phone=%2B44"
-        << QStringList{"[] 10 value \"Ann\"", "[] 11 value \"+44\"", "[] 12 click"};
+        << "http://127.0.0.1/account/"
+        << "nick=Ann&phone=%2B44" << QStringList{"[] 10 value \"Ann\"", "[] 11 value \"+44\"", "[] 12 click"};
 }
 
 void TestFormWalker::todaysShapes()
@@ -563,8 +578,9 @@ void TestFormWalker::checkOnly_data()
         << "login.json" << kLogin << "user=ann&go=Log+in&remember=on&Card%20No=1&remember=on" << 1 << 4
         << QStringList{"remember", "Card No"} << QStringList{"pass"};
     QTest::newRow("an image button sends its click's coordinates")
-        << "login.json" << "http://127.0.0.1/search.asp" << "q=x&x=1&y=2" << 0 << 1 << QStringList{}
-        << QStringList{};
+        << "login.json"
+        << "http://127.0.0.1/search.asp"
+        << "q=x&x=1&y=2" << 0 << 1 << QStringList{} << QStringList{};
     QTest::newRow("boxes left unchosen and hidden fields are not new; nothing to click")
         << "kinds.json" << prefs << "user=a&nick=b&n=One&note=&pin=" << 0 << -1 << QStringList{} << QStringList{};
     QTest::newRow("a single-choice list and a text area are new")

@@ -48,7 +48,7 @@ dom::Document loginPage(const QString &formAction, const QString &buttonAction)
     return document;
 }
 
-} // namespace
+}  // namespace
 
 class TestHomeOrigin : public QObject {
     Q_OBJECT
@@ -76,7 +76,8 @@ void TestHomeOrigin::fillsAtHome_data()
     QTest::newRow("framed by another site") << login << login << "http://127.0.0.1:8002/page" << false;
     QTest::newRow("another site's look-alike") << login << "http://127.0.0.1:8002/login"
                                                << "http://127.0.0.1:8002/page" << false;
-    QTest::newRow("recorded on https, page on http") << "https://a.example/login" << "http://a.example/login"
+    QTest::newRow("recorded on https, page on http") << "https://a.example/login"
+                                                     << "http://a.example/login"
                                                      << "http://a.example/login" << false;
     QTest::newRow("nothing known of the document") << login << QString() << login << false;
 }
@@ -132,12 +133,18 @@ void TestHomeOrigin::sendsHome_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("home");
 
-    QTest::newRow("the recorded action") << "http://a.example/check" << "http://a.example/check" << true;
-    QTest::newRow("another page of the site") << "http://a.example/v2/check?x=1" << "http://a.example/check" << true;
-    QTest::newRow("another host, same page name") << "http://b.example/check" << "http://a.example/check" << false;
-    QTest::newRow("another port") << "http://127.0.0.1:8002/check" << "http://127.0.0.1:8001/check" << false;
-    QTest::newRow("https recorded, now http") << "http://a.example/check" << "https://a.example/check" << false;
-    QTest::newRow("a script address") << "javascript:void(0)" << "http://a.example/check" << false;
+    QTest::newRow("the recorded action") << "http://a.example/check"
+                                         << "http://a.example/check" << true;
+    QTest::newRow("another page of the site") << "http://a.example/v2/check?x=1"
+                                              << "http://a.example/check" << true;
+    QTest::newRow("another host, same page name") << "http://b.example/check"
+                                                  << "http://a.example/check" << false;
+    QTest::newRow("another port") << "http://127.0.0.1:8002/check"
+                                  << "http://127.0.0.1:8001/check" << false;
+    QTest::newRow("https recorded, now http") << "http://a.example/check"
+                                              << "https://a.example/check" << false;
+    QTest::newRow("a script address") << "javascript:void(0)"
+                                      << "http://a.example/check" << false;
     QTest::newRow("nowhere known") << QString() << "http://a.example/check" << false;
 }
 
@@ -162,8 +169,7 @@ void TestHomeOrigin::destinationIsWhereTheClickSends_data()
     QTest::newRow("the action moved to another host") << elsewhere << QString() << true << elsewhere;
     QTest::newRow("the button sends elsewhere") << check << elsewhere << true << elsewhere;
     QTest::newRow("manual click: the form by itself") << check << QString() << false << check;
-    QTest::newRow("manual click: a button the user may click sends elsewhere") << check << elsewhere << false
-                                                                              << elsewhere;
+    QTest::newRow("manual click: a button the user may click sends elsewhere") << check << elsewhere << false << elsewhere;
     QTest::newRow("manual click: the action moved, a button stays") << elsewhere << check << false << elsewhere;
 }
 

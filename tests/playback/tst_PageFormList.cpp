@@ -40,7 +40,7 @@ QStringList actions(const PageFormList &list)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TestPageFormList : public QObject {
     Q_OBJECT
@@ -84,8 +84,8 @@ void TestPageFormList::formsAppearingLaterJoinInOrder()
     dom::Form login = formWithAction({});
     login.targets = {{QStringLiteral("http://127.0.0.1/app/login"), -1}};
     list.addForms(QStringLiteral("http://127.0.0.1/app/login"), {login, formWithAction(QStringLiteral("/step2"))});
-    QCOMPARE(pageUrls(list), QStringList({"http://127.0.0.1/app", "http://127.0.0.1/app/login",
-                                          "http://127.0.0.1/app/login"}));
+    QCOMPARE(pageUrls(list),
+             QStringList({"http://127.0.0.1/app", "http://127.0.0.1/app/login", "http://127.0.0.1/app/login"}));
     QCOMPARE(actions(list), QStringList({"/search.asp", "", "/step2"}));
     QCOMPARE(list.entries().at(1).targets.value(0).url, QStringLiteral("http://127.0.0.1/app/login"));
 

@@ -22,10 +22,14 @@ void tst_AddressHelpers::lastPart_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("part");
-    QTest::newRow("ends with slash") << "a/b/" << "";
-    QTest::newRow("no slash, case kept") << "Login.ASP" << "Login.ASP";
-    QTest::newRow("after the last slash") << "a/b/Page.htm" << "Page.htm";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ends with slash") << "a/b/"
+                                     << "";
+    QTest::newRow("no slash, case kept") << "Login.ASP"
+                                         << "Login.ASP";
+    QTest::newRow("after the last slash") << "a/b/Page.htm"
+                                          << "Page.htm";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_AddressHelpers::lastPart()
@@ -39,14 +43,22 @@ void tst_AddressHelpers::pageName_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("page");
-    QTest::newRow("path and query") << "http://host/dir/Login.asp?user=1" << "login.asp";
-    QTest::newRow("host alone") << "http://WWW.Example.COM" << "www.example.com";
-    QTest::newRow("slash after host") << "https://example.com/" << "";
-    QTest::newRow("folder path") << "http://example.com/dir/" << "";
-    QTest::newRow("slash inside the query is cut") << "/cgi-bin/find.cgi?q=a/b" << "find.cgi";
-    QTest::newRow("relative") << "/cgi-bin/find.cgi?q=a" << "find.cgi";
-    QTest::newRow("bare page") << "search.asp" << "search.asp";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("path and query") << "http://host/dir/Login.asp?user=1"
+                                    << "login.asp";
+    QTest::newRow("host alone") << "http://WWW.Example.COM"
+                                << "www.example.com";
+    QTest::newRow("slash after host") << "https://example.com/"
+                                      << "";
+    QTest::newRow("folder path") << "http://example.com/dir/"
+                                 << "";
+    QTest::newRow("slash inside the query is cut") << "/cgi-bin/find.cgi?q=a/b"
+                                                   << "find.cgi";
+    QTest::newRow("relative") << "/cgi-bin/find.cgi?q=a"
+                              << "find.cgi";
+    QTest::newRow("bare page") << "search.asp"
+                               << "search.asp";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_AddressHelpers::pageName()
@@ -61,15 +73,24 @@ void tst_AddressHelpers::sameAddress_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("same");
-    QTest::newRow("same page on other hosts") << "http://one.example/x/search.asp?q=1" << "http://two.example/search.asp" << true;
-    QTest::newRow("host root and page under it") << "http://example.com/" << "http://example.com/page.htm" << false;
-    QTest::newRow("host case differs") << "http://EXAMPLE.com/" << "http://example.COM/" << true;
-    QTest::newRow("page case differs") << "http://a/Login.ASP" << "/login.asp" << true;
-    QTest::newRow("different pages") << "http://a/login.asp" << "http://a/logout.asp" << false;
-    QTest::newRow("two folders") << "http://a/x/" << "http://b/y/" << false;
-    QTest::newRow("both empty") << "" << "" << true;
-    QTest::newRow("empty and not") << "" << "http://a/page.htm" << false;
-    QTest::newRow("not and empty") << "http://a/page.htm" << "" << false;
+    QTest::newRow("same page on other hosts") << "http://one.example/x/search.asp?q=1"
+                                              << "http://two.example/search.asp" << true;
+    QTest::newRow("host root and page under it") << "http://example.com/"
+                                                 << "http://example.com/page.htm" << false;
+    QTest::newRow("host case differs") << "http://EXAMPLE.com/"
+                                       << "http://example.COM/" << true;
+    QTest::newRow("page case differs") << "http://a/Login.ASP"
+                                       << "/login.asp" << true;
+    QTest::newRow("different pages") << "http://a/login.asp"
+                                     << "http://a/logout.asp" << false;
+    QTest::newRow("two folders") << "http://a/x/"
+                                 << "http://b/y/" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << true;
+    QTest::newRow("empty and not") << ""
+                                   << "http://a/page.htm" << false;
+    QTest::newRow("not and empty") << "http://a/page.htm"
+                                   << "" << false;
 }
 
 void tst_AddressHelpers::sameAddress()
@@ -87,11 +108,16 @@ void tst_AddressHelpers::sameTarget_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("same");
 
-    QTest::newRow("same address") << "http://h/account/" << "http://h/account/" << true;
-    QTest::newRow("the address's fragment aside") << "http://h/login#" << "http://h/login" << true;
-    QTest::newRow("the target's query replaced") << "http://h/dir/" << "http://h/dir/?lang=en" << true;
-    QTest::newRow("another page") << "http://h/dir/" << "http://h/other/" << false;
-    QTest::newRow("a fragment of the target still counts") << "http://h/dir/" << "http://h/dir/#top" << false;
+    QTest::newRow("same address") << "http://h/account/"
+                                  << "http://h/account/" << true;
+    QTest::newRow("the address's fragment aside") << "http://h/login#"
+                                                  << "http://h/login" << true;
+    QTest::newRow("the target's query replaced") << "http://h/dir/"
+                                                 << "http://h/dir/?lang=en" << true;
+    QTest::newRow("another page") << "http://h/dir/"
+                                  << "http://h/other/" << false;
+    QTest::newRow("a fragment of the target still counts") << "http://h/dir/"
+                                                           << "http://h/dir/#top" << false;
 }
 
 void tst_AddressHelpers::sameTarget()
@@ -107,20 +133,34 @@ void tst_AddressHelpers::sameOrigin_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("same");
-    QTest::newRow("same page") << "http://127.0.0.1:8001/login" << "http://127.0.0.1:8001/login" << true;
-    QTest::newRow("other path and query") << "http://a.example/x?q=1" << "http://a.example/y/z#f" << true;
-    QTest::newRow("host letter case") << "http://A.Example/x" << "http://a.example/y" << true;
-    QTest::newRow("default port written") << "https://a.example:443/x" << "https://a.example/x" << true;
-    QTest::newRow("other port") << "http://127.0.0.1:8001/login" << "http://127.0.0.1:8002/login" << false;
-    QTest::newRow("other host, same page name") << "http://a.example/login" << "http://b.example/login" << false;
-    QTest::newRow("https against http") << "https://a.example/login" << "http://a.example/login" << false;
-    QTest::newRow("subdomain") << "http://a.example/x" << "http://www.a.example/x" << false;
-    QTest::newRow("user info does not make a host") << "http://a.example@b.example/" << "http://a.example/" << false;
-    QTest::newRow("relative") << "/login" << "/login" << false;
-    QTest::newRow("empty") << "" << "" << false;
-    QTest::newRow("about:blank") << "about:blank" << "about:blank" << false;
-    QTest::newRow("local files") << "file:///home/u/a.html" << "file:///tmp/b.html" << true;
-    QTest::newRow("file against http") << "file:///login" << "http://localhost/login" << false;
+    QTest::newRow("same page") << "http://127.0.0.1:8001/login"
+                               << "http://127.0.0.1:8001/login" << true;
+    QTest::newRow("other path and query") << "http://a.example/x?q=1"
+                                          << "http://a.example/y/z#f" << true;
+    QTest::newRow("host letter case") << "http://A.Example/x"
+                                      << "http://a.example/y" << true;
+    QTest::newRow("default port written") << "https://a.example:443/x"
+                                          << "https://a.example/x" << true;
+    QTest::newRow("other port") << "http://127.0.0.1:8001/login"
+                                << "http://127.0.0.1:8002/login" << false;
+    QTest::newRow("other host, same page name") << "http://a.example/login"
+                                                << "http://b.example/login" << false;
+    QTest::newRow("https against http") << "https://a.example/login"
+                                        << "http://a.example/login" << false;
+    QTest::newRow("subdomain") << "http://a.example/x"
+                               << "http://www.a.example/x" << false;
+    QTest::newRow("user info does not make a host") << "http://a.example@b.example/"
+                                                    << "http://a.example/" << false;
+    QTest::newRow("relative") << "/login"
+                              << "/login" << false;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+    QTest::newRow("about:blank") << "about:blank"
+                                 << "about:blank" << false;
+    QTest::newRow("local files") << "file:///home/u/a.html"
+                                 << "file:///tmp/b.html" << true;
+    QTest::newRow("file against http") << "file:///login"
+                                       << "http://localhost/login" << false;
 }
 
 void tst_AddressHelpers::sameOrigin()

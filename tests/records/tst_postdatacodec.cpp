@@ -66,7 +66,7 @@ QString numberedFields(int n)
     return pieces.join(QLatin1Char('&'));
 }
 
-} // namespace
+}  // namespace
 
 void tst_PostDataCodec::everyFieldKept_data()
 {
@@ -128,13 +128,18 @@ void tst_PostDataCodec::lookUpByName_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("values");  // of the fields of that name, in text order
-    QTest::newRow("spellings of one name") << "First%20Name=1&d=9&first+name=2&FIRST%20NAME=3" << "first name"
-                                           << QStringList{"1", "2", "3"};
-    QTest::newRow("name given with capitals") << "C=1" << "C" << QStringList{};
-    QTest::newRow("empty name") << "=x&a=1" << "" << QStringList{"x"};
-    QTest::newRow("field past the 60th") << numberedFields(60) + "&x=1" << "x" << QStringList{"1"};
-    QTest::newRow("60th field") << numberedFields(60) + "&x=1" << "f60" << QStringList{"60"};
-    QTest::newRow("field of the previous split") << "y=1" << "stale" << QStringList{};
+    QTest::newRow("spellings of one name") << "First%20Name=1&d=9&first+name=2&FIRST%20NAME=3"
+                                           << "first name" << QStringList{"1", "2", "3"};
+    QTest::newRow("name given with capitals") << "C=1"
+                                              << "C" << QStringList{};
+    QTest::newRow("empty name") << "=x&a=1"
+                                << "" << QStringList{"x"};
+    QTest::newRow("field past the 60th") << numberedFields(60) + "&x=1"
+                                         << "x" << QStringList{"1"};
+    QTest::newRow("60th field") << numberedFields(60) + "&x=1"
+                                << "f60" << QStringList{"60"};
+    QTest::newRow("field of the previous split") << "y=1"
+                                                 << "stale" << QStringList{};
 }
 
 // Every look-up finds the fields of the last split, by decoded and lower-cased name, in text order.
@@ -212,12 +217,18 @@ void tst_PostDataCodec::decode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decoded");
-    QTest::newRow("plus is a space") << "a+b" << "a b";
-    QTest::newRow("escapes") << "%41%42" << "AB";
-    QTest::newRow("percent sign") << "100%25" << "100%";
-    QTest::newRow("%2B is a plus") << "a%2Bb" << "a+b";
-    QTest::newRow("%2b is a plus") << "a%2bb" << "a+b";
-    QTest::newRow("lower-case hex") << "%7e" << "~";
+    QTest::newRow("plus is a space") << "a+b"
+                                     << "a b";
+    QTest::newRow("escapes") << "%41%42"
+                             << "AB";
+    QTest::newRow("percent sign") << "100%25"
+                                  << "100%";
+    QTest::newRow("%2B is a plus") << "a%2Bb"
+                                   << "a+b";
+    QTest::newRow("%2b is a plus") << "a%2bb"
+                                   << "a+b";
+    QTest::newRow("lower-case hex") << "%7e"
+                                    << "~";
     QTest::newRow("two-byte UTF-8") << "caf%C3%A9" << QString::fromUtf8("café");
     QTest::newRow("three-byte UTF-8") << "%E2%82%AC5" << QString::fromUtf8("€5");
     QTest::newRow("four-byte UTF-8") << "%F0%9F%98%80" << QString::fromUtf8("😀");
@@ -234,13 +245,19 @@ void tst_PostDataCodec::decode_data()
     QTest::newRow("encoded surrogate") << "%ED%A0%80" << QString::fromUtf8("í\u00A0\u0080");
     QTest::newRow("past U+10FFFF") << "%F4%90%80%80" << QString::fromUtf8("ô\u0090\u0080\u0080");
     QTest::newRow("sequence then stray byte") << "%C3%A9%A9" << QString::fromUtf8("é©");
-    QTest::newRow("percent without digits") << "%ZZ" << "%ZZ";
-    QTest::newRow("percent with one digit") << "%4g" << "%4g";
-    QTest::newRow("percent then an escape") << "%%41" << "%A";
-    QTest::newRow("percent near the end") << "5%4" << "5%4";
-    QTest::newRow("percent at the end") << "100%" << "100%";
+    QTest::newRow("percent without digits") << "%ZZ"
+                                            << "%ZZ";
+    QTest::newRow("percent with one digit") << "%4g"
+                                            << "%4g";
+    QTest::newRow("percent then an escape") << "%%41"
+                                            << "%A";
+    QTest::newRow("percent near the end") << "5%4"
+                                          << "5%4";
+    QTest::newRow("percent at the end") << "100%"
+                                        << "100%";
     QTest::newRow("character kept as it is") << QString::fromUtf8("é=ü") << QString::fromUtf8("é=ü");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_PostDataCodec::decode()
@@ -254,14 +271,22 @@ void tst_PostDataCodec::encode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("encoded");
-    QTest::newRow("spaces trimmed, inner kept") << "  a b  " << "a%20b";
-    QTest::newRow("plus") << "x+y" << "x%2By";
-    QTest::newRow("punctuation") << "a.b-c_d" << "a%2Eb%2Dc%5Fd";
-    QTest::newRow("letters and digits") << "Az09" << "Az09";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("only spaces") << "   " << "";
-    QTest::newRow("tab is not trimmed") << "\ta\t" << "%09a%09";
-    QTest::newRow("line break") << "a\r\nb" << "a%0D%0Ab";
+    QTest::newRow("spaces trimmed, inner kept") << "  a b  "
+                                                << "a%20b";
+    QTest::newRow("plus") << "x+y"
+                          << "x%2By";
+    QTest::newRow("punctuation") << "a.b-c_d"
+                                 << "a%2Eb%2Dc%5Fd";
+    QTest::newRow("letters and digits") << "Az09"
+                                        << "Az09";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only spaces") << "   "
+                                 << "";
+    QTest::newRow("tab is not trimmed") << "\ta\t"
+                                        << "%09a%09";
+    QTest::newRow("line break") << "a\r\nb"
+                                << "a%0D%0Ab";
     QTest::newRow("accented letter") << QString::fromUtf8("é") << "%C3%A9";
     QTest::newRow("euro sign") << QString::fromUtf8("€") << "%E2%82%AC";
     QTest::newRow("outside the BMP") << QString::fromUtf8("😀") << "%F0%9F%98%80";

@@ -9,8 +9,13 @@ namespace {
 
 RecordSession form(const QString &name, const QString &url)
 {
-    return {QStringLiteral("Form"), name, url, url + QStringLiteral("/post"), QStringLiteral("a=1"),
-            QStringLiteral("Referer: x\r\nAccept: */*"), QStringLiteral("main")};
+    return {QStringLiteral("Form"),
+            name,
+            url,
+            url + QStringLiteral("/post"),
+            QStringLiteral("a=1"),
+            QStringLiteral("Referer: x\r\nAccept: */*"),
+            QStringLiteral("main")};
 }
 
 QStringList names(const RecordList &list)
@@ -33,31 +38,31 @@ QList<int> scannedRowsOf(const RecordList &list, const QString &address)
 }
 
 enum class ListChange {
-    None, BulkAdded, SortedByName, SortedTwice, RemovedBefore, RemovedOne, AddressEditedAway, AddressEditedIn,
-    AddressEditedInCase, SetRecordAdds, ClearedAndAdded
+    None,
+    BulkAdded,
+    SortedByName,
+    SortedTwice,
+    RemovedBefore,
+    RemovedOne,
+    AddressEditedAway,
+    AddressEditedIn,
+    AddressEditedInCase,
+    SetRecordAdds,
+    ClearedAndAdded
 };
 
 void applyChange(RecordList &list, ListChange change)
 {
     switch (change) {
-    case ListChange::None:
-        break;
-    case ListChange::BulkAdded:
-        list.addRecordItems({form("x", "http://H/a"), form("y", "http://h/e")});
-        break;
-    case ListChange::SortedByName:
-        list.sortByColumn(0);
-        break;
+    case ListChange::None: break;
+    case ListChange::BulkAdded: list.addRecordItems({form("x", "http://H/a"), form("y", "http://h/e")}); break;
+    case ListChange::SortedByName: list.sortByColumn(0); break;
     case ListChange::SortedTwice:
         list.sortByColumn(0);
         list.sortByColumn(0);
         break;
-    case ListChange::RemovedBefore:
-        QVERIFY(list.removeByKey("http://h/b"));
-        break;
-    case ListChange::RemovedOne:
-        QVERIFY(list.removeByKey("HTTP://H/a"));
-        break;
+    case ListChange::RemovedBefore: QVERIFY(list.removeByKey("http://h/b")); break;
+    case ListChange::RemovedOne: QVERIFY(list.removeByKey("HTTP://H/a")); break;
     case ListChange::AddressEditedAway: {
         RecordSession edited = form("m", "http://h/d");
         list.writeRecordItem(2, edited);
@@ -85,7 +90,7 @@ void applyChange(RecordList &list, ListChange change)
     }
 }
 
-} // namespace
+}  // namespace
 
 class tst_RecordList : public QObject {
     Q_OBJECT
@@ -117,10 +122,14 @@ void tst_RecordList::strippedKey_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("key");
-    QTest::newRow("query cut, lower-cased") << "Dir/Page.ASP?x=1&y=2" << "dir/page.asp";
-    QTest::newRow("first question mark") << "a?b?c" << "a";
-    QTest::newRow("only a query") << "?x" << "";
-    QTest::newRow("no query") << "HTTP://Host/A" << "http://host/a";
+    QTest::newRow("query cut, lower-cased") << "Dir/Page.ASP?x=1&y=2"
+                                            << "dir/page.asp";
+    QTest::newRow("first question mark") << "a?b?c"
+                                         << "a";
+    QTest::newRow("only a query") << "?x"
+                                  << "";
+    QTest::newRow("no query") << "HTTP://Host/A"
+                              << "http://host/a";
 }
 
 void tst_RecordList::strippedKey()
@@ -223,11 +232,15 @@ void tst_RecordList::editedAddressMovesTheKey_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("afterMove");
     const QStringList onEdited{"moved", "other"};
-    QTest::newRow("another page") << "http://h/New.asp?x=1" << "http://h/new.asp" << onEdited;
-    QTest::newRow("only query and case") << "http://H/A?y=2" << "http://h/a" << onEdited;
+    QTest::newRow("another page") << "http://h/New.asp?x=1"
+                                  << "http://h/new.asp" << onEdited;
+    QTest::newRow("only query and case") << "http://H/A?y=2"
+                                         << "http://h/a" << onEdited;
     // Keyed like a second loaded file of that page; a move by the stripped key finds the other row.
-    QTest::newRow("stripped key taken") << "http://h/B?2" << "http://h/B?2" << QStringList{"edited", "moved"};
-    QTest::newRow("back to a free key") << "http://h/c" << "http://h/c" << onEdited;
+    QTest::newRow("stripped key taken") << "http://h/B?2"
+                                        << "http://h/B?2" << QStringList{"edited", "moved"};
+    QTest::newRow("back to a free key") << "http://h/c"
+                                        << "http://h/c" << onEdited;
 }
 
 // A mend: the key of a permanent row follows its edited address, so the next move or bookmark
@@ -274,15 +287,21 @@ void tst_RecordList::keyReplacedByAnAddress_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("replaces");  // false: the record gets a row of its own
-    QTest::newRow("row under the stripped key") << "http://h/a?1" << "http://h/a" << true;
+    QTest::newRow("row under the stripped key") << "http://h/a?1"
+                                                << "http://h/a" << true;
     // That row shares the record's file, so it is the one replaced.
-    QTest::newRow("row under its own address") << "http://h/A?2" << "http://h/A?2" << true;
-    QTest::newRow("row under a numbered key") << "http://h/a" << "http://h/a#2" << true;
+    QTest::newRow("row under its own address") << "http://h/A?2"
+                                               << "http://h/A?2" << true;
+    QTest::newRow("row under a numbered key") << "http://h/a"
+                                              << "http://h/a#2" << true;
     // A mend: a record of another query, or another letter case, took over the row under the
     // stripped key, and the other address's file was removed with it.
-    QTest::newRow("another query") << "http://h/a?3" << "http://h/a?3" << false;
-    QTest::newRow("another letter case") << "http://H/a?1" << "http://H/a?1" << false;
-    QTest::newRow("no row") << "http://h/New?x" << "http://h/new" << false;
+    QTest::newRow("another query") << "http://h/a?3"
+                                   << "http://h/a?3" << false;
+    QTest::newRow("another letter case") << "http://H/a?1"
+                                         << "http://H/a?1" << false;
+    QTest::newRow("no row") << "http://h/New?x"
+                            << "http://h/new" << false;
 }
 
 void tst_RecordList::keyReplacedByAnAddress()
@@ -393,10 +412,20 @@ void tst_RecordList::sortOrdersAnyTextAsStringsDo_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("ASCII") << QStringList{"b", "B", "a", "A", "ab", "aB", "", "_", "[", "Z", "z1", "10", "9"};
-    QTest::newRow("accents and other scripts")
-        << QStringList{QString::fromUtf8("é"), "e", "f", QString::fromUtf8("É"), QString::fromUtf8("ä"), "a",
-                       QString::fromUtf8("Ä"), QString::fromUtf8("漢"), QString::fromUtf8("😀"), "z",
-                       QString::fromUtf8("straße"), "STRASSE", QString::fromUtf8("ǅ"), QString::fromUtf8("ǆ")};
+    QTest::newRow("accents and other scripts") << QStringList{QString::fromUtf8("é"),
+                                                              "e",
+                                                              "f",
+                                                              QString::fromUtf8("É"),
+                                                              QString::fromUtf8("ä"),
+                                                              "a",
+                                                              QString::fromUtf8("Ä"),
+                                                              QString::fromUtf8("漢"),
+                                                              QString::fromUtf8("😀"),
+                                                              "z",
+                                                              QString::fromUtf8("straße"),
+                                                              "STRASSE",
+                                                              QString::fromUtf8("ǅ"),
+                                                              QString::fromUtf8("ǆ")};
     QTest::newRow("ASCII prefixes before other text")
         << QStringList{QString::fromUtf8("abé"), "abe", "ab", QString::fromUtf8("ABÉ"), "abf", QString::fromUtf8("abÿ")};
 }
@@ -421,8 +450,9 @@ void tst_RecordList::sortOrdersAnyTextAsStringsDo()
 
 void tst_RecordList::rowsKeepAnyText()
 {
-    const RecordSession record{QString::fromUtf8("Fórm"), QString::fromUtf8("漢字 😀 \uFEFF"), "http://h/?q=\u00e9",
-                               "", QStringLiteral("a=1\0b"), "Line 1\r\nLine 2", QString(300000, QLatin1Char('f'))};
+    const RecordSession record{
+        QString::fromUtf8("Fórm"), QString::fromUtf8("漢字 😀 \uFEFF"), "http://h/?q=\u00e9", "", QStringLiteral("a=1\0b"),
+        "Line 1\r\nLine 2",        QString(300000, QLatin1Char('f'))};
     RecordList list;
     list.addRecordItemWithKey(QString::fromUtf8("K\u00e91"), record);
     QCOMPARE(list.readRecordItem(0), record);
@@ -434,8 +464,8 @@ void tst_RecordList::rowsKeepAnyText()
     QCOMPARE(list.data(list.index(0, 1), Qt::DisplayRole).toString(), record.type);
 
     // Keys that begin the address and keys that do not, an empty one among them.
-    const QStringList urls{"http://h/page?x", "HTTP://H/Page?x", "?only a query", "http://h/\u00e9?q", "http://h/\u00c9",
-                           "HTTP://H/Other?x"};
+    const QStringList urls{"http://h/page?x",   "HTTP://H/Page?x", "?only a query",
+                           "http://h/\u00e9?q", "http://h/\u00c9", "HTTP://H/Other?x"};
     for (const QString &url : urls)
         list.addRecordItem(form("r", url));
     for (int row = 1; row <= urls.size(); ++row) {

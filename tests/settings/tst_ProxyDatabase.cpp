@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "settings/ProxyDatabase.h"
 #include "ProxyDatabaseFixture.h"
+#include "settings/ProxyDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,14 +56,12 @@ void tst_ProxyDatabase::handsOutEachUnusedRowOnce_data()
     QTest::newRow("A, then C, then nothing")
         << QStringList{"('a.example', '3128', 'N')", "('b.example', '3129', 'Y')", "('c.example', '3130', 'N')"}
         << QStringList{"a.example:3128", "c.example:3130"} << QStringList{"Y", "Y", "Y"};
-    QTest::newRow("a null mark is never handed out")
-        << QStringList{"('a.example', '1', NULL)", "('b.example', '2', '')"}
-        << QStringList{"b.example:2"} << QStringList{"<null>", "Y"};
+    QTest::newRow("a null mark is never handed out") << QStringList{"('a.example', '1', NULL)", "('b.example', '2', '')"}
+                                                     << QStringList{"b.example:2"} << QStringList{"<null>", "Y"};
     QTest::newRow("a lower-case y still counts as unused")
         << QStringList{"('a.example', '1', 'y')"} << QStringList{"a.example:1"} << QStringList{"Y"};
-    QTest::newRow("numbers and missing values as text")
-        << QStringList{"(NULL, 8080, 'N')", "('10.0.0.1:3128', NULL, 'N')"}
-        << QStringList{":8080", "10.0.0.1:3128:"} << QStringList{"Y", "Y"};
+    QTest::newRow("numbers and missing values as text") << QStringList{"(NULL, 8080, 'N')", "('10.0.0.1:3128', NULL, 'N')"}
+                                                        << QStringList{":8080", "10.0.0.1:3128:"} << QStringList{"Y", "Y"};
     QTest::newRow("quotes in values are plain text")
         << QStringList{"('it''s', '1', 'N'' OR ''1''=''1')"} << QStringList{"it's:1"} << QStringList{"Y"};
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "settings/ProxyDialog.h"
-#include "settings/ProxyDatabase.h"
 #include "ProxyDatabaseFixture.h"
 #include "ScriptedMessages.h"
 #include "Widgets.h"
+#include "settings/ProxyDatabase.h"
+#include "settings/ProxyDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -62,7 +62,7 @@ bool clickGetProxy(ProxyDialog &dialog)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 class tst_ProxyDialog : public QObject {
     Q_OBJECT
@@ -105,8 +105,10 @@ void tst_ProxyDialog::initialValues()
     QCOMPARE(button(dialog, "getProxyButton")->text(), QStringLiteral("Get Proxy"));
     QCOMPARE(button(dialog, "okButton")->text(), QStringLiteral("OK"));
     QCOMPARE(button(dialog, "cancelButton")->text(), QStringLiteral("Cancel"));
-    for (QLabel *label : {captionOf(dialog, hostEdit(dialog)), captionOf(dialog, portEdit(dialog)), useProxyCaption(dialog)}) {
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().trimmed()) <= label->width(), qPrintable(label->text()));
+    for (QLabel *label :
+         {captionOf(dialog, hostEdit(dialog)), captionOf(dialog, portEdit(dialog)), useProxyCaption(dialog)}) {
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().trimmed()) <= label->width(),
+                 qPrintable(label->text()));
         QVERIFY(!label->geometry().intersects(hostEdit(dialog)->geometry()));
         QVERIFY(!label->geometry().intersects(portEdit(dialog)->geometry()));
     }
@@ -124,16 +126,26 @@ void tst_ProxyDialog::ok_data()
     const int warn = int(MessageSeam::Icon::Exclamation);
     // Each case starts from a proxy already in use, 198.51.100.1:3128, to show what stays.
     const int before = QNetworkProxy::HttpCachingProxy;
-    QTest::newRow("checked") << true << "192.0.2.10" << "8080" << kProxySetMessage << info << int(QNetworkProxy::HttpCachingProxy);
-    QTest::newRow("unchecked") << false << "192.0.2.10" << "8080" << kProxyClearedMessage << info << int(QNetworkProxy::NoProxy);
-    QTest::newRow("unchecked and empty") << false << "" << "" << kProxyClearedMessage << info << int(QNetworkProxy::NoProxy);
-    QTest::newRow("empty host") << true << "" << "8080" << kProxyFailedMessage << warn << before;
-    QTest::newRow("blank host") << true << "  " << "8080" << kProxyFailedMessage << warn << before;
-    QTest::newRow("empty port") << true << "192.0.2.10" << "" << kProxyFailedMessage << warn << before;
-    QTest::newRow("port 0") << true << "192.0.2.10" << "0" << kProxyFailedMessage << warn << before;
-    QTest::newRow("port 65536") << true << "192.0.2.10" << "65536" << kProxyFailedMessage << warn << before;
-    QTest::newRow("port not a number") << true << "192.0.2.10" << "80a" << kProxyFailedMessage << warn << before;
-    QTest::newRow("port 65535") << true << "proxy.example" << "65535" << kProxySetMessage << info << int(QNetworkProxy::HttpCachingProxy);
+    QTest::newRow("checked") << true << "192.0.2.10"
+                             << "8080" << kProxySetMessage << info << int(QNetworkProxy::HttpCachingProxy);
+    QTest::newRow("unchecked") << false << "192.0.2.10"
+                               << "8080" << kProxyClearedMessage << info << int(QNetworkProxy::NoProxy);
+    QTest::newRow("unchecked and empty") << false << ""
+                                         << "" << kProxyClearedMessage << info << int(QNetworkProxy::NoProxy);
+    QTest::newRow("empty host") << true << ""
+                                << "8080" << kProxyFailedMessage << warn << before;
+    QTest::newRow("blank host") << true << "  "
+                                << "8080" << kProxyFailedMessage << warn << before;
+    QTest::newRow("empty port") << true << "192.0.2.10"
+                                << "" << kProxyFailedMessage << warn << before;
+    QTest::newRow("port 0") << true << "192.0.2.10"
+                            << "0" << kProxyFailedMessage << warn << before;
+    QTest::newRow("port 65536") << true << "192.0.2.10"
+                                << "65536" << kProxyFailedMessage << warn << before;
+    QTest::newRow("port not a number") << true << "192.0.2.10"
+                                       << "80a" << kProxyFailedMessage << warn << before;
+    QTest::newRow("port 65535") << true << "proxy.example"
+                                << "65535" << kProxySetMessage << info << int(QNetworkProxy::HttpCachingProxy);
 }
 
 void tst_ProxyDialog::ok()

@@ -24,7 +24,7 @@ qint64 endedProcessId()
     return pid;
 }
 
-} // namespace
+}  // namespace
 
 class tst_DataFolderLock : public QObject {
     Q_OBJECT

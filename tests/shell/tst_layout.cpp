@@ -64,8 +64,10 @@ void tst_Layout::negativeLengthStopsTheLayout()
     QFETCH(int, figuresSet);
 
     const WindowLayout f = computeWindowLayout(width, height, panelShown ? kPanelShown : kPanelHidden);
-    const bool steps[] = {f.addressWidth.has_value(), f.browserWidth.has_value(),
-                          f.browserHeight.has_value() && f.tabTop.has_value(), f.tabWidth.has_value(),
+    const bool steps[] = {f.addressWidth.has_value(),
+                          f.browserWidth.has_value(),
+                          f.browserHeight.has_value() && f.tabTop.has_value(),
+                          f.tabWidth.has_value(),
                           f.listWidth.has_value(),
                           f.buttonTops.has_value() && f.buttonLeft.has_value() && f.focusAddress};
     for (int i = 0; i < 6; ++i)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BrowserHarness.h"
 #include "dialogs/Twips.h"
-#include "settings/Website.h"
 #include "settings/HomePageDialog.h"
+#include "settings/Website.h"
 #include "shell/AboutDialog.h"
 #include "shell/RecordPanel.h"
 #include "shell/Recorder.h"
@@ -69,7 +69,7 @@ QString captionOf(const QAction &item)
     return text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
 }
 
-} // namespace
+}  // namespace
 
 void tst_MainWindow::init()
 {
@@ -95,7 +95,7 @@ void tst_MainWindow::freshStart()
     QVERIFY(w.recorder().isArmed());
 
     const QStringList headings{"Record Name", "Record Type", "Destination Address", "Form Action / Originating Address",
-                               "Post Data", "Header", "Target Frame"};
+                               "Post Data",   "Header",      "Target Frame"};
     const QList<int> widths{3500, 1200, 3500, 3500, 5000, 1000, 1000};
     for (QTreeView *view : {findNamed<QTreeView>(w, QStringLiteral("permanentList")),
                             findNamed<QTreeView>(w, QStringLiteral("temporaryList"))}) {
@@ -128,8 +128,8 @@ void tst_MainWindow::freshStart()
                              "promptButton", "autoClickButton", "bookmarkButton"})
         buttons << button(QLatin1String(name))->text();
     // Go hid the panel at start, Auto Hide being on.
-    QCOMPARE(buttons, (QStringList{"Back", "Go", "Show Record", "Auto Record Off", "Auto Hide is On",
-                                   "Prompt User is On", "Auto Click is On", "Bookmark"}));
+    QCOMPARE(buttons, (QStringList{"Back", "Go", "Show Record", "Auto Record Off", "Auto Hide is On", "Prompt User is On",
+                                   "Auto Click is On", "Bookmark"}));
     QVERIFY(!button("backButton")->isEnabled());
 }
 
@@ -185,9 +185,15 @@ void tst_MainWindow::toggleModes_data()
     QTest::addColumn<QString>("onCaption");
     QTest::addColumn<QString>("offCaption");
 
-    QTest::newRow("auto record") << "autoRecordAction" << "autoRecordButton" << false << "Auto Record On" << "Auto Record Off";
-    QTest::newRow("auto hide") << "autoHideAction" << "autoHideButton" << true << "Auto Hide is On" << "Auto Hide is Off";
-    QTest::newRow("prompt") << "promptAction" << "promptButton" << true << "Prompt User is On" << "Prompt User is Off";
+    QTest::newRow("auto record") << "autoRecordAction"
+                                 << "autoRecordButton" << false << "Auto Record On"
+                                 << "Auto Record Off";
+    QTest::newRow("auto hide") << "autoHideAction"
+                               << "autoHideButton" << true << "Auto Hide is On"
+                               << "Auto Hide is Off";
+    QTest::newRow("prompt") << "promptAction"
+                            << "promptButton" << true << "Prompt User is On"
+                            << "Prompt User is Off";
 }
 
 void tst_MainWindow::toggleModes()
@@ -276,8 +282,8 @@ void tst_MainWindow::tabSwitchEnablesOneCommand()
 void tst_MainWindow::hideAndShowRecordPanel()
 {
     BrowserWindow &w = window();
-    const QList<QPushButton *> panelButtons{button("editButton"), button("deleteButton"),
-                                            button("moveToPermanentButton"), button("goToButton")};
+    const QList<QPushButton *> panelButtons{button("editButton"), button("deleteButton"), button("moveToPermanentButton"),
+                                            button("goToButton")};
     QAction *hideRecord = menuItem("hideRecordAction");
     QPushButton *hideRecordButton = button("hideRecordButton");
     QTabWidget *tabs = recordTabs();
@@ -341,7 +347,8 @@ void tst_MainWindow::autoHideStep()
         menuItem("websiteAction")->trigger();
     QCOMPARE(!menuItem("hideRecordAction")->isChecked(), shownAfterGo);
     QCOMPARE(recordTabs()->isVisible(), shownAfterGo);
-    QCOMPARE(button("hideRecordButton")->text(), shownAfterGo ? QStringLiteral("Hide Record") : QStringLiteral("Show Record"));
+    QCOMPARE(button("hideRecordButton")->text(),
+             shownAfterGo ? QStringLiteral("Hide Record") : QStringLiteral("Show Record"));
 }
 
 void tst_MainWindow::goToWebsiteLeavesAddressAndRecording_data()
@@ -425,8 +432,9 @@ void tst_MainWindow::exitQuestion()
     BrowserWindow &w = window();
     RecordList &temporary = w.recordPanel().temporaryList();
     for (int i = 1; i <= temporaryRecords; ++i)
-        temporary.addRecordItemWithKey("K" + QString::number(i), {"Form", "Session" + QString::number(i),
-                                                                 "http://127.0.0.1/a", "http://127.0.0.1/b", "x=1", "", ""});
+        temporary.addRecordItemWithKey(
+            "K" + QString::number(i),
+            {"Form", "Session" + QString::number(i), "http://127.0.0.1/a", "http://127.0.0.1/b", "x=1", "", ""});
     m_harness->messages.clear();
     m_harness->messages.script({MessageSeam::Answer(answer)});
     if (closeBox)
@@ -437,7 +445,8 @@ void tst_MainWindow::exitQuestion()
     if (asked) {
         QCOMPARE(m_harness->messages.asked().size(), 1);
         const ScriptedMessages::Asked &q = m_harness->messages.asked().first();
-        QCOMPARE(q.text, QStringLiteral("You have temporary record not saved as permanent yet, do you really want to exit?"));
+        QCOMPARE(q.text,
+                 QStringLiteral("You have temporary record not saved as permanent yet, do you really want to exit?"));
         QCOMPARE(q.title, QStringLiteral("Quillset"));
         QCOMPARE(q.buttons, MessageSeam::Buttons::YesNo);
         QCOMPARE(q.icon, MessageSeam::Icon::None);
@@ -458,7 +467,8 @@ void tst_MainWindow::aboutBox()
         title = dialog.windowTitle();
         text = findNamed<QLabel>(dialog, QStringLiteral("versionLabel"))->text();
         auto *ok = findNamed<QPushButton>(dialog, QStringLiteral("okButton"));
-        hadOk = ok->text() == QLatin1String("OK") && !findNamed<QLabel>(dialog, QStringLiteral("picture"))->pixmap().isNull();
+        hadOk =
+            ok->text() == QLatin1String("OK") && !findNamed<QLabel>(dialog, QStringLiteral("picture"))->pixmap().isNull();
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     menuItem("aboutAction")->trigger();

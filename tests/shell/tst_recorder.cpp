@@ -40,7 +40,7 @@ NavigationEvent get(const QString &url)
     return navigation;
 }
 
-} // namespace
+}  // namespace
 
 class tst_Recorder : public QObject {
     Q_OBJECT
@@ -82,23 +82,33 @@ void tst_Recorder::cleanup()
 void tst_Recorder::submissionsRecorded_data()
 {
     QTest::addColumn<QString>("navigation");
-    QTest::addColumn<QByteArray>("body");      // empty: a query submission
-    QTest::addColumn<QString>("pageUrl");      // the record's page; empty: no record
+    QTest::addColumn<QByteArray>("body");  // empty: a query submission
+    QTest::addColumn<QString>("pageUrl");  // the record's page; empty: no record
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("postData");
 
     const QString login = QStringLiteral("http://h/account/login");
-    QTest::newRow("the tag's action") << "http://h/session" << QByteArray("u=a") << "http://h/b" << "http://h/session" << "u=a";
+    QTest::newRow("the tag's action") << "http://h/session" << QByteArray("u=a") << "http://h/b"
+                                      << "http://h/session"
+                                      << "u=a";
     QTest::newRow("no action: the page itself") << login << QByteArray("u=a") << login << login << "u=a";
-    QTest::newRow("action \"#\"") << login + "#" << QByteArray("u=a") << login << login + "#" << "u=a";
-    QTest::newRow("action \"./\"") << "http://h/account/" << QByteArray("n=1") << login << "http://h/account/" << "n=1";
-    QTest::newRow("a button's own action") << "http://h/elsewhere" << QByteArray("u=a") << login << "http://h/elsewhere" << "u=a";
+    QTest::newRow("action \"#\"") << login + "#" << QByteArray("u=a") << login << login + "#"
+                                  << "u=a";
+    QTest::newRow("action \"./\"") << "http://h/account/" << QByteArray("n=1") << login << "http://h/account/"
+                                   << "n=1";
+    QTest::newRow("a button's own action") << "http://h/elsewhere" << QByteArray("u=a") << login << "http://h/elsewhere"
+                                           << "u=a";
     QTest::newRow("query to a form without action") << login + "?q=shoes" << QByteArray() << login << login << "q=shoes";
-    QTest::newRow("query to the tag's action") << "http://h/search?q=x" << QByteArray() << login << "http://h/search" << "q=x";
+    QTest::newRow("query to the tag's action") << "http://h/search?q=x" << QByteArray() << login << "http://h/search"
+                                               << "q=x";
     QTest::newRow("query to action \"#\": no fragment in the data")
         << login + "?q=shoes#" << QByteArray() << login << login << "q=shoes";
-    QTest::newRow("link without a query") << "http://h/elsewhere" << QByteArray() << "" << "" << "";
-    QTest::newRow("matches nothing listed") << "http://h/unknown" << QByteArray("u=a") << "" << "" << "";
+    QTest::newRow("link without a query") << "http://h/elsewhere" << QByteArray() << ""
+                                          << ""
+                                          << "";
+    QTest::newRow("matches nothing listed") << "http://h/unknown" << QByteArray("u=a") << ""
+                                            << ""
+                                            << "";
 }
 
 // The tag's action of any listed form is matched first; only where none matches does the address
@@ -182,7 +192,11 @@ void tst_Recorder::submittedDocumentReadLater()
 {
     auto document = std::make_shared<dom::Document>();
     document->url = QStringLiteral("http://h/a");
-    document->elements = {dom::Element{QStringLiteral("select-one"), QStringLiteral("size"), {}, false, {},
+    document->elements = {dom::Element{QStringLiteral("select-one"),
+                                       QStringLiteral("size"),
+                                       {},
+                                       false,
+                                       {},
                                        {{true, QStringLiteral("Large"), QStringLiteral("3")}}}};
     document->forms = {dom::Form{QStringLiteral("http://h/to"), QStringLiteral("/to"), {}, {}, {0}}};
     const dom::Window submitting{QStringLiteral("http://h/a"), {}, document};

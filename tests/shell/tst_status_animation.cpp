@@ -16,10 +16,13 @@ void tst_StatusAnimation::tick_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("next");
 
-    QTest::newRow("empty") << "" << "..";
+    QTest::newRow("empty") << ""
+                           << "..";
     QTest::newRow("dots only count as none") << QString(25, QLatin1Char('.')) << QString(27, QLatin1Char('.'));
-    QTest::newRow("no dots") << "Going" << "Going..";
-    QTest::newRow("three") << "Going to x..." << "Going to x.....";
+    QTest::newRow("no dots") << "Going"
+                             << "Going..";
+    QTest::newRow("three") << "Going to x..."
+                           << "Going to x.....";
     QTest::newRow("nineteen") << "a" + QString(19, QLatin1Char('.')) << "a" + QString(21, QLatin1Char('.'));
     QTest::newRow("twenty") << "a" + QString(20, QLatin1Char('.')) << "a.";
     QTest::newRow("twenty-one") << "a" + QString(21, QLatin1Char('.')) << "a.";

@@ -25,7 +25,7 @@ QStringList menuTitles(const BrowserWindow &window)
     return titles;
 }
 
-} // namespace
+}  // namespace
 
 class tst_Translation : public QObject {
     Q_OBJECT
@@ -51,11 +51,17 @@ void tst_Translation::captionsOfTheLocalesLanguage_data()
     QTest::addColumn<QString>("fileMenu");
 
     QTest::newRow("German, Germany") << QLocale(QLocale::German, QLocale::Germany) << true << "Los"
-                                     << "Automatisch klicken: an" << "Dauerhaft aufbewahren" << "Datei";
+                                     << "Automatisch klicken: an"
+                                     << "Dauerhaft aufbewahren"
+                                     << "Datei";
     QTest::newRow("German, Austria") << QLocale(QLocale::German, QLocale::Austria) << true << "Los"
-                                     << "Automatisch klicken: an" << "Dauerhaft aufbewahren" << "Datei";
+                                     << "Automatisch klicken: an"
+                                     << "Dauerhaft aufbewahren"
+                                     << "Datei";
     QTest::newRow("no such translation") << QLocale(QLocale::Japanese, QLocale::Japan) << false << "Go"
-                                         << "Auto Click is On" << "Move Record to Permanent" << "File";
+                                         << "Auto Click is On"
+                                         << "Move Record to Permanent"
+                                         << "File";
 }
 
 void tst_Translation::captionsOfTheLocalesLanguage()

@@ -37,7 +37,7 @@ QByteArray recordBytes(const QString &url, const QString &postData)
     return buildSessionXml(record).toUtf8() + "\r\n";
 }
 
-} // namespace
+}  // namespace
 
 class tst_DropLog : public QObject {
     Q_OBJECT
@@ -67,9 +67,11 @@ void tst_DropLog::addressesLoseWhatAFormSent_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("logged");
     QTest::newRow("query") << "http://host/check.asp?user=ann&pass=" + kSecret << "http://host/check.asp";
-    QTest::newRow("user info") << "https://ann:" + kSecret + "@host:8443/login" << "https://host:8443/login";
+    QTest::newRow("user info") << "https://ann:" + kSecret + "@host:8443/login"
+                               << "https://host:8443/login";
     QTest::newRow("fragment") << "http://host/page#token=" + kSecret << "http://host/page";
-    QTest::newRow("plain address kept") << "http://host/dir/page.html" << "http://host/dir/page.html";
+    QTest::newRow("plain address kept") << "http://host/dir/page.html"
+                                        << "http://host/dir/page.html";
     QTest::newRow("local file") << "file:///tmp/form.html?x=" + kSecret << "file:///tmp/form.html";
 }
 

@@ -49,7 +49,7 @@ const QStringList kFieldTags{"Type", "Session", "Url", "Action", "Postdata", "He
 
 QString &fieldOf(RecordSession &record, int index)
 {
-    QString *fields[] = {&record.type, &record.name, &record.url, &record.action,
+    QString *fields[] = {&record.type,     &record.name,   &record.url,  &record.action,
                          &record.postData, &record.header, &record.frame};
     return *fields[index];
 }
@@ -57,8 +57,13 @@ QString &fieldOf(RecordSession &record, int index)
 // A record with something in every field, so that a value that leaks into another field shows.
 RecordSession fullRecord()
 {
-    return {"Form", "Login", "http://host/login.asp?x=1&y=2", "http://host/check.asp", "user=ann&pass=a%2Bb",
-            "Referer: http://host/\r\nAccept: */*", "main"};
+    return {"Form",
+            "Login",
+            "http://host/login.asp?x=1&y=2",
+            "http://host/check.asp",
+            "user=ann&pass=a%2Bb",
+            "Referer: http://host/\r\nAccept: */*",
+            "main"};
 }
 
 // The session file as the program has always written it: values inserted as they are.
@@ -72,7 +77,7 @@ QString plainSessionXml(const RecordSession &record)
     return lines.join("\r\n");
 }
 
-} // namespace
+}  // namespace
 
 class tst_SessionFile : public QObject {
     Q_OBJECT
@@ -142,10 +147,10 @@ void tst_SessionFile::roundTrip_data()
     QTest::newRow("all empty but the type") << RecordSession{"Bookmark", "", "", "", "", "", ""};
     QTest::newRow("spaces and line ends kept")
         << RecordSession{"Form", "  padded  ", "http://h/", "http://h/", "a=1\n", "\r\nX: y\r\n", " f "};
-    QTest::newRow("non-ASCII text") << RecordSession{"Form", QString::fromUtf8("Ünïcödé 漢字 😀"), "http://h/ü", "", "", "", ""};
-    QTest::newRow("the element the user clicked")
-        << RecordSession{"Form", "Script sent", "http://h/a", "http://h/b", "a=1", "", "",
-                         "tag=a&id=&name=&text=Continue+%3E&index=2"};
+    QTest::newRow("non-ASCII text") << RecordSession{"Form", QString::fromUtf8("Ünïcödé 漢字 😀"), "http://h/ü", "", "", "",
+                                                     ""};
+    QTest::newRow("the element the user clicked") << RecordSession{
+        "Form", "Script sent", "http://h/a", "http://h/b", "a=1", "", "", "tag=a&id=&name=&text=Continue+%3E&index=2"};
 }
 
 void tst_SessionFile::roundTrip()
@@ -165,11 +170,41 @@ void tst_SessionFile::valueChangesNoOtherField_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
-    QStringList hostile{"x</Frame>", "a</Session>b", "<Header>evil</Header>", "<Type>Home</Type>", "<", "<<>>", "&",
-                        "a&b", "&&", "&lt;", "&amp;", "&amp;lt;", "&#72;", "&#x48;", "&#0072;", "&#x10FFFF;", "&lt",
-                        "&#;", "&#x;", "&#1114112;", "&#xD800;", "&gt;", "a&lt;b&#38;c", "\r", "\n", "\r\n",
-                        "\r\n<Url>u</Url>\r\n", QString::fromUtf8("Café € 漢字 😀"), QStringLiteral("\uFEFF"),
-                        QStringLiteral("\uFEFFlead"), "Home", "home", " Home", "Form", "</Quillset>"};
+    QStringList hostile{"x</Frame>",
+                        "a</Session>b",
+                        "<Header>evil</Header>",
+                        "<Type>Home</Type>",
+                        "<",
+                        "<<>>",
+                        "&",
+                        "a&b",
+                        "&&",
+                        "&lt;",
+                        "&amp;",
+                        "&amp;lt;",
+                        "&#72;",
+                        "&#x48;",
+                        "&#0072;",
+                        "&#x10FFFF;",
+                        "&lt",
+                        "&#;",
+                        "&#x;",
+                        "&#1114112;",
+                        "&#xD800;",
+                        "&gt;",
+                        "a&lt;b&#38;c",
+                        "\r",
+                        "\n",
+                        "\r\n",
+                        "\r\n<Url>u</Url>\r\n",
+                        QString::fromUtf8("Café € 漢字 😀"),
+                        QStringLiteral("\uFEFF"),
+                        QStringLiteral("\uFEFFlead"),
+                        "Home",
+                        "home",
+                        " Home",
+                        "Form",
+                        "</Quillset>"};
     QString everyTag;
     for (const QString &tag : kFieldTags + QStringList{"Home", "Quillset"})
         everyTag += QStringLiteral("<%1>in %1</%1></%1>").arg(tag);
@@ -210,9 +245,29 @@ void tst_SessionFile::plainValuesKeepTheFormat_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
     // No "<" and no "&" that begins a reference: such values are written as they always were.
-    const QStringList plain{"a=1&b=2", "&", "&&", "a&", "&lt", "&amp", "&gt;", "&quot;", "&#", "&#;", "&#x;", "&#12",
-                            "&#xZZ;", "&#X41;", "&#1114112;", "&#xD800;", "&LT;", ">", "a>b", "\r\n", "Home ",
-                            QString::fromUtf8("Café"), QStringLiteral("\uFEFF")};
+    const QStringList plain{"a=1&b=2",
+                            "&",
+                            "&&",
+                            "a&",
+                            "&lt",
+                            "&amp",
+                            "&gt;",
+                            "&quot;",
+                            "&#",
+                            "&#;",
+                            "&#x;",
+                            "&#12",
+                            "&#xZZ;",
+                            "&#X41;",
+                            "&#1114112;",
+                            "&#xD800;",
+                            "&LT;",
+                            ">",
+                            "a>b",
+                            "\r\n",
+                            "Home ",
+                            QString::fromUtf8("Café"),
+                            QStringLiteral("\uFEFF")};
     for (int field = 0; field < kFieldTags.size(); ++field) {
         for (const QString &value : plain)
             QTest::addRow("%s: %s", qPrintable(kFieldTags.at(field)), qPrintable(value.toUtf8().toPercentEncoding("&;#")))
@@ -259,22 +314,51 @@ void tst_SessionFile::tagValue_data()
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("value");
-    QTest::newRow("plain") << "<a><Url>x</Url></a>" << "Url" << "x";
-    QTest::newRow("tags in capitals") << "<URL>x</URL>" << "Url" << "x";
-    QTest::newRow("mixed-case end tag") << "<url>x</uRL>" << "Url" << "x";
-    QTest::newRow("first element wins") << "<Url>1</Url><Url>2</Url>" << "Url" << "1";
-    QTest::newRow("value kept whole") << "<Url> a\r\n b </Url>" << "Url" << " a\r\n b ";
-    QTest::newRow("empty element") << "<Url></Url>" << "Url" << "";
-    QTest::newRow("cut at its own end tag") << "<Postdata>a=</Postdata>b</Postdata>" << "Postdata" << "a=";
-    QTest::newRow("start tag inside an earlier value") << "<Session><Url>in</Url></Session><Url>out</Url>" << "Url" << "in";
-    QTest::newRow("end tag before start tag") << "</Url><Url>v</Url>" << "Url" << "v";
-    QTest::newRow("no start tag") << "x</Url>" << "Url" << "";
-    QTest::newRow("no end tag") << "<Url>x" << "Url" << "";
-    QTest::newRow("empty content") << "" << "Url" << "";
-    QTest::newRow("references decoded") << "<Url>a&lt;b&amp;c&#72;&#x48;&#x1F600;</Url>" << "Url" << "a<b&cHH😀";
-    QTest::newRow("other references kept") << "<Url>&gt;&quot;&#;&#xD800;&#1114112;&lt</Url>" << "Url"
+    QTest::newRow("plain") << "<a><Url>x</Url></a>"
+                           << "Url"
+                           << "x";
+    QTest::newRow("tags in capitals") << "<URL>x</URL>"
+                                      << "Url"
+                                      << "x";
+    QTest::newRow("mixed-case end tag") << "<url>x</uRL>"
+                                        << "Url"
+                                        << "x";
+    QTest::newRow("first element wins") << "<Url>1</Url><Url>2</Url>"
+                                        << "Url"
+                                        << "1";
+    QTest::newRow("value kept whole") << "<Url> a\r\n b </Url>"
+                                      << "Url"
+                                      << " a\r\n b ";
+    QTest::newRow("empty element") << "<Url></Url>"
+                                   << "Url"
+                                   << "";
+    QTest::newRow("cut at its own end tag") << "<Postdata>a=</Postdata>b</Postdata>"
+                                            << "Postdata"
+                                            << "a=";
+    QTest::newRow("start tag inside an earlier value") << "<Session><Url>in</Url></Session><Url>out</Url>"
+                                                       << "Url"
+                                                       << "in";
+    QTest::newRow("end tag before start tag") << "</Url><Url>v</Url>"
+                                              << "Url"
+                                              << "v";
+    QTest::newRow("no start tag") << "x</Url>"
+                                  << "Url"
+                                  << "";
+    QTest::newRow("no end tag") << "<Url>x"
+                                << "Url"
+                                << "";
+    QTest::newRow("empty content") << ""
+                                   << "Url"
+                                   << "";
+    QTest::newRow("references decoded") << "<Url>a&lt;b&amp;c&#72;&#x48;&#x1F600;</Url>"
+                                        << "Url"
+                                        << "a<b&cHH😀";
+    QTest::newRow("other references kept") << "<Url>&gt;&quot;&#;&#xD800;&#1114112;&lt</Url>"
+                                           << "Url"
                                            << "&gt;&quot;&#;&#xD800;&#1114112;&lt";
-    QTest::newRow("decoded once") << "<Url>&amp;lt;</Url>" << "Url" << "&lt;";
+    QTest::newRow("decoded once") << "<Url>&amp;lt;</Url>"
+                                  << "Url"
+                                  << "&lt;";
 }
 
 void tst_SessionFile::tagValue()
@@ -295,7 +379,8 @@ void tst_SessionFile::parse_data()
         << RecordSession{"Bookmark", "n", "u", "a", "p", "h", "f"};
     QTest::newRow("missing type reads as Form")
         << "<Session>n</Session><Url>u</Url>" << RecordSession{"Form", "n", "u", "", "", "", ""};
-    QTest::newRow("empty type reads as Form") << "<Type></Type><Url>u</Url>" << RecordSession{"Form", "", "u", "", "", "", ""};
+    QTest::newRow("empty type reads as Form")
+        << "<Type></Type><Url>u</Url>" << RecordSession{"Form", "", "u", "", "", "", ""};
     QTest::newRow("home in small letters is a record")
         << "<Type>home</Type><Url>u</Url>" << RecordSession{"home", "", "u", "", "", "", ""};
     QTest::newRow("not a session file at all") << "plain text" << RecordSession{"Form", "", "", "", "", "", ""};
@@ -325,29 +410,41 @@ void tst_SessionFile::fileName_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("stem");
-    QTest::newRow("http address") << "http://host/a/form.asp?x=1" << "host_a_form_asp_x_1";
-    QTest::newRow("https keeps the eighth character") << "https://host/a" << "_host_a";
-    QTest::newRow("letter case kept") << "http://Host/Login.ASP" << "Host_Login_ASP";
-    QTest::newRow("first seven dropped whatever they are") << "abcdefgXY" << "XY";
+    QTest::newRow("http address") << "http://host/a/form.asp?x=1"
+                                  << "host_a_form_asp_x_1";
+    QTest::newRow("https keeps the eighth character") << "https://host/a"
+                                                      << "_host_a";
+    QTest::newRow("letter case kept") << "http://Host/Login.ASP"
+                                      << "Host_Login_ASP";
+    QTest::newRow("first seven dropped whatever they are") << "abcdefgXY"
+                                                           << "XY";
     QTest::newRow("accented letters are not letters") << QString::fromUtf8("http://hé/ö") << "h___";
     const QString longPath = QString(193, QLatin1Char('p'));
     QTest::newRow("stem of 200 kept whole") << "http://" + longPath + "1234567" << longPath + "1234567";
-    QTest::newRow("settings stem in other letter case is free") << "http://Quillsets" << "Quillsets";
+    QTest::newRow("settings stem in other letter case is free") << "http://Quillsets"
+                                                                << "Quillsets";
     // A mend: these gave a hidden name, a name past 255 bytes, or the settings file's name.
-    QTest::newRow("seven characters") << "http://" << "_";
-    QTest::newRow("shorter") << "abc" << "_";
-    QTest::newRow("empty") << "" << "_";
+    QTest::newRow("seven characters") << "http://"
+                                      << "_";
+    QTest::newRow("shorter") << "abc"
+                             << "_";
+    QTest::newRow("empty") << ""
+                           << "_";
     const QString tooLong = "http://host/" + QString(247, QLatin1Char('p'));
-    QTest::newRow("259 characters") << tooLong
+    QTest::newRow("259 characters")
+        << tooLong
         << "host_" + QString(195, QLatin1Char('p')) + "_"
                + QCryptographicHash::hash(tooLong.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
     QTest::newRow("stem of 201 cut") << "http://" + longPath + "12345678"
-        << longPath + "1234567_"
-               + QCryptographicHash::hash(("http://" + longPath + "12345678").toUtf8(), QCryptographicHash::Sha1)
-                     .toHex()
-                     .left(8);
-    QTest::newRow("settings stem") << "http://Quillset" << "Quillset_";
-    QTest::newRow("settings stem, other letter case") << "https:/qUILLSET" << "qUILLSET_";
+                                     << longPath + "1234567_"
+                                            + QCryptographicHash::hash(("http://" + longPath + "12345678").toUtf8(),
+                                                                       QCryptographicHash::Sha1)
+                                                  .toHex()
+                                                  .left(8);
+    QTest::newRow("settings stem") << "http://Quillset"
+                                   << "Quillset_";
+    QTest::newRow("settings stem, other letter case") << "https:/qUILLSET"
+                                                      << "qUILLSET_";
 }
 
 void tst_SessionFile::fileName()
@@ -372,10 +469,10 @@ void tst_SessionFile::readDecodes_data()
     QTest::newRow("UTF-8 byte order mark first is skipped") << QByteArray("\xEF\xBB\xBF<a>") << "<a>";
     QTest::newRow("UTF-8 byte order mark inside") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
     QTest::newRow("Windows-1252 letters") << QByteArray("caf\xE9 \xFC\xDF") << QString::fromUtf8("café üß");
-    QTest::newRow("Windows-1252 0x80-0x9F") << QByteArray("\x80\x85\x8A\x93\x94\x96\x99\x9F")
-                                            << QString::fromUtf8("€…Š“”–™Ÿ");
-    QTest::newRow("bytes Windows-1252 leaves out") << QByteArray("\x81\x8D\x8F\x90\x9D")
-                                                   << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("Windows-1252 0x80-0x9F")
+        << QByteArray("\x80\x85\x8A\x93\x94\x96\x99\x9F") << QString::fromUtf8("€…Š“”–™Ÿ");
+    QTest::newRow("bytes Windows-1252 leaves out")
+        << QByteArray("\x81\x8D\x8F\x90\x9D") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
     // One byte that is no UTF-8 makes the whole file Windows-1252.
     QTest::newRow("UTF-8-like text with a stray byte") << QByteArray("\xC3\xA9\xE9") << QString::fromUtf8("Ã©é");
     QTest::newRow("cut UTF-8 sequence at the end") << QByteArray("ab\xC3") << QString::fromUtf8("abÃ");
@@ -455,8 +552,8 @@ void tst_SessionFile::writeReplacesFileForOwnerOnly()
     QCOMPARE(result.path, path);
     QCOMPARE(bytesOf(path), QByteArray("new\r\n"));
 #ifdef Q_OS_UNIX
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                      | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
     QVERIFY(QFile::permissions(path) & QFile::ReadOwner);
 #endif

@@ -65,7 +65,7 @@ struct Fixture {
     QString file(const QString &name) const { return QDir(path).filePath(name); }
 };
 
-} // namespace
+}  // namespace
 
 class tst_SessionFolder : public QObject {
     Q_OBJECT
@@ -131,24 +131,22 @@ void tst_SessionFolder::load_data()
     QTest::newRow("two records and the settings file")
         << QStringList{"host_a.xml", "host_b.xml", "Quillset.xml"} << QStringList{a, b, settings}
         << QStringList{"http://host/a", "http://host/b"} << "http://start.example/";
-    QTest::newRow("name test ignores letter case") << QStringList{"NOTES.XML"} << QStringList{a}
-                                                   << QStringList{"http://host/a"} << QString();
-    QTest::newRow("0-byte file and .txt skipped")
-        << QStringList{"notes.xml", "notes.txt", "host_b.xml"} << QStringList{"", a, b}
-        << QStringList{"http://host/b"} << QString();
-    QTest::newRow("hidden file of a short address") << QStringList{".xml"} << QStringList{a}
-                                                    << QStringList{"http://host/a"} << QString();
+    QTest::newRow("name test ignores letter case")
+        << QStringList{"NOTES.XML"} << QStringList{a} << QStringList{"http://host/a"} << QString();
+    QTest::newRow("0-byte file and .txt skipped") << QStringList{"notes.xml", "notes.txt", "host_b.xml"}
+                                                  << QStringList{"", a, b} << QStringList{"http://host/b"} << QString();
+    QTest::newRow("hidden file of a short address")
+        << QStringList{".xml"} << QStringList{a} << QStringList{"http://host/a"} << QString();
     QTest::newRow("home in small letters is a record")
         << QStringList{"x.xml"} << QStringList{"<Type>home</Type><Url>u</Url>"} << QStringList{"u"} << QString();
-    QTest::newRow("empty home address")
-        << QStringList{"Quillset.xml"} << QStringList{buildHomeXml("")} << QStringList{} << "";
+    QTest::newRow("empty home address") << QStringList{"Quillset.xml"} << QStringList{buildHomeXml("")} << QStringList{}
+                                        << "";
     // Its file writes the type "&#72;ome": a record, beside the settings file, which keeps its address.
     RecordSession homeRecord = form("http://host/home");
     homeRecord.type = QStringLiteral("Home");
     QTest::newRow("a record of type Home")
-        << QStringList{"host_home.xml", "Quillset.xml"}
-        << QStringList{QString::fromUtf8(fileBytes(homeRecord)), settings} << QStringList{"http://host/home"}
-        << "http://start.example/";
+        << QStringList{"host_home.xml", "Quillset.xml"} << QStringList{QString::fromUtf8(fileBytes(homeRecord)), settings}
+        << QStringList{"http://host/home"} << "http://start.example/";
 }
 
 void tst_SessionFolder::load()
@@ -348,9 +346,15 @@ void tst_SessionFolder::saveMovesFileWhenAddressChanges_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("fileAfter");
-    QTest::newRow("other address") << "http://host/old" << "http://host/new" << "host_new.xml";
-    QTest::newRow("only letter case") << "http://host/Page" << "http://host/page" << "host_Page.xml";
-    QTest::newRow("same stem") << "http://host/a?b" << "http://host/a.b" << "host_a_b.xml";
+    QTest::newRow("other address") << "http://host/old"
+                                   << "http://host/new"
+                                   << "host_new.xml";
+    QTest::newRow("only letter case") << "http://host/Page"
+                                      << "http://host/page"
+                                      << "host_Page.xml";
+    QTest::newRow("same stem") << "http://host/a?b"
+                               << "http://host/a.b"
+                               << "host_a_b.xml";
 }
 
 void tst_SessionFolder::saveMovesFileWhenAddressChanges()
@@ -382,8 +386,8 @@ void tst_SessionFolder::removeDeletesOnlyThatFile()
     QVERIFY(removed.ok);
     QCOMPARE(removed.path, f.file("host_a.xml"));
     QCOMPARE(filesIn(f.path), QStringList{"host_b.xml"});
-    QVERIFY(f.folder.remove("http://host/a").ok);        // already gone
-    QVERIFY(f.folder.remove("http://host/never").ok);    // never had a file
+    QVERIFY(f.folder.remove("http://host/a").ok);      // already gone
+    QVERIFY(f.folder.remove("http://host/never").ok);  // never had a file
     QCOMPARE(filesIn(f.path), QStringList{"host_b.xml"});
 }
 

@@ -4,18 +4,18 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QEventLoop>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
-#include <QTimer>
 
 BrowserHarness::BrowserHarness()
 {

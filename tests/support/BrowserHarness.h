@@ -2,11 +2,11 @@
 #pragma once
 
 #include "ScriptedMessages.h"
+#include "Widgets.h"
 #include "shell/BrowserProfile.h"
-#include "shell/EngineSetup.h"
 #include "shell/BrowserWindow.h"
 #include "shell/DataFolderLock.h"
-#include "Widgets.h"
+#include "shell/EngineSetup.h"
 #include "shell/WebView.h"
 
 #include <QApplication>
@@ -50,7 +50,11 @@ public:
     // Types the address into the address box and clicks Go.
     void go(const QString &address);
     // Go, then waits for the document at the address.
-    bool goAndWait(const QUrl &url) { go(url.toString()); return waitForDocument(url); }
+    bool goAndWait(const QUrl &url)
+    {
+        go(url.toString());
+        return waitForDocument(url);
+    }
 
     // Waits until the top document (or a frame) completed at this address; each completion
     // counts once, so waiting twice for one address needs two loads of it.
@@ -84,13 +88,13 @@ private:
 
 // main() for test executables that run the web engine: the engine needs its set-up before
 // the QApplication exists, which QTEST_MAIN cannot do.
-#define QUILLSET_E2E_MAIN(TestObject)                                                                                \
-    int main(int argc, char *argv[])                                                                                 \
-    {                                                                                                                \
-        prepareWebEngine();                                                                                          \
-        QApplication app(argc, argv);                                                                                \
-        app.setQuitOnLastWindowClosed(false);                                                                        \
-        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                              \
-        TestObject test;                                                                                             \
-        return QTest::qExec(&test, argc, argv);                                                                      \
+#define QUILLSET_E2E_MAIN(TestObject)                                                                                       \
+    int main(int argc, char *argv[])                                                                                        \
+    {                                                                                                                       \
+        prepareWebEngine();                                                                                                 \
+        QApplication app(argc, argv);                                                                                       \
+        app.setQuitOnLastWindowClosed(false);                                                                               \
+        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                     \
+        TestObject test;                                                                                                    \
+        return QTest::qExec(&test, argc, argv);                                                                             \
     }

@@ -2,9 +2,9 @@
 #include "LocalHttpServer.h"
 
 #include <QFile>
-#include <QTcpSocket>
 #include <QPointer>
 #include <QSslServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 LocalHttpServer::LocalHttpServer(QObject *parent) : QObject(parent) {}
@@ -121,7 +121,8 @@ void LocalHttpServer::respond(QTcpSocket *socket, const Request &request)
         response.status = 404;
         response.body = "<html><body>not found</body></html>";
     }
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + (response.status == 200 ? " OK" : " Other") + "\r\n";
+    QByteArray out =
+        "HTTP/1.1 " + QByteArray::number(response.status) + (response.status == 200 ? " OK" : " Other") + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     for (const auto &[name, value] : std::as_const(response.headers))

@@ -19,11 +19,15 @@ class LocalHttpServer : public QObject {
 public:
     struct Request {
         QByteArray method;
-        QByteArray target;  // path with query, as sent
+        QByteArray target;                      // path with query, as sent
         QHash<QByteArray, QByteArray> headers;  // names in lower case
         QByteArray body;
         QByteArray path() const { return target.split('?').first(); }
-        QByteArray query() const { const qsizetype q = target.indexOf('?'); return q < 0 ? QByteArray() : target.mid(q + 1); }
+        QByteArray query() const
+        {
+            const qsizetype q = target.indexOf('?');
+            return q < 0 ? QByteArray() : target.mid(q + 1);
+        }
     };
     struct Response {
         QByteArray body;

@@ -22,7 +22,11 @@ public:
 
     const QList<Asked> &asked() const { return m_asked; }
     QStringList texts() const;
-    void clear() { m_asked.clear(); m_script.clear(); }
+    void clear()
+    {
+        m_asked.clear();
+        m_script.clear();
+    }
 
 private:
     QList<Answer> m_script;
