@@ -4,6 +4,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
+# The sources' layout first: a quick failure that says which lines to fix.
+"$top/scripts/check-format.sh"
 # The tests' build fails on any compiler warning.
 QUILLSET_WARNINGS_AS_ERRORS=ON "$top/scripts/build.sh"
 build=${QUILLSET_BUILD_DIR:-$top/build}
