@@ -17,6 +17,41 @@
     </message>
 </context>
 <context>
+    <name>AuthenticationDialog</name>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is not encrypted: the password can be read on its way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site %1 asks you to sign in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The proxy %1 asks you to sign in, to reach %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoClick</name>
     <message>
         <source>System is unable to do auto-click, please perform click manually!</source>
@@ -101,82 +136,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default Home Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Permanent/Temporary Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto Hide Permanent/Temporary Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prompt User before Auto Fill-in Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto Fill-in Form (with Manual Click)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto Fill-in Form (with Auto Click)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No auto Fill-in Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auto Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Popup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block pop-up window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to Website</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Setting is updated</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,6 +163,161 @@
         <source>Show Record</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default &amp;Home Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide Permanent/Temporary Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Auto Hide Permanent/Temporary Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Prompt User before Auto Fill-in Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Fill-in Form (with &amp;Manual Click)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Fill-in Form (with Auto &amp;Click)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No auto Fill-in Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Auto Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;opup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Block pop-up window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to &amp;Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page stopped working: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CertificateQuestion</name>
+    <message>
+        <source>Its certificate was not issued by an authority this computer trusts; the site may have made it itself (a self-signed certificate).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its certificate was issued for another name than this site&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its certificate has expired or is not valid yet (check the computer&apos;s date and time too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its certificate has been withdrawn by the authority that issued it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its certificate is protected by cryptography too weak to be relied on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its certificate is valid for longer than certificates may be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site uses an obsolete version of the secure connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its certificate names the site in a way its issuer may not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its certificate is known to be used for reading other people&apos;s connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its certificate cannot be checked or is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untrusted Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to %1 cannot be trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone may be posing as %1 to read what you send it, passwords included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The browser reports: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you continue, Quillset accepts this certificate until Quillset is closed, and never fills a form from a record on this site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue to this site for this run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This error cannot be passed over.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -224,22 +338,165 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Give a replay at most &lt;seconds&gt; (default %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open this address instead of the home page for this run.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>quillset: --timeout takes a whole number of seconds above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give a replay, or each record&apos;s check, at most &lt;seconds&gt; (default %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --replay: load and fill the form, stop before the click, and print what would be sent, and where.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --dry-run: print the values of password boxes too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell whether the kept forms named (all when none is) still fit their pages, filling and sending nothing, and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --check: a JSON object a record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this address instead of the home page for this run; with --check, the names of the records to check.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>FieldList</name>
+    <name>CrashPage</name>
     <message>
-        <source>Warning: Only maximum 20 fields can be recorded!</source>
+        <source>This page stopped working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its process ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its process ended with an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its process crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its process was killed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 could not go on: %2. Reload it to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadItem</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading %1: %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download complete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsWindow</name>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find in page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -259,6 +516,49 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PermissionQuestion</name>
+    <message>
+        <source>show you notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>know your location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use your microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use your camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use your camera and microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide and hold your mouse pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>see your screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>see your screen and hear its sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use a feature of this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site %1 wants to %2. Allow it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -290,6 +590,14 @@
     </message>
     <message>
         <source>The recorded form was not found on this page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not filled: this form now sends to %1, not where it was recorded to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This site&apos;s certificate is not trusted: Quillset fills no form from a record here.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -403,6 +711,14 @@
         <source>&quot;%1&quot; is a %2, not a form to send</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a Quillset window is open on the data folder %1: close it, then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another run without a window used the data folder %1 for the whole time given</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordEditDialog</name>
@@ -436,6 +752,10 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields beyond these pages, kept as they are: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -539,6 +859,10 @@
         <source>Record session is deleted!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These files in the session folder were not loaded: their names are not valid text, so they cannot be opened by name. Rename them to load them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordPanel</name>
@@ -581,10 +905,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The form was filled, but nothing could be clicked: the click is the user&apos;s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The submission got no answer in time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -608,6 +928,18 @@
         <source>The submission&apos;s answer did not load: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The page %1 stopped working: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorded form now sends to %1, not where it was recorded to: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 went on to %2, another site: nothing was filled.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SessionFile</name>
@@ -620,6 +952,17 @@
     <name>SessionFolder</name>
     <message>
         <source>The record was saved as &quot;%1&quot;, but its old file could not be removed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Quillset is already open on the data folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A replay is using the data folder %1. Start Quillset again when it has ended.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
