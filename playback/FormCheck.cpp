@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "playback/FormCheck.h"
 
+#include "playback/HomeOrigin.h"
 #include "records/AddressHelpers.h"
 
 #include <QJsonArray>
@@ -11,7 +12,7 @@ namespace {
 
 bool sendsElsewhere(const FormCheck &check, const QString &action)
 {
-    return !isSameOrigin(check.destination, action);
+    return !sendsHome(check.destination, action);
 }
 
 }  // namespace
@@ -22,8 +23,7 @@ QString hostOf(const QString &address)
     if (url.host().isEmpty())
         return address;
     const int port = url.port();
-    const int ownPort = url.scheme() == u"https" ? 443 : url.scheme() == u"http" ? 80 : -1;
-    return port < 0 || port == ownPort ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(port);
+    return port < 0 || port == defaultPort(url.scheme()) ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(port);
 }
 
 bool FormCheck::fits(const QString &action) const

@@ -32,8 +32,6 @@ bool isSameTarget(const QString &address, const QString &target)
     return isSameAddress(page, target) || isSameAddress(page, target.section(QLatin1Char('?'), 0, 0));
 }
 
-namespace {
-
 int defaultPort(const QString &scheme)
 {
     if (scheme == u"http" || scheme == u"ws")
@@ -44,8 +42,6 @@ int defaultPort(const QString &scheme)
         return 21;
     return -1;
 }
-
-}  // namespace
 
 bool isSameOrigin(const QString &first, const QString &second)
 {

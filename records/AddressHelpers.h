@@ -14,6 +14,8 @@ bool isSameAddress(const QString &first, const QString &second);
 // True when a form that the engine sends to `target` is sent to `address`: the same page, the
 // address's fragment aside, and the target's query not counted (a query submission replaces it).
 bool isSameTarget(const QString &address, const QString &target);
+// The port an address of the (lower-case) scheme has when it names none; -1 when the scheme has none.
+int defaultPort(const QString &scheme);
 // True when both are absolute addresses of one origin: the same scheme, host and port, a port
 // left out being the scheme's own. Recorded values go only where this holds; page names never
 // decide it. Local files are of one origin with each other, addresses without a host of none.
