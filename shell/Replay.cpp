@@ -18,8 +18,9 @@ namespace {
 
 // What a dry run shows for the value of a password box.
 const QString kHiddenValue = QStringLiteral("\u2022\u2022\u2022\u2022");
-const QString kNothingToClickText =
-    QStringLiteral("The form was filled, but nothing could be clicked: the click is the user's.");
+// Shown through Replay::tr().
+constexpr char kNothingToClickText[] =
+    QT_TRANSLATE_NOOP("Replay", "The form was filled, but nothing could be clicked: the click is the user's.");
 
 }  // namespace
 
@@ -61,7 +62,7 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
         finishCheck(FormCheck::Result::Checked);
     });
     connect(m_player, &Player::formReadyToSend, this, &Replay::onReadyToSend);
-    connect(m_player, &Player::autoClickFailed, this, [this] { finish(NothingToClick, kNothingToClickText); });
+    connect(m_player, &Player::autoClickFailed, this, [this] { finish(NothingToClick, tr(kNothingToClickText)); });
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         if (m_mode == Mode::Check) {
@@ -165,14 +166,14 @@ void Replay::onDocumentComplete(const dom::Window &window, const QString &url)
     if (m_mode == Mode::Check)
         finishCheck(FormCheck::Result::NoForm);
     else
-        finish(FormNotFound, QStringLiteral("The recorded form was not found: %1 went to %2").arg(m_record.url, url));
+        finish(FormNotFound, tr("The recorded form was not found: %1 went to %2").arg(m_record.url, url));
 }
 
 void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination)
 {
     m_view->readWouldSend(framePath, clickTarget, [this, destination](const QJsonObject &sending) {
         if (sending.isEmpty()) {
-            finish(NothingToClick, kNothingToClickText);
+            finish(NothingToClick, tr(kNothingToClickText));
             return;
         }
         QStringList lines{sending.value(QLatin1String("method")).toString().toUpper() + u' ' + destination};

@@ -940,6 +940,14 @@
         <source>The page %1 went on to %2, another site: nothing was filled.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The form was filled, but nothing could be clicked: the click is the user&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorded form was not found: %1 went to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SessionFile</name>
