@@ -23,6 +23,7 @@
 #include "shell/RecordPanel.h"
 #include "shell/Recorder.h"
 #include "shell/StatusAnimation.h"
+#include "shell/StatusPanel.h"
 #include "shell/WebView.h"
 #include "shell/WrapButton.h"
 
@@ -156,13 +157,10 @@ void BrowserWindow::buildControls()
     m_recordPanel = new RecordPanel(client);
     m_recordPanel->setObjectName(QStringLiteral("recordPanel"));
 
-    m_statusPanel = new QLabel(this);
+    m_statusPanel = new StatusPanel(this);
     m_statusPanel->setObjectName(QStringLiteral("statusPanel"));
-    m_popupStatusPanel = new QLabel(this);
+    m_popupStatusPanel = new StatusPanel(this);
     m_popupStatusPanel->setObjectName(QStringLiteral("popupStatusPanel"));
-    for (QLabel *panel : {m_statusPanel, m_popupStatusPanel})
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_statusPanel->setMinimumWidth(0);
     m_popupStatusPanel->setFixedWidth(px(layout::kPopupStatusWidth));
     statusBar()->addWidget(m_statusPanel, 1);
     statusBar()->addPermanentWidget(m_popupStatusPanel);

@@ -19,7 +19,7 @@ class MessageSeam;
 class PopupBlocker;
 class ProxyDialog;
 class QAction;
-class QLabel;
+class StatusPanel;
 class QLineEdit;
 class QPushButton;
 class QWebEngineProfile;
@@ -131,8 +131,8 @@ private:
     QLineEdit *m_addressBox = nullptr;
     WebView *m_webView = nullptr;
     RecordPanel *m_recordPanel = nullptr;
-    QLabel *m_statusPanel = nullptr;
-    QLabel *m_popupStatusPanel = nullptr;
+    StatusPanel *m_statusPanel = nullptr;
+    StatusPanel *m_popupStatusPanel = nullptr;
     QTimer m_statusAnimation;
 
     QAction *m_hideRecordAction = nullptr;

@@ -2,6 +2,7 @@
 #include "ProgramFrame.h"
 
 #include "shell/RecordPanel.h"
+#include "shell/StatusPanel.h"
 #include "shell/WrapButton.h"
 
 #include <QHBoxLayout>
@@ -90,10 +91,10 @@ ProgramFrame::ProgramFrame(QWebEngineProfile *profile, const QMainWindow &progra
         copyPlace(*copy, *original);
     }
 
-    const QList<QLabel *> panels = program.statusBar()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const QList<StatusPanel *> panels = program.statusBar()->findChildren<StatusPanel *>(Qt::FindDirectChildrenOnly);
     for (int i = 0; i < panels.size(); ++i) {
-        auto *panel = new QLabel(panels[i]->text(), this);
-        panel->setFrameStyle(panels[i]->frameStyle());
+        auto *panel = new StatusPanel(this);
+        panel->setText(panels[i]->text());
         if (i == 0) {
             statusBar()->addWidget(panel, 1);
         } else {
