@@ -426,7 +426,8 @@
         form.addEventListener('formdata', atForm);
     }
 
-    let topCompleted = false;
+    // An agent put into a document that has completed hears of no load event.
+    let topCompleted = document.readyState === 'complete';
     function onLoad(event) {
         const frame = event.target;
         if (!event.isTrusted || !isElement(frame, 'iframe', 'frame') || !topCompleted)

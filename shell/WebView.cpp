@@ -37,6 +37,14 @@ QString readResource(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+// The agent and the channel's client it talks through, as one script.
+const QString &agentSource()
+{
+    static const QString source = readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
+                                  + readResource(QStringLiteral(":/shell/PageAgent.js"));
+    return source;
+}
+
 QJsonObject parseObject(const QString &json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).object();
@@ -109,24 +117,8 @@ void WebView::installPageAgent()
     connect(host, &PageAgentHost::messageReceived, this, &WebView::onAgentMessage);
     auto *channel = new QWebChannel(this);
     channel->registerObject(QStringLiteral("quillsetAgentHost"), host);
+    // The channel's transport costs a document nothing until a script of that world runs in it.
     page()->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
-    m_agentScript = agentScript();
-    page()->scripts().insert(m_agentScript);
-}
-
-// The channel transport exists in the top frame only; the agent there reaches same-origin frames.
-// Each new document's agent starts with what the program wants reported.
-QWebEngineScript WebView::agentScript() const
-{
-    static const QString agent = readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
-                                 + readResource(QStringLiteral(":/shell/PageAgent.js"));
-    QWebEngineScript script;
-    script.setName(QStringLiteral("quillset-page-agent"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(QStringLiteral("const __quillsetOptions = %1;\n").arg(agentOptions()) + agent);
-    return script;
 }
 
 QString WebView::agentOptions() const
@@ -135,24 +127,74 @@ QString WebView::agentOptions() const
     return QStringLiteral("{submissions: %1, forms: %1, whole: %2}").arg(flag(m_recording), flag(m_wholeCompletion));
 }
 
+bool WebView::wantsAgent(const QString &url) const
+{
+    return m_recording || m_wholeCompletion || (m_mayPlayAt && m_mayPlayAt(url));
+}
+
+void WebView::setPlaybackCheck(std::function<bool(const QString &)> mayPlayAt)
+{
+    m_mayPlayAt = std::move(mayPlayAt);
+}
+
 void WebView::updateAgentOptions()
 {
-    runInAgent(QStringLiteral("__quillsetAgent.setOptions(%1)").arg(agentOptions()));
-    // Swapping the script costs the engine an update of its scripts, which inside a navigation
-    // request (playback's options change there) would hold the request back. The next document
-    // comes long after the current event has returned, so the swap waits for that.
+    if (m_documentHasAgent || m_recording) {
+        const QString script = QStringLiteral("(__quillsetAgent.setOptions(%1), true)").arg(agentOptions());
+        runInAgent(script, [this](const QVariant &told) {
+            // Recording from now on, in a document that came without the agent.
+            if (!told.toBool() && m_recording)
+                addAgentToDocument();
+        });
+    }
+    scheduleAgentScriptRefresh();
+}
+
+// Swapping the script costs the engine an update of its scripts, which inside a navigation
+// request (playback's options change there) would hold the request back. The next document
+// comes long after the current event has returned, so the swap waits for that.
+void WebView::scheduleAgentScriptRefresh()
+{
     if (m_agentScriptStale)
         return;
     m_agentScriptStale = true;
     QMetaObject::invokeMethod(this, &WebView::refreshAgentScript, Qt::QueuedConnection);
 }
 
+// The channel transport exists in the top frame only; the agent there reaches same-origin frames.
+// Each new document's agent starts with what the program wants reported.
 void WebView::refreshAgentScript()
 {
     m_agentScriptStale = false;
-    page()->scripts().remove(m_agentScript);
-    m_agentScript = agentScript();
+    const bool wanted = wantsAgent(m_nextDocumentUrl);
+    const QString source =
+        wanted ? QStringLiteral("var __quillsetOptions = %1;\n").arg(agentOptions()) + agentSource() : QString();
+    if (wanted == m_agentScriptInstalled && (!wanted || source == m_agentScript.sourceCode()))
+        return;
+    if (m_agentScriptInstalled)
+        page()->scripts().remove(m_agentScript);
+    m_agentScriptInstalled = wanted;
+    if (!wanted)
+        return;
+    m_agentScript = QWebEngineScript();
+    m_agentScript.setName(QStringLiteral("quillset-page-agent"));
+    m_agentScript.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    m_agentScript.setWorldId(QWebEngineScript::ApplicationWorld);
+    m_agentScript.setRunsOnSubFrames(false);
+    m_agentScript.setSourceCode(source);
     page()->scripts().insert(m_agentScript);
+}
+
+void WebView::addAgentToDocument(const std::function<void()> &done)
+{
+    m_documentHasAgent = true;
+    // Started in a complete document, the agent hears of no load; told the options, it lists the
+    // forms already there as a recording does from then on.
+    const QString script = agentSource() + QStringLiteral("\n__quillsetAgent.setOptions(%1), true").arg(agentOptions());
+    runInAgentWorld(script, [done](const QVariant &) {
+        if (done)
+            done();
+    });
 }
 
 void WebView::setRecording(bool on)
@@ -173,14 +215,18 @@ void WebView::setWholeCompletion(bool on)
 
 void WebView::runInAgent(const QString &script, const std::function<void(const QVariant &)> &done)
 {
-    const QString guarded = QStringLiteral("typeof __quillsetAgent === 'object' ? (%1) : undefined").arg(script);
+    runInAgentWorld(QStringLiteral("typeof __quillsetAgent === 'object' ? (%1) : undefined").arg(script), done);
+}
+
+void WebView::runInAgentWorld(const QString &script, const std::function<void(const QVariant &)> &done)
+{
     if (!done) {
-        page()->runJavaScript(guarded, QWebEngineScript::ApplicationWorld);
+        page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
         return;
     }
     QPointer<WebView> self(this);
     const int serial = m_loadSerial;
-    page()->runJavaScript(guarded, QWebEngineScript::ApplicationWorld, [self, serial, done](const QVariant &result) {
+    page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, serial, done](const QVariant &result) {
         // An answer about a document that is gone is no answer.
         if (self && !self->m_closing && self->m_loadSerial == serial)
             done(result);
@@ -201,6 +247,13 @@ void WebView::goBack()
 
 void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame)
 {
+    if (isMainFrame) {
+        m_nextDocumentUrl = url.toString(QUrl::FullyEncoded);
+        scheduleAgentScriptRefresh();
+    } else if (m_loadFinished && !m_documentHasAgent) {
+        // Only the agent tells of a frame that comes after its page completed (an advertisement).
+        addAgentToDocument();
+    }
     // A server's redirect is part of the navigation already announced.
     if (type == QWebEnginePage::NavigationTypeRedirect)
         return;
@@ -242,6 +295,7 @@ void WebView::onAgentMessage(const QString &kind, const QString &json)
 {
     const QJsonObject message = parseObject(json);
     if (kind == QLatin1String("documentLoaded")) {
+        m_documentHasAgent = true;
         if (m_completedSerial == m_loadSerial) {
             qCDebug(lcAgent) << "dropped a document report: the load was completed already";
             return;
@@ -325,6 +379,7 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     case QWebEngineLoadingInfo::LoadStartedStatus:
         ++m_loadSerial;
         m_loadFinished = false;
+        m_documentHasAgent = false;
         m_agentCompletion = {};
         m_submittedContent.clear();
         return;
@@ -341,18 +396,34 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         completeLoad(m_agentCompletion);
         return;
     }
-    // The agent tells of its document's load itself; where its word has not come (or there is
-    // no agent, as on the start page), ask.
     const QUrl url = loading.url();
-    runInAgent(QStringLiteral("__quillsetAgent.completion()"), [this, url](const QVariant &result) {
+    const bool wanted = wantsAgent(url.toString(QUrl::FullyEncoded));
+    // Asking a document without the agent would give it the agent's world, and every later
+    // document of the tab with it.
+    if (!wanted && !m_agentScriptInstalled) {
+        m_completedSerial = m_loadSerial;
+        emitAddressOnly(url);
+        return;
+    }
+    // The agent tells of its document's load itself; where its word has not come, ask. A
+    // document that came without it while it is wanted (the script was swapped too late) gets it.
+    askCompletion(url, wanted);
+}
+
+void WebView::askCompletion(const QUrl &url, bool addAgent)
+{
+    runInAgent(QStringLiteral("__quillsetAgent.completion()"), [this, url, addAgent](const QVariant &result) {
         if (m_completedSerial == m_loadSerial)
             return;
         const QJsonObject completion = parseObject(result.toString());
-        if (completion.isEmpty()) {
+        if (!completion.isEmpty()) {
+            m_documentHasAgent = true;
+            completeLoad(completion);
+        } else if (addAgent) {
+            addAgentToDocument([this, url] { askCompletion(url, false); });
+        } else {
             m_completedSerial = m_loadSerial;
             emitAddressOnly(url);
-        } else {
-            completeLoad(completion);
         }
     });
 }

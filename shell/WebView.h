@@ -21,7 +21,9 @@ class QWebEngineProfile;
 // The embedded web browser: a Qt WebEngine view that reports each navigation before it leaves
 // and each completed document. A page agent in an isolated world tells about documents, reads
 // them on request, reports submissions and new forms while recording, watches a document for a
-// form that playback waits for, and applies the edits the program sends back.
+// form that playback waits for, and applies the edits the program sends back. Only documents
+// that are recorded, or that a record may be played in, get the agent: an isolated world costs
+// every document of the tab that has one a few milliseconds.
 class WebView : public QWebEngineView {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ public:
     void setRecording(bool on);
     // A record waits for the next document of the page: its completion brings it whole.
     void setWholeCompletion(bool on);
+    // Whether a record may be played in a document at this address, its frames included.
+    void setPlaybackCheck(std::function<bool(const QString &url)> mayPlayAt);
 
     // Reads the window at the frame path whole, with its frames one level deep. Nothing is
     // called back when the page is replaced meanwhile.
@@ -90,13 +94,20 @@ private:
     };
 
     void installPageAgent();
-    QWebEngineScript agentScript() const;
     QString agentOptions() const;
+    // Whether documents at this address get the agent.
+    bool wantsAgent(const QString &url) const;
     // Tells the agent of this document and of the next ones what the program wants reported.
     void updateAgentOptions();
-    // Gives the documents yet to come the agent with the options as they are now.
+    void scheduleAgentScriptRefresh();
+    // Gives the documents yet to come the agent with the options as they are now, or none.
     void refreshAgentScript();
+    // Puts the agent into the document shown, which came without it, then calls done.
+    void addAgentToDocument(const std::function<void()> &done = {});
+    void askCompletion(const QUrl &url, bool addAgent);
+    // Runs the script with the agent, when the document has it; done gets undefined otherwise.
     void runInAgent(const QString &script, const std::function<void(const QVariant &)> &done = {});
+    void runInAgentWorld(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     void onAgentMessage(const QString &kind, const QString &json);
     void onSubmission(const QJsonObject &message);
@@ -110,7 +121,11 @@ private:
     void emitAddressOnly(const QUrl &url);
 
     QWebEngineScript m_agentScript;
+    bool m_agentScriptInstalled = false;
     bool m_agentScriptStale = false;  // a refresh of the injected script is on its way
+    QString m_nextDocumentUrl;        // where the top window's latest navigation goes
+    bool m_documentHasAgent = false;  // known to have it: it reported, answered or was given it
+    std::function<bool(const QString &)> m_mayPlayAt;
     bool m_recording = false;
     bool m_wholeCompletion = false;
     QList<Submission> m_submissions;

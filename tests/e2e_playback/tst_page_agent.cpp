@@ -39,6 +39,9 @@ private slots:
     void optionsSetAsANavigationStarts();
     void pagesWithoutAgentComplete_data();
     void pagesWithoutAgentComplete();
+    void agentOnlyWhereWanted_data();
+    void agentOnlyWhereWanted();
+    void recordingStartedOnALoadedPage();
     void frameLoadedAgainCompletesAlone();
     void submissions_data();
     void submissions();
@@ -62,6 +65,7 @@ private:
     LocalHttpServer *server = nullptr;
     QWebEngineProfile *profile = nullptr;
     WebView *view = nullptr;
+    bool mayPlay = true;
     QList<dom::Window> completed;
     QList<NavigationEvent> navigations;
 };
@@ -81,6 +85,9 @@ void tst_PageAgent::init()
     server = new LocalHttpServer;
     QVERIFY(server->start());
     view = new WebView(profile);
+    // As in a window with a record of this site: its documents get the agent.
+    mayPlay = true;
+    view->setPlaybackCheck([this](const QString &) { return mayPlay; });
     view->resize(800, 600);
     view->show();
     completed.clear();
@@ -263,6 +270,71 @@ void tst_PageAgent::pagesWithoutAgentComplete()
     view->navigate(url);
     QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), kTimeout);
     QCOMPARE(completed.last().url, url);
+}
+
+// A document that is neither recorded nor may be played completes unread; the agent comes with
+// the first document that is, however late the program wants it.
+void tst_PageAgent::agentOnlyWhereWanted_data()
+{
+    QTest::addColumn<QString>("wantedAt");
+    QTest::newRow("as the navigation starts") << QStringLiteral("start");
+    QTest::newRow("at a redirect") << QStringLiteral("redirect");
+    QTest::newRow("once the page has loaded") << QStringLiteral("load");
+}
+
+void tst_PageAgent::agentOnlyWhereWanted()
+{
+    QFETCH(QString, wantedAt);
+    server->page("/form", R"(<html><body><form action="/a.asp"><input name="user" value="ann"></form></body></html>)");
+    server->handle("/old", [](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response response;
+        response.status = 302;
+        response.headers.append(std::pair<QByteArray, QByteArray>("Location", "/form"));
+        return response;
+    });
+    mayPlay = false;
+    const dom::Window before = load("/form");
+    QCOMPARE(before.url, server->url("/form").toString());
+    QVERIFY(!before.document);
+    QCOMPARE(runInPage(QStringLiteral("typeof __quillsetAgent")), "undefined");
+
+    const QString form = server->url("/form").toString();
+    QMetaObject::Connection wanting;
+    if (wantedAt == u"load")
+        wanting = connect(view->page(), &QWebEnginePage::loadFinished, this, [this] { mayPlay = true; });
+    else
+        view->setPlaybackCheck([form](const QString &url) { return url == form; });
+    completed.clear();
+    view->navigate(wantedAt == u"redirect" ? server->url("/old").toString() : form);
+    QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty() && completed.last().url == form, kTimeout);
+    disconnect(wanting);
+    QVERIFY(completed.last().document);
+    const dom::Window read = this->read({});
+    QCOMPARE(read.document->elements.value(read.document->forms.value(0).elements.value(0)).value, "ann");
+}
+
+// Auto Record switched on over a page that came without the agent: its forms are listed and
+// its submission is recorded all the same.
+void tst_PageAgent::recordingStartedOnALoadedPage()
+{
+    server->page("/form", R"(<html><body><form action="/to" method="post"><input name="user"></form></body></html>)");
+    server->page("/to", "<html><body>thanks</body></html>");
+    mayPlay = false;
+    QVERIFY(!load("/form").document);
+    QList<dom::Form> listed;
+    connect(view, &WebView::formsAppeared, this, [&](const QString &, const QList<dom::Form> &forms) { listed += forms; });
+    view->setRecording(true);
+    QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, kTimeout);
+    QCOMPARE(listed[0].actionAttribute, "/to");
+    navigations.clear();
+    QByteArray sent;
+    connect(view, &WebView::submissionRead, this,
+            [&](int, const QByteArray &postData, const dom::Window &) { sent = postData; });
+    runInPage(QStringLiteral("document.forms[0].elements[0].value = 'typed'; document.forms[0].requestSubmit();"));
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/to").size(), 1, kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!navigations.isEmpty(), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(navigations.first().postData.isEmpty() ? sent : navigations.first().postData,
+                              QByteArray("user=typed"), kTimeout);
 }
 
 void tst_PageAgent::frameLoadedAgainCompletesAlone()
