@@ -43,22 +43,19 @@ int defaultPort(const QString &scheme)
     return -1;
 }
 
-QString originKey(const QString &address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative())
-        return {};
-    const QString scheme = url.scheme().toLower();
-    if (scheme == u"file")
-        return url.host().isEmpty() ? QStringLiteral("file://") : QString();
-    if (url.host().isEmpty())
-        return {};
-    return scheme + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':')
-           + QString::number(url.port(defaultPort(scheme)));
-}
-
 bool isSameOrigin(const QString &first, const QString &second)
 {
-    const QString origin = originKey(first);
-    return !origin.isEmpty() && origin == originKey(second);
+    const QUrl a(first, QUrl::StrictMode);
+    const QUrl b(second, QUrl::StrictMode);
+    if (!a.isValid() || !b.isValid() || a.isRelative() || b.isRelative())
+        return false;
+    const QString scheme = a.scheme().toLower();
+    if (scheme != b.scheme().toLower())
+        return false;
+    if (scheme == u"file")
+        return a.host().isEmpty() && b.host().isEmpty();
+    if (a.host().isEmpty())
+        return false;
+    const int port = defaultPort(scheme);
+    return a.host().toLower() == b.host().toLower() && a.port(port) == b.port(port);
 }

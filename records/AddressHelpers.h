@@ -16,9 +16,6 @@ bool isSameAddress(const QString &first, const QString &second);
 bool isSameTarget(const QString &address, const QString &target);
 // The port an address of the (lower-case) scheme has when it names none; -1 when the scheme has none.
 int defaultPort(const QString &scheme);
-// The origin of an absolute address as one lower-cased text, scheme, host and port (a port left
-// out being the scheme's own); "file://" for a local file; empty for an address of no origin.
-QString originKey(const QString &address);
 // True when both are absolute addresses of one origin: the same scheme, host and port, a port
 // left out being the scheme's own. Recorded values go only where this holds; page names never
 // decide it. Local files are of one origin with each other, addresses without a host of none.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "records/RecordList.h"
 
-#include "records/AddressHelpers.h"
-
 #include <algorithm>
 
 QString stripQuery(const QString &address)
@@ -173,26 +171,6 @@ int RecordList::rowOfKey(const QString &key) const
 {
     const QByteArray bytes = key.toUtf8();
     return m_rowOfKey.value(IndexKey(bytes), -1);
-}
-
-void RecordList::forgetAddresses()
-{
-    m_addressIndex.clear();
-    m_formOrigins.reset();
-}
-
-bool RecordList::hasFormOfOrigin(const QString &address) const
-{
-    if (!m_formOrigins) {
-        m_formOrigins.emplace();
-        for (const RecordRow &row : m_rows) {
-            if (row.text(RecordRow::Type) == u"Form")
-                m_formOrigins->insert(originKey(row.text(RecordRow::Url)));
-        }
-        m_formOrigins->remove(QString());
-    }
-    const QString origin = originKey(address);
-    return !origin.isEmpty() && m_formOrigins->contains(origin);
 }
 
 QList<int> RecordList::rowsOfAddress(const QString &address) const

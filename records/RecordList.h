@@ -8,10 +8,7 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QList>
-#include <QSet>
 #include <QStringList>
-
-#include <optional>
 
 // The lower-cased address cut before its first "?": the record key of a permanent row.
 QString stripQuery(const QString &address);
@@ -50,9 +47,6 @@ public:
     // The rows, in list order, whose address equals this one once both are lower-cased; as fast
     // with 10,000 rows as with 10.
     QList<int> rowsOfAddress(const QString &address) const;
-    // Whether a record of type "Form" has an address of this address's origin; as fast with
-    // 10,000 rows as with 10.
-    bool hasFormOfOrigin(const QString &address) const;
     // The key under which a record of this address goes into the list: that of the row holding
     // that very address, which the record replaces (its file too), else the key a new row of
     // that address gets. A row of another address is never replaced, not even one whose address
@@ -83,7 +77,7 @@ private:
     void replaceRow(int row, RecordRow replacement);
     void reindexFrom(int row);
     // The rows changed: the look-up by address is made again when next asked.
-    void forgetAddresses();
+    void forgetAddresses() { m_addressIndex.clear(); }
 
     // A key in the index: a view of a row's own bytes, so that it costs no copy, with its hash,
     // so that probing and growing the index do not read the bytes of other rows.
@@ -104,8 +98,6 @@ private:
     // The look-up by address: (hash of the lower-cased address, row) of every row, sorted, so a
     // row costs 16 bytes in it; empty until first asked after a change.
     mutable QList<std::pair<size_t, int>> m_addressIndex;
-    // The origins of the "Form" records; made when first asked after a change.
-    mutable std::optional<QSet<QString>> m_formOrigins;
     QItemSelectionModel m_selection;
     int m_sortColumn = 0;
     // Before the first sort the list counts as descending, so the start-up sort shows names ascending.

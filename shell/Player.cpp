@@ -41,10 +41,10 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
         emit statusMessage(tr(kFormNotFoundText));
         emit formNotFound();
     });
-    // A record is played only in a document of its own site: elsewhere the view spares the page
-    // its agent.
-    m_view.setPlaybackCheck(
-        [this](const QString &url) { return m_fillMode != FillMode::NoFill && m_permanent.hasFormOfOrigin(url); });
+    // Documents without a record to play, in a frame or the top window, are spared the agent.
+    m_view.setPlaybackCheck([this](const QString &url) {
+        return m_fillMode != FillMode::NoFill && !playbackCandidateRows(m_permanent, url).isEmpty();
+    });
     // A page that crashed brings no form.
     connect(m_view.page(), &QWebEnginePage::renderProcessTerminated, this, [this] { stopWaiting(); });
 }

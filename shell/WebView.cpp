@@ -250,8 +250,10 @@ void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationT
     if (isMainFrame) {
         m_nextDocumentUrl = url.toString(QUrl::FullyEncoded);
         scheduleAgentScriptRefresh();
-    } else if (m_loadFinished && !m_documentHasAgent) {
-        // Only the agent tells of a frame that comes after its page completed (an advertisement).
+    } else if (!m_documentHasAgent
+               && (m_loadFinished || (!m_agentScriptInstalled && wantsAgent(url.toString(QUrl::FullyEncoded))))) {
+        // Only the agent tells of a frame that comes after its page completed (an advertisement),
+        // and a frame with a record to play needs it in the page around it.
         addAgentToDocument();
     }
     // A server's redirect is part of the navigation already announced.
@@ -400,7 +402,7 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     const bool wanted = wantsAgent(url.toString(QUrl::FullyEncoded));
     // Asking a document without the agent would give it the agent's world, and every later
     // document of the tab with it.
-    if (!wanted && !m_agentScriptInstalled) {
+    if (!wanted && !m_agentScriptInstalled && !m_documentHasAgent) {
         m_completedSerial = m_loadSerial;
         emitAddressOnly(url);
         return;

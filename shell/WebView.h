@@ -44,7 +44,7 @@ public:
     void setRecording(bool on);
     // A record waits for the next document of the page: its completion brings it whole.
     void setWholeCompletion(bool on);
-    // Whether a record may be played in a document at this address, its frames included.
+    // Whether a record may be played in a document at this address, in a frame or the top window.
     void setPlaybackCheck(std::function<bool(const QString &url)> mayPlayAt);
 
     // Reads the window at the frame path whole, with its frames one level deep. Nothing is

@@ -5,6 +5,8 @@
 #include "LocalHttpServer.h"
 #include "shell/WebView.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWebEngineProfile>
@@ -280,12 +282,14 @@ void tst_PageAgent::agentOnlyWhereWanted_data()
     QTest::newRow("as the navigation starts") << QStringLiteral("start");
     QTest::newRow("at a redirect") << QStringLiteral("redirect");
     QTest::newRow("once the page has loaded") << QStringLiteral("load");
+    QTest::newRow("for a frame of the page") << QStringLiteral("frame");
 }
 
 void tst_PageAgent::agentOnlyWhereWanted()
 {
     QFETCH(QString, wantedAt);
     server->page("/form", R"(<html><body><form action="/a.asp"><input name="user" value="ann"></form></body></html>)");
+    server->page("/framing", R"(<html><body><p>around</p><iframe src="/form"></iframe></body></html>)");
     server->handle("/old", [](const LocalHttpServer::Request &) {
         LocalHttpServer::Response response;
         response.status = 302;
@@ -305,11 +309,21 @@ void tst_PageAgent::agentOnlyWhereWanted()
     else
         view->setPlaybackCheck([form](const QString &url) { return url == form; });
     completed.clear();
-    view->navigate(wantedAt == u"redirect" ? server->url("/old").toString() : form);
-    QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty() && completed.last().url == form, kTimeout);
+    const QString top = wantedAt == u"redirect" ? server->url("/old").toString()
+                        : wantedAt == u"frame"  ? server->url("/framing").toString()
+                                                : form;
+    view->navigate(top);
+    const QList<int> framePath = wantedAt == u"frame" ? QList<int>{0} : QList<int>{};
+    const auto formCompleted = [&] {
+        return std::any_of(completed.cbegin(), completed.cend(),
+                           [&](const dom::Window &window) { return window.url == form && window.framePath == framePath; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(formCompleted(), kTimeout);
     disconnect(wanting);
-    QVERIFY(completed.last().document);
-    const dom::Window read = this->read({});
+    // A frame's completion names it; the agent reads its document when asked.
+    if (framePath.isEmpty())
+        QVERIFY(completed.last().document);
+    const dom::Window read = this->read(framePath);
     QCOMPARE(read.document->elements.value(read.document->forms.value(0).elements.value(0)).value, "ann");
 }
 

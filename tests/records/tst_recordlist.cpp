@@ -116,7 +116,6 @@ private slots:
     void rowsKeepAnyText();
     void addressLookUpFollowsTheList_data();
     void addressLookUpFollowsTheList();
-    void formOriginLookUpFollowsTheList();
 };
 
 void tst_RecordList::strippedKey_data()
@@ -519,29 +518,6 @@ void tst_RecordList::addressLookUpFollowsTheList()
         addresses << list.readRecordItem(row).url;
     for (const QString &address : addresses)
         QCOMPARE(list.rowsOfAddress(address), scannedRowsOf(list, address));
-}
-
-// Only Form records count, by scheme, host and port; the look-up follows edits and removals.
-void tst_RecordList::formOriginLookUpFollowsTheList()
-{
-    RecordList list;
-    list.addRecordItem(form("login", "http://a.example:8001/login"));
-    RecordSession bookmark = form("home", "http://b.example/");
-    bookmark.type = QStringLiteral("Bookmark");
-    list.addRecordItem(bookmark);
-
-    QVERIFY(list.hasFormOfOrigin("HTTP://A.example:8001/other?q=1#f"));
-    QVERIFY(!list.hasFormOfOrigin("http://a.example/login"));
-    QVERIFY(!list.hasFormOfOrigin("https://a.example:8001/login"));
-    QVERIFY(!list.hasFormOfOrigin("http://b.example/"));
-    QVERIFY(!list.hasFormOfOrigin("about:blank"));
-
-    RecordSession moved = form("login", "http://c.example/login");
-    list.writeRecordItem(0, moved);
-    QVERIFY(!list.hasFormOfOrigin("http://a.example:8001/login"));
-    QVERIFY(list.hasFormOfOrigin("http://c.example:80/"));
-    QVERIFY(list.removeByKey(list.keyOfRow(0)));
-    QVERIFY(!list.hasFormOfOrigin("http://c.example/login"));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordList)
