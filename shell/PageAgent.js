@@ -555,14 +555,6 @@
 
     // Writes first, then lets the page see them (frameworks keep their own copy of the fields),
     // then clicks.
-    // Whether a script of the page could react to values written before the click: the top
-    // document holds a script, a handler written into an attribute, or frames (whose documents
-    // are costly to look into from this world, and may script ours).
-    function pageRuns() {
-        const handler = document.evaluate("//@*[starts-with(name(), 'on')]", document, null, XPathResult.ANY_UNORDERED_NODE_TYPE, null);
-        return !!(handler.singleNodeValue || document.querySelector('script, iframe, frame, object, embed'));
-    }
-
     async function applyEdits(edits) {
         const written = [];
         for (const edit of edits) {
@@ -576,10 +568,7 @@
         const clicks = edits.filter((edit) => isClick(edit.op));
         if (!clicks.length)
             return 'done';
-        // Frameworks update their state from input events a task later; a page without scripts
-        // has nothing to wait for, and a task turn would give the engine time to draw first.
-        if (pageRuns())
-            await nextTask();
+        await nextTask();
         // The page drew its form again over the values: the program fills the new one.
         if (written.some((element) => !element.isConnected))
             return 'replaced';
