@@ -388,8 +388,7 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         return;  // given up for another navigation, or stopped: no document completed
     case QWebEngineLoadingInfo::LoadFailedStatus:
-        m_completedSerial = m_loadSerial;
-        emitAddressOnly(loading.url());  // the engine's error page is no document of the site
+        completeAddressOnly(loading.url());  // the engine's error page is no document of the site
         return;
     case QWebEngineLoadingInfo::LoadSucceededStatus: break;
     }
@@ -403,8 +402,7 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     // Asking a document without the agent would give it the agent's world, and every later
     // document of the tab with it.
     if (!wanted && !m_agentScriptInstalled && !m_documentHasAgent) {
-        m_completedSerial = m_loadSerial;
-        emitAddressOnly(url);
+        completeAddressOnly(url);
         return;
     }
     // The agent tells of its document's load itself; where its word has not come, ask. A
@@ -424,8 +422,7 @@ void WebView::askCompletion(const QUrl &url, bool addAgent)
         } else if (addAgent) {
             addAgentToDocument([this, url] { askCompletion(url, false); });
         } else {
-            m_completedSerial = m_loadSerial;
-            emitAddressOnly(url);
+            completeAddressOnly(url);
         }
     });
 }
@@ -445,8 +442,9 @@ void WebView::completeLoad(const QJsonObject &completion)
     emitDocumentComplete(window);
 }
 
-void WebView::emitAddressOnly(const QUrl &url)
+void WebView::completeAddressOnly(const QUrl &url)
 {
+    m_completedSerial = m_loadSerial;
     dom::Window window;
     window.url = url.toString(QUrl::FullyEncoded);
     emit documentCompleted(window, window.url);

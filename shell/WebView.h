@@ -118,7 +118,8 @@ private:
     bool isOfCurrentDocument(const QJsonObject &completion) const;
     void completeLoad(const QJsonObject &completion);
     void emitDocumentComplete(const dom::Window &window);
-    void emitAddressOnly(const QUrl &url);
+    // Completes the load with a document that is not read: its address alone.
+    void completeAddressOnly(const QUrl &url);
 
     QWebEngineScript m_agentScript;
     bool m_agentScriptInstalled = false;
