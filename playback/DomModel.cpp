@@ -45,6 +45,11 @@ Element elementFromJson(const QJsonObject &o)
     e.disabled = o.value(QLatin1String("disabled")).toBool();
     e.src = o.value(QLatin1String("src")).toString();
     e.sendsTo = o.value(QLatin1String("sendsTo")).toString();
+    e.id = o.value(QLatin1String("id")).toString();
+    e.label = o.value(QLatin1String("label")).toString();
+    e.ariaLabel = o.value(QLatin1String("ariaLabel")).toString();
+    e.placeholder = o.value(QLatin1String("placeholder")).toString();
+    e.autocomplete = o.value(QLatin1String("autocomplete")).toString();
     for (const QJsonValue &v : o.value(QLatin1String("options")).toArray()) {
         const QJsonObject option = v.toObject();
         e.options.append({option.value(QLatin1String("selected")).toBool(), option.value(QLatin1String("text")).toString(),

@@ -12,7 +12,8 @@
 //     "elements": [ { "tag": local name, "type", "name", "value", "src": text, "checked": bool,
 //                     "disabled": bool,
 //                     "options": [ { "text", "value": text, "selected": bool } ],
-//                     "sendsTo": text (image inputs: where a click sends their own form) } ],
+//                     "sendsTo": text (image inputs: where a click sends their own form),
+//                     "id", "label", "ariaLabel", "placeholder", "autocomplete": text (optional) } ],
 //     "forms": [ { "action": text ("[object]" when a control named "action" shadows it),
 //                  "actionAttribute", "id": the tag's attributes as written ("" when absent),
 //                  "targets": [ { "url": text, "submitter": element index or -1 } ],
@@ -60,6 +61,13 @@ struct Element {
     // An image input: where a click on it sends the form it belongs to, which need not be the
     // form the walker matched ("" when it belongs to none).
     QString sendsTo{};
+    // What tells the control apart when the site renames it: its id, the text of its label, its
+    // aria-label, placeholder and autocomplete token ("" where the agent did not send them).
+    QString id{};
+    QString label{};
+    QString ariaLabel{};
+    QString placeholder{};
+    QString autocomplete{};
 };
 
 // Where the engine sends a form: by itself, or by one of its submit buttons that has an action

@@ -401,6 +401,77 @@ void describeFit(const dom::Document &document, const dom::Form &form, WalkConte
     }
 }
 
+FieldDescription describeControl(const dom::Element &element, FieldDescription::Kind kind, int place)
+{
+    FieldDescription description{kind};
+    description.id = element.id;
+    description.label = element.label;
+    description.ariaLabel = element.ariaLabel;
+    description.placeholder = element.placeholder;
+    description.autocomplete = element.autocomplete;
+    description.place = place;
+    if (kind == FieldDescription::Kind::List) {
+        for (const dom::Option &option : element.options) {
+            if (option.selected) {
+                description.optionValue = option.value;
+                break;
+            }
+        }
+    }
+    return description;
+}
+
+// What each field of the post data came from: the n-th field of a name is the n-th entry that the
+// form's controls of that name send, in form order, as the fill pairs them; of buttons, which send
+// only when they sent the form, the one of the field's value. A field that no control sends (a
+// page script's addition) stays unknown.
+QList<FieldDescription> describeFields(const dom::Document &document, const dom::Form &form, const FieldList &fields)
+{
+    QHash<QString, QList<int>> sendersOfName;
+    QHash<int, int> placeOf;
+    QHash<FieldDescription::Kind, int> controlsOfKind;
+    for (int index : form.elements) {
+        const dom::Element &element = document.elements.at(index);
+        const QString kind = element.type.toLower();
+        placeOf.insert(index, controlsOfKind[fieldKindOf(kind)]++);
+        if (sendsNothing(element) || (isBox(kind) && !element.checked))
+            continue;
+        if (kind == u"select-multiple") {
+            for (const dom::Option &option : element.options) {
+                if (option.selected)
+                    sendersOfName[element.name.toLower()].append(index);
+            }
+            continue;
+        }
+        for (const QString &name : sentNames(element))
+            sendersOfName[name].append(index);
+    }
+    QList<FieldDescription> descriptions;
+    descriptions.reserve(fields.count());
+    QHash<QString, int> seen;
+    for (int i = 0; i < fields.count(); ++i) {
+        const QString name = decodeUrlText(fields.names().at(i)).toLower();
+        const QList<int> senders = sendersOfName.value(name);
+        const int occurrence = seen[name]++;
+        int sender = occurrence < senders.size() ? senders.at(occurrence) : -1;
+        const QString value = decodeUrlText(fields.values().at(i));
+        for (int index : senders) {
+            if (isButton(document.elements.at(index).type.toLower()) && document.elements.at(index).value == value) {
+                sender = index;
+                break;
+            }
+        }
+        if (sender < 0) {
+            descriptions.append(FieldDescription());
+            continue;
+        }
+        const dom::Element &element = document.elements.at(sender);
+        const FieldDescription::Kind kind = fieldKindOf(element.type.toLower());
+        descriptions.append(describeControl(element, kind, placeOf.value(sender)));
+    }
+    return descriptions;
+}
+
 }  // namespace
 
 bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData, WalkContext &context)
@@ -455,6 +526,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
         return true;
     }
     postData = joinPostData(context.fields.names(), context.fields.values());
+    context.descriptions = describeFields(document, *match, context.fields);
     return true;
 }
 

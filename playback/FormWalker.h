@@ -2,6 +2,7 @@
 #pragma once
 
 #include "playback/DomModel.h"
+#include "records/FieldDescription.h"
 #include "records/FieldList.h"
 
 #include <QList>
@@ -39,6 +40,8 @@ struct WalkContext {
     bool checkOnly = false;  // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
     FormFit fit{};
     QString recordedClick{};  // "WRITE": the element whose click made the page send the form
+    // "READ": what each field of the post data read back came from, one a field, in its order.
+    QList<FieldDescription> descriptions{};
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames

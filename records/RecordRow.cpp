@@ -6,8 +6,8 @@
 
 RecordRow::RecordRow(const QString &key, const RecordSession &record, bool keyFollowsUrl) : m_keyFollowsUrl(keyFollowsUrl)
 {
-    const QString *fields[Key] = {&record.type,     &record.name,   &record.url,   &record.action,
-                                  &record.postData, &record.header, &record.frame, &record.click};
+    const QString *fields[Key] = {&record.type,   &record.name,  &record.url,   &record.action, &record.postData,
+                                  &record.header, &record.frame, &record.click, &record.fields};
     QStringEncoder utf8(QStringEncoder::Utf8);
     qsizetype room = utf8.requiredSpace(key.size());
     for (const QString *field : fields)
@@ -36,7 +36,8 @@ RecordRow::RecordRow(const QString &key, const RecordSession &record, bool keyFo
 
 RecordSession RecordRow::record() const
 {
-    return {text(Type), text(Name), text(Url), text(Action), text(PostData), text(Header), text(Frame), text(Click)};
+    return {text(Type),   text(Name),  text(Url),   text(Action), text(PostData),
+            text(Header), text(Frame), text(Click), text(Fields)};
 }
 
 QString RecordRow::text(Part part) const

@@ -9,13 +9,13 @@
 
 #include <array>
 
-// One row of a record list: its key and the seven fields of its record, one after another in a
+// One row of a record list: its key and the fields of its record, one after another in a
 // single UTF-8 buffer. The permanent list holds a row for every session file, and as eight
 // QStrings in UTF-16, each its own allocation, a row took three times the memory.
 class RecordRow {
 public:
     // The record's fields in their canonical order, then the row's key.
-    enum Part { Type, Name, Url, Action, PostData, Header, Frame, Click, Key };
+    enum Part { Type, Name, Url, Action, PostData, Header, Frame, Click, Fields, Key };
 
     RecordRow() = default;
     RecordRow(const QString &key, const RecordSession &record, bool keyFollowsUrl);

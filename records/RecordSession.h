@@ -16,6 +16,9 @@ struct RecordSession {
     // The element whose click made the page's script send the form (a URL-encoded description:
     // tag, id, name, text, index); empty when the form was sent by a button of its own or Enter.
     QString click = {};
+    // What each post data field came from on the page (records/FieldDescription.h), encoded;
+    // empty for a record made before descriptions were kept.
+    QString fields = {};
 
     bool operator==(const RecordSession &) const = default;
 };

@@ -165,7 +165,8 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
                                postData,
                                submission.navigation.headers,
                                submission.navigation.targetFrameName,
-                               submission.navigation.click};
+                               submission.navigation.click,
+                               encodeFieldDescriptions(context.descriptions)};
     m_temporaryList.addRecordItemWithKey(key, record);
 
     // Asked once this event has returned, so the page goes on loading while the question is open.

@@ -132,6 +132,9 @@ QString buildSessionXml(const RecordSession &record)
     // Only a record whose form the page's script sent has it, so other files stay as they were.
     if (!record.click.isEmpty())
         fields.append(element(QStringLiteral("Click"), escaped(record.click)));
+    // Likewise the descriptions of the fields: a record made without them is written as before.
+    if (!record.fields.isEmpty())
+        fields.append(element(QStringLiteral("Fields"), escaped(record.fields)));
     return document(fields);
 }
 
@@ -199,6 +202,7 @@ bool parseSessionXml(const QString &content, RecordSession &record)
     record.header = unescaped(storedTagValue(content, u"Header"));
     record.frame = unescaped(storedTagValue(content, u"Frame"));
     record.click = unescaped(storedTagValue(content, u"Click"));
+    record.fields = unescaped(storedTagValue(content, u"Fields"));
     return false;
 }
 

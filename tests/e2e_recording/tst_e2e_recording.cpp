@@ -5,6 +5,7 @@
 #include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "records/FieldDescription.h"
 #include "shell/RecordPanel.h"
 #include "shell/Recorder.h"
 
@@ -35,6 +36,21 @@ f.agree.checked = true; f.colors.options[0].selected = true; f.colors.options[2]
 const QByteArray kLoginSent = "user=ann+b&pass=p%2Ba+ss%261&size=m&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in";
 
 // The decoded value of a field of a URL-encoded body.
+// The record as made, with the kinds of its fields' controls taken out of it.
+RecordSession withoutDescriptions(RecordSession record, QList<FieldDescription::Kind> &kinds)
+{
+    for (const FieldDescription &description : decodeFieldDescriptions(record.fields))
+        kinds.append(description.kind);
+    record.fields.clear();
+    return record;
+}
+
+// What each field of the login form came from, as its file keeps it: kinds, places, the list's option value.
+const QString kLoginFields = QStringLiteral(
+    "kind%3Dtext%26place%3D0&kind%3Dpassword%26place%3D0&kind%3Dlist%26option%3Dm%26place%3D0&kind%3Dradio%26place%3D1"
+    "&kind%3Dcheckbox%26place%3D0&kind%3Dmultiple%26place%3D0&kind%3Dmultiple%26place%3D0&kind%3Dhidden%26place%3D0"
+    "&kind%3Dbutton%26place%3D0");
+
 QString sentValue(const QByteArray &body, const QByteArray &name)
 {
     for (const QByteArray &field : body.split('&')) {
@@ -113,7 +129,12 @@ void tst_Recording::recordKeepAndPlayBack()
         QStringLiteral("user=ann+b&pass=p%2Ba+ss%261&size=Medium&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in");
     const RecordSession expected{
         QStringLiteral("Form"), QStringLiteral("Session1"), url("/login"), url("/check"), postData, kPostHeader, QString()};
-    QCOMPARE(temporary.readRecordItem(0), expected);
+    QList<FieldDescription::Kind> kinds;
+    QCOMPARE(withoutDescriptions(temporary.readRecordItem(0), kinds), expected);
+    using Kind = FieldDescription::Kind;
+    const QList<Kind> expectedKinds{Kind::Text,         Kind::Password,     Kind::List,   Kind::Radio, Kind::CheckBox,
+                                    Kind::MultipleList, Kind::MultipleList, Kind::Hidden, Kind::Button};
+    QCOMPARE(kinds, expectedKinds);
 
     QVERIFY(showRecordPanel(*harness));
     QVERIFY(clickRecordTab(*harness, 1));
@@ -127,8 +148,8 @@ void tst_Recording::recordKeepAndPlayBack()
                             "    <Session>Session1</Session>\r\n    <Url>%1</Url>\r\n    <Action>%2</Action>\r\n"
                             "    <Postdata>%3</Postdata>\r\n"
                             "    <Header>Content-Type: application/x-www-form-urlencoded\r\n</Header>\r\n"
-                            "    <Frame></Frame>\r\n</Quillset>\r\n")
-                 .arg(url("/login"), url("/check"), postData));
+                            "    <Frame></Frame>\r\n    <Fields>%4</Fields>\r\n</Quillset>\r\n")
+                 .arg(url("/login"), url("/check"), postData, kLoginFields));
 
     harness->messages.clear();
     harness->messages.script({MessageSeam::Answer::Ok});
@@ -181,7 +202,9 @@ void tst_Recording::searchByQueryRecordedAndReplayed()
                                  QString(),
                                  QString()};
     RecordList &temporary = browser.recordPanel().temporaryList();
-    QCOMPARE(temporary.readRecordItem(0), expected);
+    QList<FieldDescription::Kind> kinds;
+    QCOMPARE(withoutDescriptions(temporary.readRecordItem(0), kinds), expected);
+    QCOMPARE(kinds, QList<FieldDescription::Kind>{FieldDescription::Kind::Text});
 
     QVERIFY(showRecordPanel(*harness));
     QVERIFY(clickRecordTab(*harness, 1));
@@ -209,7 +232,9 @@ void tst_Recording::formInAFrameRecordsTheFrameset()
     const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"),       url("/framed"),
                                  url("/check"),          QStringLiteral("user=ann&go=Go"), kPostHeader,
                                  QStringLiteral("pane")};
-    QCOMPARE(browser.recordPanel().temporaryList().readRecordItem(0), expected);
+    QList<FieldDescription::Kind> kinds;
+    QCOMPARE(withoutDescriptions(browser.recordPanel().temporaryList().readRecordItem(0), kinds), expected);
+    QCOMPARE(kinds, (QList<FieldDescription::Kind>{FieldDescription::Kind::Text, FieldDescription::Kind::Button}));
 }
 
 void tst_Recording::nothingRecorded_data()

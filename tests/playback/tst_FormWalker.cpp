@@ -63,6 +63,7 @@ private slots:
     void textBoxesEmptiedCheckBoxesKept();
     void readRules_data();
     void readRules();
+    void readDescribesEachField();
     void modeTexts_data();
     void modeTexts();
     void clickAfterWrite_data();
@@ -306,6 +307,31 @@ void TestFormWalker::readRules()
     QCOMPARE(postData, read);
     QVERIFY(walk.context.edits.isEmpty());
     QCOMPARE(walk.recordFlag, true);
+}
+
+// Each field of the post data read back is told by the control that sent it: its kind, its place
+// among the form's controls of that kind, and a list's option value beside the text kept.
+void TestFormWalker::readDescribesEachField()
+{
+    const dom::Window page = loadSnapshot(QStringLiteral("kinds.json"));
+    Walk walk;
+    QString postData =
+        QStringLiteral("user=ann&nick=old&news=yes&size=m&tos=On&n=Two&m=a&m=b&note=hi&token=t1&pin=s&extra=1");
+    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
+    using Kind = FieldDescription::Kind;
+    const QList<std::pair<Kind, int>> expected{{Kind::Text, 0},         {Kind::Text, 1},         {Kind::CheckBox, 0},
+                                               {Kind::Radio, 1},        {Kind::CheckBox, 1},     {Kind::List, 0},
+                                               {Kind::MultipleList, 0}, {Kind::MultipleList, 0}, {Kind::TextArea, 0},
+                                               {Kind::Hidden, 0},       {Kind::Password, 0},     {Kind::Unknown, -1}};
+    const QList<FieldDescription> &read = walk.context.descriptions;
+    QCOMPARE(read.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(read.at(i).kind, expected.at(i).first);
+        QCOMPARE(read.at(i).place, expected.at(i).second);
+    }
+    QCOMPARE(read.at(5).optionValue, QStringLiteral("2"));
+    QVERIFY(read.at(10).isSecret());
+    QVERIFY(!read.at(9).isGiven());
 }
 
 void TestFormWalker::modeTexts_data()

@@ -151,6 +151,8 @@ void tst_SessionFile::roundTrip_data()
                                                      ""};
     QTest::newRow("the element the user clicked") << RecordSession{
         "Form", "Script sent", "http://h/a", "http://h/b", "a=1", "", "", "tag=a&id=&name=&text=Continue+%3E&index=2"};
+    QTest::newRow("what each field came from") << RecordSession{
+        "Form", "Described", "http://h/a", "http://h/b", "u=1&p=2", "", "", "", "kind%3Dtext&kind%3Dpassword%26id%3D%253C"};
 }
 
 void tst_SessionFile::roundTrip()
