@@ -241,6 +241,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
     connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);
     connect(m_webView, &WebView::submissionRead, m_recorder, &Recorder::onSubmissionRead);
+    connect(m_webView, &WebView::documentListed, m_recorder, &Recorder::addListedDocument);
     connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
     connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);

@@ -390,7 +390,10 @@
         const win = form.ownerDocument.defaultView;
         const id = ++submissionCount;
         const click = submitter ? '' : clickDescription(form);
-        send('submission', { id, url, method, target, click });
+        // A form of a frame that names no other frame sends its answer into its own frame: it
+        // names that one.
+        const ownFrame = win !== window && (!target || target.toLowerCase() === '_self') ? text(win.name) : '';
+        send('submission', { id, url, method, target: ownFrame || target, click });
         // What was sent and the form as it stood, read once the request is on its way, so it
         // waits for nothing: the engine plans the navigation in a task queued after this one's first.
         nextTask().then(nextTask).then(() => {
@@ -616,8 +619,14 @@
         setOptions(next) {
             const wasListing = options.forms;
             Object.assign(options, next);
-            // Recording from now on: the forms already there join the list like those that appear.
-            if (options.forms && !wasListing)
+            if (!options.forms || wasListing)
+                return;
+            // Recording from now on in a completed document: it is listed as its completion
+            // would have listed it, a frameset by its own address; in a document still loading,
+            // the forms already there join the list like those that appear.
+            if (topCompleted)
+                send('documentListed', completion(window, [], ''));
+            else
                 eachDocument((doc) => {
                     changed(doc);
                     watch(doc);

@@ -311,6 +311,11 @@ void WebView::onAgentMessage(const QString &kind, const QString &json)
         onSubmission(message);
     } else if (kind == QLatin1String("submittedWindow")) {
         onSubmittedWindow(message);
+    } else if (kind == QLatin1String("documentListed")) {
+        if (isOfCurrentDocument(message))
+            emit documentListed(dom::windowFromSnapshot(message));
+        else
+            qCDebug(lcAgent) << "dropped the forms of a document that is gone";
     } else if (kind == QLatin1String("formsAdded")) {
         onFormsAdded(message);
     } else if (kind == QLatin1String("documentChanged")) {

@@ -70,6 +70,8 @@ signals:
     // that was not read, or cannot be (another site's frame, a failed load), has no document.
     // While recording, read documents come with their forms.
     void documentCompleted(const dom::Window &window, const QString &url);
+    // Recording began on the completed document: it comes again, with its frames and forms.
+    void documentListed(const dom::Window &window);
     // While recording: forms that appeared in a document after it completed.
     void formsAppeared(const QString &url, const QList<dom::Form> &forms);
     void documentChanged(const QList<int> &framePath);

@@ -335,11 +335,13 @@ void tst_PageAgent::recordingStartedOnALoadedPage()
     server->page("/to", "<html><body>thanks</body></html>");
     mayPlay = false;
     QVERIFY(!load("/form").document);
-    QList<dom::Form> listed;
-    connect(view, &WebView::formsAppeared, this, [&](const QString &, const QList<dom::Form> &forms) { listed += forms; });
+    dom::Window listed;
+    connect(view, &WebView::documentListed, this, [&](const dom::Window &window) { listed = window; });
     view->setRecording(true);
-    QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, kTimeout);
-    QCOMPARE(listed[0].actionAttribute, "/to");
+    QTRY_VERIFY_WITH_TIMEOUT(listed.document, kTimeout);
+    QCOMPARE(listed.url, server->url("/form").toString());
+    QCOMPARE(listed.document->forms.size(), 1);
+    QCOMPARE(listed.document->forms[0].actionAttribute, "/to");
     navigations.clear();
     QByteArray sent;
     connect(view, &WebView::submissionRead, this,
