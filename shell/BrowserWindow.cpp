@@ -89,7 +89,7 @@ const char *const kAutoClickOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click
 
 BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &profile, MessageSeam &messages,
                              QWidget *parent)
-    : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile)
+    : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile), m_settings(options.dataDir)
 {
     setWindowTitle(tr("Quillset v1.1"));
 
@@ -180,6 +180,9 @@ void BrowserWindow::buildMenus()
         addModeItem(view, QStringLiteral("hideRecordAction"), tr("&Hide Permanent/Temporary Record"), false);
     m_autoHideAction =
         addModeItem(view, QStringLiteral("autoHideAction"), tr("&Auto Hide Permanent/Temporary Record"), true);
+    view->addSeparator();
+    m_addressFollowsAction =
+        addModeItem(view, QStringLiteral("addressFollowsAction"), tr("Address &Box Follows the Page"), false);
 
     QMenu *playback = menuBar()->addMenu(tr("&Playback"));
     m_promptAction = addModeItem(playback, QStringLiteral("promptAction"), tr("&Prompt User before Auto Fill-in Form"),
@@ -211,6 +214,7 @@ void BrowserWindow::buildMenus()
     connectMenuItem(m_hideRecordAction, this, &BrowserWindow::toggleRecordPanel);
     connectMenuItem(m_autoHideAction, this, &BrowserWindow::toggleAutoHide);
     connectMenuItem(m_promptAction, this, &BrowserWindow::togglePromptBeforeFill);
+    connectMenuItem(m_addressFollowsAction, this, &BrowserWindow::toggleAddressBoxFollowsPage);
     connectMenuItem(m_manualClickAction, this, &BrowserWindow::chooseManualClick);
     connectMenuItem(m_autoClickAction, this, &BrowserWindow::chooseAutoClick);
     connectMenuItem(m_noFillAction, this, &BrowserWindow::chooseNoFill);
@@ -247,6 +251,12 @@ void BrowserWindow::connectCollaborators()
     connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
     connect(m_webView, &WebView::newWindowRequested, m_popupBlocker, &PopupBlocker::handleRequest);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
+    connect(m_webView, &QWebEngineView::urlChanged, this, &BrowserWindow::showPageAddress);
+    // Enter starts nothing in the address box unless it follows the page, as other browsers' does.
+    connect(m_addressBox, &QLineEdit::returnPressed, this, [this] {
+        if (m_addressFollowsAction->isChecked())
+            go();
+    });
 
     connect(m_recorder, &Recorder::editRequested, this, &BrowserWindow::editRecord);
     connect(m_player, &Player::goToRequested, this, &BrowserWindow::goToRecord);
@@ -321,6 +331,7 @@ void BrowserWindow::start()
     }
     m_recordManager->loadPermanentRecords(QDir(m_options.dataDir).filePath(QStringLiteral("session")));
     m_recordPanel->sortPermanentList(0);
+    restoreModes();
 
     m_addressBox->setText(m_options.startAddress.isEmpty() ? m_homePageDialog->address() : m_options.startAddress);
     go();
@@ -353,6 +364,8 @@ void BrowserWindow::animateStatus()
 
 void BrowserWindow::go()
 {
+    // The page's address may replace what was typed once it is sent.
+    m_addressBox->setModified(false);
     m_recorder->rearm();
     m_player->restart();
     m_webView->navigate(m_addressBox->text());
@@ -459,15 +472,78 @@ void BrowserWindow::toggleAutoRecord()
 
 void BrowserWindow::toggleAutoHide()
 {
-    showMode(m_autoHideAction, m_autoHideButton, !m_autoHideAction->isChecked(), tr("Auto Hide is On"),
-             tr("Auto Hide is Off"));
+    setAutoHide(!m_autoHideAction->isChecked());
+    keepModes();
+}
+
+void BrowserWindow::setAutoHide(bool on)
+{
+    showMode(m_autoHideAction, m_autoHideButton, on, tr("Auto Hide is On"), tr("Auto Hide is Off"));
 }
 
 void BrowserWindow::togglePromptBeforeFill()
 {
-    m_player->setPromptBeforeFill(!m_player->promptsBeforeFill());
-    showMode(m_promptAction, m_promptButton, m_player->promptsBeforeFill(), tr("Prompt User is On"),
-             tr("Prompt User is Off"));
+    setPromptBeforeFill(!m_player->promptsBeforeFill());
+    keepModes();
+}
+
+void BrowserWindow::setPromptBeforeFill(bool on)
+{
+    m_player->setPromptBeforeFill(on);
+    showMode(m_promptAction, m_promptButton, on, tr("Prompt User is On"), tr("Prompt User is Off"));
+}
+
+void BrowserWindow::toggleAddressBoxFollowsPage()
+{
+    setAddressBoxFollowsPage(!m_addressFollowsAction->isChecked());
+    keepModes();
+}
+
+void BrowserWindow::setAddressBoxFollowsPage(bool on)
+{
+    m_addressFollowsAction->setChecked(on);
+    showPageAddress();
+}
+
+void BrowserWindow::showPageAddress()
+{
+    // What the user is still typing stays.
+    if (!m_addressFollowsAction->isChecked() || (m_addressBox->hasFocus() && m_addressBox->isModified()))
+        return;
+    const QUrl url = m_webView->url();
+    if (!url.isEmpty())
+        m_addressBox->setText(url.toDisplayString());
+}
+
+void BrowserWindow::restoreModes()
+{
+    if (!m_settings.isReadable())
+        tellSettingsProblem(tr("Quillset cannot read its settings file %1. The choices of the Playback and View menus "
+                               "start as at a first start and are not kept this time; the file is left as it is.")
+                                .arg(QDir::toNativeSeparators(m_settings.fileName())));
+    const WindowSettings::Modes modes = m_settings.modes();
+    setFillMode(modes.fillMode);
+    setPromptBeforeFill(modes.promptBeforeFill);
+    setAutoHide(modes.autoHide);
+    setAddressBoxFollowsPage(modes.addressBoxFollowsPage);
+}
+
+void BrowserWindow::keepModes()
+{
+    const WindowSettings::Modes modes{m_player->fillMode(), m_player->promptsBeforeFill(), m_autoHideAction->isChecked(),
+                                      m_addressFollowsAction->isChecked()};
+    if (!m_settings.save(modes))
+        tellSettingsProblem(tr("Quillset cannot save its settings in %1. The choices of the Playback and View menus "
+                               "hold until Quillset ends.")
+                                .arg(QDir::toNativeSeparators(m_settings.fileName())));
+}
+
+void BrowserWindow::tellSettingsProblem(const QString &text)
+{
+    if (m_settingsProblemTold)
+        return;
+    m_settingsProblemTold = true;
+    m_messages.tell(text, kProgramTitle, MessageSeam::Icon::Exclamation);
 }
 
 void BrowserWindow::toggleBlocking()
@@ -480,19 +556,25 @@ void BrowserWindow::toggleBlocking()
 void BrowserWindow::chooseAutoClick()
 {
     const bool current = m_player->fillMode() == Player::FillMode::AutoClick;
-    setFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::AutoClick);
+    chooseFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::AutoClick);
 }
 
 void BrowserWindow::chooseManualClick()
 {
     const bool current = m_player->fillMode() == Player::FillMode::ManualClick;
-    setFillMode(current ? Player::FillMode::AutoClick : Player::FillMode::ManualClick);
+    chooseFillMode(current ? Player::FillMode::AutoClick : Player::FillMode::ManualClick);
 }
 
 void BrowserWindow::chooseNoFill()
 {
     const bool current = m_player->fillMode() == Player::FillMode::NoFill;
-    setFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::NoFill);
+    chooseFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::NoFill);
+}
+
+void BrowserWindow::chooseFillMode(Player::FillMode mode)
+{
+    setFillMode(mode);
+    keepModes();
 }
 
 void BrowserWindow::setFillMode(Player::FillMode mode)

@@ -3,6 +3,7 @@
 
 #include "shell/PageZoom.h"
 #include "shell/Player.h"
+#include "shell/WindowSettings.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -94,11 +95,25 @@ private:
     void toggleAutoRecord();
     void toggleAutoHide();
     void togglePromptBeforeFill();
+    void toggleAddressBoxFollowsPage();
     void toggleBlocking();
     void chooseAutoClick();
     void chooseManualClick();
     void chooseNoFill();
+    void chooseFillMode(Player::FillMode mode);
+    // Each shows the mode in its menu item and button.
     void setFillMode(Player::FillMode mode);
+    void setAutoHide(bool on);
+    void setPromptBeforeFill(bool on);
+    void setAddressBoxFollowsPage(bool on);
+    // The modes kept from the last run, or a first start's.
+    void restoreModes();
+    // Keeps the modes for the next run.
+    void keepModes();
+    // Says once a run that the settings file is of no use.
+    void tellSettingsProblem(const QString &text);
+    // While the address box follows the page: the address of the page shown.
+    void showPageAddress();
 
     void toggleRecordPanel();
     // After a navigation command: hides the record panel while Auto Hide is on.
@@ -137,6 +152,7 @@ private:
 
     QAction *m_hideRecordAction = nullptr;
     QAction *m_autoHideAction = nullptr;
+    QAction *m_addressFollowsAction = nullptr;
     QAction *m_promptAction = nullptr;
     QAction *m_manualClickAction = nullptr;
     QAction *m_autoClickAction = nullptr;
@@ -156,6 +172,8 @@ private:
     CertificateGuard *m_certificates = nullptr;
     FullScreenMode *m_fullScreen = nullptr;
     std::optional<PageZoom> m_zoom;
+    WindowSettings m_settings;
+    bool m_settingsProblemTold = false;
 
     QString m_lastCompletedUrl;
     bool m_exitConfirmed = false;
