@@ -2,6 +2,7 @@
 #include "app/RecordCommands.h"
 
 #include "dialogs/UnattendedMessages.h"
+#include "records/TerminalText.h"
 #include "shell/DataFolderLock.h"
 #include "shell/Replay.h"
 #include "storage/RecordCatalog.h"
@@ -22,19 +23,9 @@ QString sessionPathOf(const QString &dataDir)
     return QDir(dataDir).filePath(QStringLiteral("session"));
 }
 
-// A field on one line of a tab-separated listing.
-QString oneLine(QString text)
-{
-    for (QChar &c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return text;
-}
-
 int fail(int code, const QString &line)
 {
-    QTextStream(stderr) << "quillset: " << line << Qt::endl;
+    QTextStream(stderr) << "quillset: " << escapeControls(line) << Qt::endl;
     return code;
 }
 
@@ -69,7 +60,8 @@ int listRecords(const QString &dataDir)
                            .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
     QTextStream out(stdout);
     for (const RecordSession &record : catalog.records())
-        out << oneLine(record.name) << '\t' << oneLine(record.type) << '\t' << oneLine(record.url) << '\n';
+        out << escapeControls(record.name) << '\t' << escapeControls(record.type) << '\t' << escapeControls(record.url)
+            << '\n';
     return 0;
 }
 
@@ -170,10 +162,11 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
             const QJsonObject facts = check.toJson(record.action);
             for (auto fact = facts.constBegin(); fact != facts.constEnd(); ++fact)
                 line.insert(fact.key(), fact.value());
-            out << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
+            // JSON escapes C0 controls itself, but neither DEL nor C1.
+            out << escapeControls(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))) << Qt::endl;
         } else {
-            out << oneLine(record.name) << '\t' << oneLine(check.summary(record.action)) << '\t' << check.elapsedMs << " ms"
-                << Qt::endl;
+            out << escapeControls(record.name) << '\t' << escapeControls(check.summary(record.action)) << '\t'
+                << check.elapsedMs << " ms" << Qt::endl;
         }
         // The next check starts once this one's handling has returned.
         if (++next < chosen.size())

@@ -4,6 +4,7 @@
 #include "playback/PlaybackTrigger.h"
 #include "records/AddressHelpers.h"
 #include "records/Logging.h"
+#include "records/TerminalText.h"
 #include "shell/BrowserProfile.h"
 #include "shell/CrashPage.h"
 #include "shell/Player.h"
@@ -137,7 +138,7 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     else if (failed)
         finish(PageNotLoaded, tr("The submission's answer did not load: %1").arg(loading.errorString()));
     else
-        finish(Sent, QStringLiteral("%1\t%2").arg(address).arg(status));
+        finish(Sent, QStringLiteral("%1\t%2").arg(escapeControls(address)).arg(status));
 }
 
 void Replay::finish(Outcome outcome, const QString &line)
@@ -176,12 +177,12 @@ void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, const Q
             finish(NothingToClick, tr(kNothingToClickText));
             return;
         }
-        QStringList lines{sending.value(QLatin1String("method")).toString().toUpper() + u' ' + destination};
+        QStringList lines{escapeControls(sending.value(QLatin1String("method")).toString().toUpper() + u' ' + destination)};
         for (const QJsonValue &entry : sending.value(QLatin1String("entries")).toArray()) {
             const QJsonObject pair = entry.toObject();
             const bool hidden = pair.value(QLatin1String("secret")).toBool() && !m_showValues;
-            lines << pair.value(QLatin1String("name")).toString() + u'='
-                         + (hidden ? kHiddenValue : pair.value(QLatin1String("value")).toString());
+            lines << escapeControls(pair.value(QLatin1String("name")).toString() + u'='
+                                    + (hidden ? kHiddenValue : pair.value(QLatin1String("value")).toString()));
         }
         finish(Sent, lines.join(u'\n'));
     });

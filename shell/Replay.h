@@ -53,6 +53,7 @@ public:
 signals:
     // What happened, in a line for the user: the reached address and its HTTP status when sent;
     // in a dry run, the method and destination, then the entries that would be sent, a line each.
+    // The control characters of what these lines show are escaped (escapeControls).
     void finished(Replay::Outcome outcome, const QString &line);
     // A check ended (instead of finished).
     void checked(const FormCheck &check);

@@ -189,7 +189,7 @@ void tst_Replay::listPrintsTheRecords()
     const Run list = run({QStringLiteral("--list")});
     QCOMPARE(list.exitCode, 0);
     QCOMPARE(list.out.split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{QStringLiteral("Daily sign-in\tForm\t") + url("/login"),
+             (QStringList{QStringLiteral("Daily\\tsign-in\tForm\t") + url("/login"),
                           QStringLiteral("news\tBookmark\t") + url("/news"),
                           QStringLiteral("Weekly order\tForm\t") + url("/order")}));
     QCOMPARE(list.err, QString());
