@@ -2,12 +2,14 @@
 #include "app/RecordCommands.h"
 #include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"
+#include "records/TerminalText.h"
 #include "shell/BrowserProfile.h"
 #include "shell/BrowserWindow.h"
 #include "shell/DataFolderLock.h"
 #include "shell/EngineSetup.h"
 #include "shell/ProgramIcon.h"
 #include "shell/ProgramTranslation.h"
+#include "shell/Replay.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -32,10 +34,20 @@ struct CommandLine {
     bool json = false;
 };
 
-void refuse(const QString &line)
+// The longest --timeout: a day, far below what a timer holds in milliseconds.
+constexpr int kMaxTimeoutSeconds = 24 * 60 * 60;
+
+void refuse(const QString &line, int exitCode = 1)
 {
-    QTextStream(stderr) << "quillset: " << line << Qt::endl;
-    ::exit(1);
+    QTextStream(stderr) << "quillset: " << escapeControls(line) << Qt::endl;
+    ::exit(exitCode);
+}
+
+// An empty or blank value names nothing: without this, `--data-dir ""` would use the default
+// folder and `--replay ""` would start the window.
+bool isBlank(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    return parser.isSet(option) && parser.value(option).trimmed().isEmpty();
 }
 
 // Names the program and gives it its texts in the system's language.
@@ -95,6 +107,13 @@ CommandLine readCommandLine(int argc, char *argv[])
                                  QStringLiteral("[address | name...]"));
     parser.process(app);
 
+    if (isBlank(parser, replay))
+        refuse(QCoreApplication::translate("CommandLine", "--replay takes the name of a record or of its file, not an "
+                                                          "empty one"),
+               Replay::NoSuchRecord);
+    if (isBlank(parser, dataDir))
+        refuse(QCoreApplication::translate("CommandLine", "--data-dir takes a folder, not an empty name"));
+
     CommandLine command;
     command.browser.dataDir = parser.value(dataDir);
     command.check = parser.isSet(check);
@@ -119,12 +138,9 @@ CommandLine readCommandLine(int argc, char *argv[])
     if (parser.isSet(timeout)) {
         bool isNumber = false;
         command.timeoutSeconds = parser.value(timeout).toInt(&isNumber);
-        if (!isNumber || command.timeoutSeconds <= 0) {
-            QTextStream(stderr) << QCoreApplication::translate("CommandLine",
-                                                               "quillset: --timeout takes a whole number of seconds above 0")
-                                << Qt::endl;
-            ::exit(1);
-        }
+        if (!isNumber || command.timeoutSeconds <= 0 || command.timeoutSeconds > kMaxTimeoutSeconds)
+            refuse(QCoreApplication::translate("CommandLine", "--timeout takes a whole number of seconds from 1 to %1")
+                       .arg(kMaxTimeoutSeconds));
     }
     return command;
 }
