@@ -33,7 +33,8 @@ int fail(int code, const QString &line)
 // its own time. 0 when the lock is taken, else the exit code, once the reason is told.
 int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeconds)
 {
-    switch (lock.lockForRun(timeoutSeconds * 1000)) {
+    const DataFolderLock::Result result = lock.lockForRun(timeoutSeconds * 1000);
+    switch (result) {
     case DataFolderLock::Result::HeldByWindow:
         return fail(Replay::FolderInUse,
                     QCoreApplication::translate("RecordCommands",
@@ -44,6 +45,8 @@ int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeco
                     QCoreApplication::translate(
                         "RecordCommands", "another run without a window used the data folder %1 for the whole time given")
                         .arg(QDir::toNativeSeparators(dataDir)));
+    case DataFolderLock::Result::NotALock:
+    case DataFolderLock::Result::OtherComputer: return fail(Replay::FolderInUse, lock.problemText(result));
     case DataFolderLock::Result::Failed:
     case DataFolderLock::Result::Taken: break;
     }

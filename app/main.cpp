@@ -180,6 +180,25 @@ void quietenEngine()
     });
 }
 
+// Why a window may not use the data folder; empty when it may.
+QString windowRefusal(const DataFolderLock &folderLock, DataFolderLock::Result lock, const QString &dataDir)
+{
+    const QString folder = QDir::toNativeSeparators(dataDir);
+    switch (lock) {
+    case DataFolderLock::Result::HeldByWindow:
+        return QCoreApplication::translate("main", "Quillset is already open on the data folder %1.").arg(folder);
+    case DataFolderLock::Result::HeldByOther:
+        return QCoreApplication::translate("main", "A replay is using the data folder %1. Start Quillset "
+                                                   "again when it has ended.")
+            .arg(folder);
+    case DataFolderLock::Result::NotALock:
+    case DataFolderLock::Result::OtherComputer: return folderLock.problemText(lock);
+    case DataFolderLock::Result::Taken:
+    case DataFolderLock::Result::Failed: break;
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -218,16 +237,9 @@ int main(int argc, char *argv[])
     // One window on a data folder: a second would share its web profile and lose its cookies. A
     // folder where no lock can be made (read only, say) is used all the same.
     DataFolderLock folderLock(command.browser.dataDir);
-    const DataFolderLock::Result lock = folderLock.lockForWindow();
-    if (lock == DataFolderLock::Result::HeldByWindow || lock == DataFolderLock::Result::HeldByOther) {
-        const QString folder = QDir::toNativeSeparators(command.browser.dataDir);
-        messages.tell(
-            lock == DataFolderLock::Result::HeldByWindow
-                ? QCoreApplication::translate("main", "Quillset is already open on the data folder %1.").arg(folder)
-                : QCoreApplication::translate("main", "A replay is using the data folder %1. Start Quillset "
-                                                      "again when it has ended.")
-                      .arg(folder),
-            kProgramTitle);
+    const QString refusal = windowRefusal(folderLock, folderLock.lockForWindow(), command.browser.dataDir);
+    if (!refusal.isEmpty()) {
+        messages.tell(refusal, kProgramTitle);
         return 1;
     }
     const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(command.browser.dataDir);

@@ -41,6 +41,12 @@ private slots:
     void cleanup();
     void loginReplayed();
     void listPrintsTheRecords();
+    void printedLinesEscapeControls_data();
+    void printedLinesEscapeControls();
+    void blankValuesRefused_data();
+    void blankValuesRefused();
+    void lockFilesNotOfThisComputer_data();
+    void lockFilesNotOfThisComputer();
     void outcomes_data();
     void outcomes();
     void nameSharedByTwoRecordsRefused();
@@ -193,6 +199,157 @@ void tst_Replay::listPrintsTheRecords()
                           QStringLiteral("news\tBookmark\t") + url("/news"),
                           QStringLiteral("Weekly order\tForm\t") + url("/order")}));
     QCOMPARE(list.err, QString());
+}
+
+void tst_Replay::printedLinesEscapeControls_data()
+{
+    QTest::addColumn<QString>("text");     // in the record's name and in the name of a field of its page
+    QTest::addColumn<QString>("printed");  // how the lines print it
+    QTest::newRow("an escape sequence") << "\x1b[31mred\x1b]0;title\x07"
+                                        << "\\u001b[31mred\\u001b]0;title\\u0007";
+    QTest::newRow("a carriage return") << "fits\rlost"
+                                       << "fits\\rlost";
+    QTest::newRow("a line feed") << "one\ntwo"
+                                 << "one\\ntwo";
+    QTest::newRow("a tab") << "col\tumn"
+                           << "col\\tumn";
+    QTest::newRow("C1 and DEL") << QStringLiteral("a\u009b2Jb\u007f") << "a\\u009b2Jb\\u007f";
+}
+
+// Names from files and field names from pages reach the terminal with their control characters
+// escaped, a line a record and a tab between columns only.
+void tst_Replay::printedLinesEscapeControls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, printed);
+    // The page's script names a text box the record does not know: the check tells it as new.
+    const QByteArray name = QJsonDocument(QJsonArray{QStringLiteral("x") + text}).toJson(QJsonDocument::Compact);
+    server->page("/odd", R"(<html><body><form action="/check" method="post"><input name="user">
+<input type="submit" name="go" value="Sign in"></form><script>const box = document.createElement('input');
+box.name = )" + name.mid(1, name.size() - 2)
+                             + R"(; document.forms[0].append(box);</script></body></html>)");
+    placeRecord(QStringLiteral("odd.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in ") + text, url("/odd"),
+                url("/check"), QStringLiteral("user=ann&go=Sign+in"));
+
+    const Run list = run({QStringLiteral("--list")});
+    QCOMPARE(list.exitCode, 0);
+    QCOMPARE(list.out, QStringLiteral("Sign-in %1\tForm\t%2\n").arg(printed, url("/odd")));
+
+    const Run check = run({QStringLiteral("--check"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    QCOMPARE(check.exitCode, 11);
+    const QStringList lines = check.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    const QStringList columns = lines.first().split(u'\t');
+    QCOMPARE(columns.size(), 3);
+    QCOMPARE(columns.at(0), QStringLiteral("Sign-in ") + printed);
+    QCOMPARE(columns.at(1), QStringLiteral("new x") + printed);
+
+    // The same for scripts: the JSON line holds no control character and reads back as it was.
+    const Run json =
+        run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    QCOMPARE(json.exitCode, 11);
+    const QString line = json.out.chopped(1);
+    QVERIFY(json.out.endsWith(u'\n'));
+    for (const QChar c : line)
+        QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7f || c.unicode() > 0x9f), qPrintable(line));
+    const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+    QCOMPARE(object.value("name").toString(), QStringLiteral("Sign-in ") + text);
+    QCOMPARE(object.value("new").toArray(), QJsonArray{QStringLiteral("x") + text});
+    QCOMPARE(submissionsReceived(), 0);
+}
+
+void tst_Replay::blankValuesRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("--replay \"\"") << QStringList{"--replay", ""} << 2 << "--replay takes the name";
+    QTest::newRow("--replay \" \"") << QStringList{"--replay", " "} << 2 << "--replay takes the name";
+    QTest::newRow("--replay tab") << QStringList{"--replay", "\t"} << 2 << "--replay takes the name";
+    QTest::newRow("--replay \"\" --dry-run") << QStringList{"--replay", "", "--dry-run"} << 2 << "--replay takes the name";
+    QTest::newRow("--data-dir \"\"") << QStringList{"--data-dir", ""} << 1 << "--data-dir takes a folder";
+    QTest::newRow("--data-dir \" \" --list") << QStringList{"--data-dir", " ", "--list"} << 1 << "--data-dir takes a folder";
+    QTest::newRow("--data-dir \"\" --replay")
+        << QStringList{"--data-dir", "", "--replay", "Daily sign-in"} << 1 << "--data-dir takes a folder";
+    QTest::newRow("--timeout \"\"") << QStringList{"--replay", "Daily sign-in", "--timeout", ""} << 1 << "--timeout";
+    QTest::newRow("--timeout ten") << QStringList{"--replay", "Daily sign-in", "--timeout", "ten"} << 1 << "--timeout";
+    QTest::newRow("--timeout 0") << QStringList{"--check", "--timeout", "0"} << 1 << "--timeout";
+    QTest::newRow("--timeout -5") << QStringList{"--check", "--timeout", "-5"} << 1 << "--timeout";
+    QTest::newRow("--timeout 2.5") << QStringList{"--check", "--timeout", "2.5"} << 1 << "--timeout";
+    // Seconds past what a timer holds in milliseconds.
+    QTest::newRow("--timeout 3000000") << QStringList{"--replay", "Daily sign-in", "--timeout", "3000000"} << 1
+                                       << "--timeout";
+}
+
+// Refused before anything starts: no window, no engine, nothing made in the data folder.
+void tst_Replay::blankValuesRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    const QStringList before = QDir(data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const Run refused = run(arguments);
+    QCOMPARE(refused.exitCode, exitCode);
+    QCOMPARE(refused.out, QString());
+    const QStringList lines = refused.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("quillset: ") + says), qPrintable(lines.first()));
+    QCOMPARE(QDir(data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QVERIFY(server->requests().isEmpty());
+}
+
+void tst_Replay::lockFilesNotOfThisComputer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("says");  // what the one line on standard error holds, the file's path aside
+    for (const char *file : {"window.lock", "profile.lock"}) {
+        QTest::addRow("%s: garbage, taken over", file) << file << "garbage" << 0 << QStringList();
+        QTest::addRow("%s: a symbolic link", file)
+            << file << "link" << 10 << QStringList{"is not a lock file of Quillset's", "remove it"};
+        QTest::addRow("%s: another computer's", file)
+            << file << "other computer" << 10 << QStringList{"on another computer, build-server", "delete"};
+    }
+}
+
+// Never "a window is open" when none is: a lock file that is no lock is taken over, one that is
+// not Quillset's or tells of another computer is named with what to do.
+void tst_Replay::lockFilesNotOfThisComputer()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, what);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, says);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    const QString path = QDir(data->path()).filePath(file);
+    if (what == QLatin1String("link")) {
+        QVERIFY(QFile::link(QDir(data->path()).filePath(QStringLiteral("elsewhere")), path));
+    } else {
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(what == QLatin1String("garbage") ? "\x1b[2J\n"
+                                                    : "4242\nquillset\nbuild-server\n0123456789abcdef0123456789abcdef\n");
+    }
+
+    const Run replay =
+        run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"), QStringLiteral("8")});
+    QCOMPARE(replay.exitCode, exitCode);
+    QCOMPARE(server->requestsTo("/check").size(), exitCode == 0 ? 1 : 0);
+    if (exitCode == 0) {
+        QCOMPARE(replay.err, QString());
+        return;
+    }
+    const QStringList lines = replay.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QDir::toNativeSeparators(path)), qPrintable(lines.first()));
+    QVERIFY2(!lines.first().contains(QStringLiteral("window is open")), qPrintable(lines.first()));
+    for (const QString &part : says)
+        QVERIFY2(lines.first().contains(part), qPrintable(lines.first()));
+    QVERIFY(QFileInfo(path).isSymLink() == (what == QLatin1String("link")));  // left as it was
 }
 
 void tst_Replay::outcomes_data()
