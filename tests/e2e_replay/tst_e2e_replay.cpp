@@ -127,9 +127,9 @@ void tst_Replay::placeRecord(const QString &fileName, const QString &type, const
 {
     QFile file(QDir(data->path()).filePath(QStringLiteral("session/") + fileName));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const RecordSession record{type,   name,     page,
-                               action, postData, QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
-                               {},     {},       fields};
+    RecordSession record{
+        type, name, page, action, postData, QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), {}};
+    record.fields = fields;
     file.write((buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
 }
 
@@ -730,18 +730,24 @@ void tst_Replay::dryRunMasksPasswords_data()
     QTest::addColumn<QByteArray>("box");     // the page's control for "pass"
     QTest::addColumn<QStringList>("types");  // what the record says its fields came from
     QTest::addColumn<bool>("showValues");
-    QTest::addColumn<QString>("pass");  // the line of "pass" printed
+    QTest::addColumn<QStringList>("lines");  // printed between "user" and "go"
 
     const QByteArray passwordBox = R"(<input type="password" name="pass">)";
     const QByteArray textBox = R"(<input name="pass">)";
+    // The page's script keeps a copy of the password in a hidden field of its own.
+    const QByteArray copied = passwordBox + R"(<input type="hidden" name="copy"><script>
+const form = document.forms[0];
+form.pass.addEventListener('input', () => { form.copy.value = form.pass.value; });</script>)";
     const QStringList fromPasswordBox{"text", "password", "submit"};
     const QStringList fromTextBox{"text", "text", "submit"};
-    const QString masked = QStringLiteral("pass=••••");
-    const QString shown = QStringLiteral("pass=p%2Bw");
+    const QStringList masked{QStringLiteral("pass=••••")};
+    const QStringList shown{QStringLiteral("pass=p%2Bw")};
     QTest::newRow("a password box") << passwordBox << fromPasswordBox << false << masked;
     QTest::newRow("a password box, a record without kinds") << passwordBox << QStringList() << false << masked;
     QTest::newRow("recorded from a password box, a text box now") << textBox << fromPasswordBox << false << masked;
     QTest::newRow("recorded from a text box, a password box now") << passwordBox << fromTextBox << false << masked;
+    QTest::newRow("the password copied into a hidden field")
+        << copied << fromPasswordBox << false << QStringList{"pass=••••", "copy=••••"};
     // Nothing tells what the box was when the record was made.
     QTest::newRow("a text box, a record without kinds") << textBox << QStringList() << false << shown;
     QTest::newRow("a text box, --show-values") << textBox << fromPasswordBox << true << shown;
@@ -753,7 +759,7 @@ void tst_Replay::dryRunMasksPasswords()
     QFETCH(QByteArray, box);
     QFETCH(QStringList, types);
     QFETCH(bool, showValues);
-    QFETCH(QString, pass);
+    QFETCH(QStringList, lines);
     server->page("/login", R"(<html><body><form action="/check" method="post"><input name="user">)" + box
                                + R"(<input type="submit" name="go" value="Sign in"></form></body></html>)");
     placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
@@ -763,7 +769,8 @@ void tst_Replay::dryRunMasksPasswords()
         arguments << QStringLiteral("--show-values");
     const Run dryRun = run(arguments);
     QCOMPARE(dryRun.exitCode, 0);
-    QCOMPARE(dryRun.out, QStringLiteral("POST %1\nuser=ann\n%2\ngo=Sign+in\n").arg(url("/check"), pass));
+    const QStringList printed{QStringLiteral("POST ") + url("/check"), QStringLiteral("user=ann")};
+    QCOMPARE(dryRun.out, (printed + lines + QStringList{QStringLiteral("go=Sign+in"), QString()}).join(u'\n'));
     QCOMPARE(submissionsReceived(), 0);
 }
 
