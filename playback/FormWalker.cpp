@@ -468,7 +468,8 @@ QStringList namesOf(const FieldList &fields, const QList<int> &indexes)
 
 // Of the fields that found no control, those the user gave. A hidden field or a button is the
 // page's own, and sites rotate their names: its loss is told in the log only. A field the record
-// describes not (made before descriptions were kept) counts when it holds a value.
+// says nothing of (a record made before it kept descriptions, a page script's addition) counts
+// when it holds a value.
 QStringList missingGivenFields(const WalkContext &context)
 {
     QList<int> given;
