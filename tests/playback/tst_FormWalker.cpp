@@ -434,6 +434,13 @@ void TestFormWalker::clickForScriptSentForms_data()
     QTest::newRow("no button, one field: Enter in it")
         << "http://127.0.0.1/one"
         << "code=x" << QString() << QStringList{"[] 5 value \"x\"", "[] 5 submit"} << QStringList{};
+    // A record that no longer fits is not sent, whatever would send it.
+    QTest::newRow("recorded click, a field lost: not clicked")
+        << kLogin << "User=ann&pass=pw&pin=1" << link << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\""}
+        << QStringList{};
+    QTest::newRow("no button, one field, a field lost: no Enter")
+        << "http://127.0.0.1/one"
+        << "code=x&lost=1" << QString() << QStringList{"[] 5 value \"x\""} << QStringList{};
     QTest::newRow("no button, two fields: the click is the user's")
         << "http://127.0.0.1/two"
         << "a=1&b=2" << QString() << QStringList{"[] 6 value \"1\"", "[] 7 value \"2\""}
