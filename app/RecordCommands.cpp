@@ -68,7 +68,7 @@ int listRecords(const QString &dataDir)
     return 0;
 }
 
-int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun, bool showValues)
+int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun, bool showValues, bool force)
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
@@ -100,6 +100,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
     Replay replay(dataDir, messages);
     if (dryRun)
         replay.setMode(Replay::Mode::DryRun, showValues);
+    replay.setSendAnyway(force);
     int exitCode = 0;
     QObject::connect(&replay, &Replay::finished, &replay, [&exitCode](Replay::Outcome outcome, const QString &line) {
         if (outcome == Replay::Sent)
@@ -179,5 +180,5 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
     });
     checkNext();
     QCoreApplication::exec();
-    return allFit ? 0 : kRecordDoesNotFit;
+    return allFit ? 0 : Replay::DoesNotFit;
 }

@@ -29,6 +29,7 @@ struct CommandLine {
     int timeoutSeconds = kDefaultReplayTimeoutSeconds;
     bool dryRun = false;      // the replay stops before the click
     bool showValues = false;  // a dry run shows the values of password boxes
+    bool force = false;       // the replay sends a record that no longer fits its page
     bool check = false;       // check the records named (or all) against their pages
     QStringList checkNames;
     bool json = false;
@@ -92,6 +93,10 @@ CommandLine readCommandLine(int argc, char *argv[])
     const QCommandLineOption showValues(
         QStringLiteral("show-values"),
         QCoreApplication::translate("CommandLine", "With --dry-run: print the values of password boxes too."));
+    const QCommandLineOption force(
+        QStringLiteral("force"),
+        QCoreApplication::translate("CommandLine", "With --replay: send the form even when a field the record holds "
+                                                   "is no longer on the page."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QCoreApplication::translate("CommandLine",
                                                                "Tell whether the kept forms named (all when none "
@@ -99,7 +104,7 @@ CommandLine readCommandLine(int argc, char *argv[])
                                                                "nothing, and end."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QCoreApplication::translate("CommandLine", "With --check: a JSON object a record."));
-    parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, check, json});
+    parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, force, check, json});
     parser.addPositionalArgument(QStringLiteral("address"),
                                  QCoreApplication::translate("CommandLine", "Open this address instead of the home page "
                                                                             "for this run; with --check, the names of the "
@@ -119,6 +124,7 @@ CommandLine readCommandLine(int argc, char *argv[])
     command.check = parser.isSet(check);
     command.dryRun = parser.isSet(dryRun);
     command.showValues = parser.isSet(showValues);
+    command.force = parser.isSet(force);
     command.json = parser.isSet(json);
     if (command.check && (parser.isSet(replay) || parser.isSet(list)))
         refuse(QStringLiteral("--check goes with neither --replay nor --list"));
@@ -126,6 +132,8 @@ CommandLine readCommandLine(int argc, char *argv[])
         refuse(QStringLiteral("--dry-run goes with --replay"));
     if (command.showValues && !command.dryRun)
         refuse(QStringLiteral("--show-values goes with --dry-run"));
+    if (command.force && !parser.isSet(replay))
+        refuse(QStringLiteral("--force goes with --replay"));
     if (command.json && !command.check)
         refuse(QStringLiteral("--json goes with --check"));
     if (command.check)
@@ -218,7 +226,7 @@ int main(int argc, char *argv[])
         QApplication app(argc, argv);
         nameProgram();
         return replayRecord(dataDirOf(command), command.replayName, command.timeoutSeconds, command.dryRun,
-                            command.showValues);
+                            command.showValues, command.force);
     }
     if (command.check) {
         drawOffscreenWithoutDisplay();

@@ -39,6 +39,7 @@ public:
         SendsElsewhere = 8,
         PageElsewhere = 9,
         FolderInUse = 10,
+        DoesNotFit = 11,  // a field the user gave found no control on the page: nothing was sent
         PageCrashed = 12,
     };
     Q_ENUM(Outcome)
@@ -48,6 +49,8 @@ public:
 
     // Before the first start. A dry run shows the values of password boxes only when asked.
     void setMode(Mode mode, bool showValues = false);
+    // Sends (or, in a dry run, tells) all the same when the record no longer fits its page.
+    void setSendAnyway(bool on);
     void start(const RecordSession &record, int timeoutSeconds);
 
 signals:
