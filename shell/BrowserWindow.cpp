@@ -252,7 +252,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_webView, &WebView::newWindowRequested, m_popupBlocker, &PopupBlocker::handleRequest);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
     connect(m_webView, &QWebEngineView::urlChanged, this, &BrowserWindow::showPageAddress);
-    // Enter starts nothing in the address box unless it follows the page, as other browsers' does.
+    // Enter in the address box starts nothing, unless the box follows the page: then it is Go.
     connect(m_addressBox, &QLineEdit::returnPressed, this, [this] {
         if (m_addressFollowsAction->isChecked())
             go();
