@@ -45,8 +45,10 @@ int defaultPort(const QString &scheme)
 
 bool isSameOrigin(const QString &first, const QString &second)
 {
-    const QUrl a(first, QUrl::StrictMode);
-    const QUrl b(second, QUrl::StrictMode);
+    // Parsed as the engine writes addresses: it leaves characters such as "|", "{" and "^" raw
+    // in a query, which a strict parse refuses.
+    const QUrl a(first, QUrl::TolerantMode);
+    const QUrl b(second, QUrl::TolerantMode);
     if (!a.isValid() || !b.isValid() || a.isRelative() || b.isRelative())
         return false;
     const QString scheme = a.scheme().toLower();

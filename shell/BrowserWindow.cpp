@@ -266,12 +266,11 @@ void BrowserWindow::buildBrowserServices()
     auto *crashPage = new CrashPage(*m_webView);
     m_zoom.emplace(*m_webView);
     m_downloadManager = new DownloadManager(*m_profile, *this, m_messages);
-    m_certificates = new CertificateGuard(page, *this);
+    new CertificateGuard(page, *this);
     m_fullScreen = new FullScreenMode(*this, *m_webView);
     new PermissionQuestion(page, m_messages);
     AuthenticationDialog::answerSignInsOf(page, *this);
 
-    m_player->setTrustCheck([this](const QString &url) { return m_certificates->isTrusted(QUrl(url)); });
     // A download or a crash ends the wait for a document that will not come.
     const auto stopWaitingAndShow = [this](const QString &text) {
         m_statusAnimation.stop();

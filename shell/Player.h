@@ -40,9 +40,6 @@ public:
     // Fills, and stops before the click: formReadyToSend tells what would be clicked.
     void setStopBeforeClick(bool on) { m_stopBeforeClick = on; }
 
-    // Tells whether a page may get recorded values at all; a page it refuses is never filled.
-    void setTrustCheck(std::function<bool(const QString &url)> isTrusted) { m_isTrusted = std::move(isTrusted); }
-
     // Go: playback is on from the first Go, and the next document may be filled whatever came before.
     void restart();
     bool isActive() const { return m_active; }
@@ -80,8 +77,17 @@ private:
     void read(const QList<int> &framePath, std::function<void(const dom::Window &)> done);
     // Reads the waited-on document again.
     void readAgain(const QList<int> &framePath, const RecordSession &record);
+    // False for a site whose certificate the user passed over: it never gets recorded values.
+    bool isTrusted(const QString &url) const;
     // Whether the trust check lets the page be filled; says so in the status bar when it does not.
     bool mayFill(const QString &url);
+    // Whether a form found for the record may be filled, as it would be sent to `destination`;
+    // says so in the status bar when it may not.
+    bool maySendTo(const QString &destination, const RecordSession &record);
+    // From here on the filled documents' forms are sent only where the record was sent.
+    void guardSending(const dom::EditList &edits, const RecordSession &record);
+    // A filled form was not sent: a page script had pointed it elsewhere.
+    void onSendRefused(const QString &url);
     // A read of the window for the record: filled, or waited on when `waitForForm`.
     void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
     // Fills the window's form from the record, in documents of the record page's origin only, and
@@ -106,7 +112,7 @@ private:
     bool m_reading = false;  // a read of the waited-on document is on its way
     bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
-    std::function<bool(const QString &url)> m_isTrusted;
+    QString m_guardedAction;  // the Action of the record filled last
 };
 
 // Shown through Player::tr().

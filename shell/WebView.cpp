@@ -87,6 +87,8 @@ WebView::EditResult editResultOf(const QString &text)
         return WebView::EditResult::Disabled;
     if (text == QLatin1String("missing"))
         return WebView::EditResult::Missing;
+    if (text == QLatin1String("refused"))
+        return WebView::EditResult::Refused;
     return WebView::EditResult::Gone;
 }
 
@@ -100,6 +102,8 @@ WebView::WebView(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(p
     connect(page, &WebPage::navigationRequested, this, &WebView::onNavigationRequested);
     connect(page, &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
     connect(page, &QWebEnginePage::newWindowRequested, this, &WebView::newWindowRequested);
+    connect(page, &WebPage::submissionRefused, this,
+            [this](const QUrl &url) { emit sendRefused(url.toString(QUrl::FullyEncoded)); });
     QAction *back = pageAction(QWebEnginePage::Back);
     connect(back, &QAction::changed, this, [this, back] { emit backAvailableChanged(back->isEnabled()); });
 }
@@ -317,6 +321,8 @@ void WebView::onAgentMessage(const QString &kind, const QString &json)
         emit documentChanged(pathOf(message.value(QLatin1String("framePath"))));
     } else if (kind == QLatin1String("editsApplied")) {
         onEditsApplied(message);
+    } else if (kind == QLatin1String("sendRefused")) {
+        emit sendRefused(message.value(QLatin1String("url")).toString());
     } else {
         qCWarning(lcAgent) << "the page agent sent a message of unknown kind" << kind;
     }
@@ -501,4 +507,13 @@ void WebView::applyEdits(const dom::EditList &edits, std::function<void(EditResu
                 done(EditResult::Gone);
         }
     });
+}
+
+void WebView::guardSending(const QList<QList<int>> &framePaths, const QString &recordAction)
+{
+    static_cast<WebPage *>(page())->guardSubmissions(recordAction);
+    // A JSON string is a script's string literal.
+    const QString action = jsonText(QJsonArray{recordAction}).mid(1).chopped(1);
+    for (const QList<int> &framePath : framePaths)
+        runInAgent(QStringLiteral("__quillsetAgent.guardSending(%1, %2)").arg(pathArgument(framePath), action));
 }

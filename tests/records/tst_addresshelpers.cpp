@@ -161,6 +161,17 @@ void tst_AddressHelpers::sameOrigin_data()
                                  << "file:///tmp/b.html" << true;
     QTest::newRow("file against http") << "file:///login"
                                        << "http://localhost/login" << false;
+    // The engine's own form.action and page addresses keep these raw in a query.
+    QTest::newRow("raw | in a query") << "http://127.0.0.1:8001/check?a=1|2"
+                                      << "http://127.0.0.1:8001/check" << true;
+    QTest::newRow("raw { and } in a query") << "http://127.0.0.1:8001/login?q={x}"
+                                            << "http://127.0.0.1:8001/check?q={y}" << true;
+    QTest::newRow("raw ^ in a query") << "http://a.example/x?v=^1"
+                                      << "http://a.example/y" << true;
+    QTest::newRow("raw | in a query, other port") << "http://127.0.0.1:8001/check?a=1|2"
+                                                  << "http://127.0.0.1:8002/check?a=1|2" << false;
+    QTest::newRow("a space in the host makes no host") << "http://a example/x"
+                                                       << "http://a example/x" << false;
 }
 
 void tst_AddressHelpers::sameOrigin()
