@@ -32,6 +32,12 @@ bool isSameTarget(const QString &address, const QString &target)
     return isSameAddress(page, target) || isSameAddress(page, target.section(QLatin1Char('?'), 0, 0));
 }
 
+QString engineAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    return url.isValid() && !url.isRelative() ? url.toString(QUrl::FullyEncoded) : address;
+}
+
 int defaultPort(const QString &scheme)
 {
     if (scheme == u"http" || scheme == u"ws")

@@ -16,6 +16,8 @@ private slots:
     void sameTarget();
     void sameOrigin_data();
     void sameOrigin();
+    void engineAddress_data();
+    void engineAddress();
 };
 
 void tst_AddressHelpers::lastPart_data()
@@ -181,6 +183,29 @@ void tst_AddressHelpers::sameOrigin()
     QFETCH(bool, same);
     QCOMPARE(isSameOrigin(first, second), same);
     QCOMPARE(isSameOrigin(second, first), same);
+}
+
+void tst_AddressHelpers::engineAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("raw in a query") << "http://127.0.0.1:8001/login?x=a|b{c}^d"
+                                    << "http://127.0.0.1:8001/login?x=a%7Cb%7Bc%7D%5Ed";
+    QTest::newRow("already encoded") << "http://127.0.0.1:8001/login?x=a%7Cb"
+                                     << "http://127.0.0.1:8001/login?x=a%7Cb";
+    QTest::newRow("fragment kept") << "http://a.example/x?q=1#top"
+                                   << "http://a.example/x?q=1#top";
+    QTest::newRow("about:blank") << "about:blank"
+                                 << "about:blank";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_AddressHelpers::engineAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, written);
+    QCOMPARE(::engineAddress(address), written);
 }
 
 QTEST_GUILESS_MAIN(tst_AddressHelpers)
