@@ -52,6 +52,8 @@ public:
     void onDocumentChanged(const QList<int> &framePath);
     // A navigation of the whole page ends a wait for a form.
     void onNavigation(const NavigationEvent &navigation);
+    // A filled form was not sent, or is not to be: it would have gone to `url`.
+    void onSendRefused(const QString &url);
     // Go to: asks, then asks the window to go to the page of the list's selected record.
     void goToSelectedRecord(const RecordList &list);
 
@@ -86,8 +88,7 @@ private:
     bool maySendTo(const QString &destination, const RecordSession &record);
     // From here on the filled documents' forms are sent only where the record was sent.
     void guardSending(const dom::EditList &edits, const RecordSession &record);
-    // A filled form was not sent: a page script had pointed it elsewhere.
-    void onSendRefused(const QString &url);
+
     // A read of the window for the record: filled, or waited on when `waitForForm`.
     void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
     // Fills the window's form from the record, in documents of the record page's origin only, and
