@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/WebView.h"
 
+#include "playback/HomeOrigin.h"
 #include "records/Logging.h"
 #include "shell/PageAgentHost.h"
 #include "shell/WebPage.h"
@@ -101,7 +102,7 @@ WebView::WebView(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(p
     installPageAgent();
     connect(page, &WebPage::navigationRequested, this, &WebView::onNavigationRequested);
     connect(page, &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
-    connect(page, &QWebEnginePage::newWindowRequested, this, &WebView::newWindowRequested);
+    connect(page, &QWebEnginePage::newWindowRequested, this, &WebView::onNewWindowRequested);
     connect(page, &WebPage::submissionRefused, this,
             [this](const QUrl &url) { emit sendRefused(url.toString(QUrl::FullyEncoded)); });
     QAction *back = pageAction(QWebEnginePage::Back);
@@ -295,6 +296,20 @@ void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationT
         m_submissions.clear();
     }
     emit navigationStarting(navigation);
+}
+
+// A filled form that a script sends to a new window elsewhere goes nowhere: the new window's page
+// knows nothing of the fill. What the user opens stays theirs to open.
+void WebView::onNewWindowRequested(QWebEngineNewWindowRequest &request)
+{
+    const QString guarded = static_cast<WebPage *>(page())->guardedAction();
+    const QString url = request.requestedUrl().toString(QUrl::FullyEncoded);
+    if (!guarded.isEmpty() && !request.isUserInitiated() && !sendsHome(url, guarded)) {
+        qCInfo(lcPlayer) << "refused a new window of a filled document at" << loggedAddress(url);
+        emit sendRefused(url);
+        return;
+    }
+    emit newWindowRequested(request);
 }
 
 void WebView::onAgentMessage(const QString &kind, const QString &json)

@@ -116,6 +116,7 @@ private:
     void runInAgent(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void runInAgentWorld(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
+    void onNewWindowRequested(QWebEngineNewWindowRequest &request);
     void onAgentMessage(const QString &kind, const QString &json);
     void onSubmission(const QJsonObject &message);
     void onSubmittedWindow(const QJsonObject &message);
