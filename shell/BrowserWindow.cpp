@@ -244,7 +244,9 @@ void BrowserWindow::connectCollaborators()
     connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
     connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
-    connect(m_webView, &WebView::newWindowRequested, m_popupBlocker, &PopupBlocker::handleRequest);
+    connect(m_webView, &WebView::newWindowRequested, m_popupBlocker,
+            [this](QWebEngineNewWindowRequest &request) { m_popupBlocker->handleRequest(request, *m_webView->page()); });
+    connect(m_popupBlocker, &PopupBlocker::sendRefused, m_player, &Player::onSendRefused);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
 
     connect(m_recorder, &Recorder::editRequested, this, &BrowserWindow::editRecord);

@@ -33,6 +33,7 @@ private slots:
     void cleanup();
     void repointedFormNotSent_data();
     void repointedFormNotSent();
+    void userClickToANewWindowElsewhere();
     void rawCharactersInTheQuery();
 
 private:
@@ -132,6 +133,35 @@ void tst_SendGate::repointedFormNotSent()
     QTRY_COMPARE_WITH_TIMEOUT(a->requestsTo("/check").size(), 1, 20000);
     QCOMPARE(a->requestsTo("/check").first().body, kPostData.toUtf8());
     QCOMPARE(leaks(*b), QStringList());
+}
+
+// Filled in manual-click mode, sent by the user's own click, to a new window the user lets open.
+void tst_SendGate::userClickToANewWindowElsewhere()
+{
+    const QUrl login = a->url(QStringLiteral("/login"));
+    a->page("/login", repointing("const form = document.forms[0]; form.addEventListener('submit', () => {"
+                                 " form.target = '_blank'; form.action = '"
+                                 + b->url(QStringLiteral("/check")).toString().toUtf8() + "'; });"));
+    placeRecord(
+        *harness, QStringLiteral("login.xml"),
+        formRecord(QStringLiteral("Login"), login.toString(), a->url(QStringLiteral("/check")).toString(), kPostData));
+    harness->start(QStringLiteral("about:blank"));
+    QVERIFY(harness->waitForDocument(QStringLiteral("about:blank")));
+    harness->menuItem(QStringLiteral("promptAction"))->trigger();
+    harness->menuItem(QStringLiteral("manualClickAction"))->trigger();
+    harness->messages.script({MessageSeam::Answer::No});  // the pop-up is not blocked
+    harness->go(login.toString());
+    QVERIFY(harness->waitForDocument(login));
+    QTRY_COMPARE_WITH_TIMEOUT(runInPage(harness->browser(), QStringLiteral("document.forms[0].pass.value")).toString(),
+                              QString::fromLatin1(kPassword), 20000);
+
+    QVERIFY(harness->clickElement(QStringLiteral("[name=go]")));
+    const QString says = QStringLiteral("Not sent: this form now sends to %1").arg(b->url(QString()).toString());
+    QTRY_VERIFY2_WITH_TIMEOUT(harness->browser().statusText().startsWith(says), qPrintable(harness->browser().statusText()),
+                              20000);
+    BrowserHarness::runEventsFor(300);
+    QCOMPARE(leaks(*b), QStringList());
+    QCOMPARE(b->requestsTo("/check").size(), 0);
 }
 
 void tst_SendGate::rawCharactersInTheQuery()
