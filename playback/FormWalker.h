@@ -2,6 +2,7 @@
 #pragma once
 
 #include "playback/DomModel.h"
+#include "playback/RenamedFields.h"
 #include "records/FieldDescription.h"
 #include "records/FieldList.h"
 
@@ -17,12 +18,16 @@ inline const QString kReadMode = QStringLiteral("READ");
 
 // How a matched form fits its record, as a checking walk finds it.
 struct FormFit {
-    QList<int> framePath;       // of the document that holds the form
-    int form = -1;              // the form's index among the document's forms
-    bool clicks = false;        // auto-click has something to click (or Enter to press)
-    int clickTarget = -1;       // the element it clicks; -1 for a recorded click found by its description
-    QStringList missingFields;  // recorded fields that no control of the form carries
-    QStringList newFields;      // controls the walk would empty because the record does not know them
+    QList<int> framePath;         // of the document that holds the form
+    int form = -1;                // the form's index among the document's forms
+    bool clicks = false;          // auto-click has something to click (or Enter to press)
+    int clickTarget = -1;         // the element it clicks; -1 for a recorded click found by its description
+    QStringList missingFields;    // recorded fields that no control of the form carries
+    QStringList newFields;        // controls the walk would empty because the record does not know them
+    QList<RenamedField> renamed;  // recorded fields found again under the page's new names
+    // What each recorded field is on the page, where some were renamed or the record keeps no
+    // descriptions (else empty): the descriptions an update of the record takes.
+    QList<FieldDescription> found;
 };
 
 // What one walk works with and produces. The walk itself changes no document: its writes and
@@ -40,7 +45,14 @@ struct WalkContext {
     bool checkOnly = false;  // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
     FormFit fit{};
     QString recordedClick{};  // "WRITE": the element whose click made the page send the form
-    // "READ": what each field of the post data read back came from, one a field, in its order.
+    // "WRITE": what the record says each of its fields came from, to find again a field that the
+    // page renamed; consulted only for a recorded name that no control of the form carries.
+    QList<FieldDescription> recordedDescriptions{};
+    // "WRITE": the recorded fields found again under new names.
+    QList<RenamedField> renamed{};
+    // What each field of the post data came from, one a field, in its order: "READ", the controls
+    // read back; "WRITE", the controls filled, when some field was renamed or the record keeps no
+    // descriptions (else empty).
     QList<FieldDescription> descriptions{};
 };
 

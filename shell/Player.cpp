@@ -30,6 +30,14 @@ QString originOf(const QString &address)
     return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
 
+// Whether the walk found every recorded field on the page and said what each is there.
+bool describedEveryField(const QList<FieldDescription> &found)
+{
+    return !found.isEmpty() && std::none_of(found.cbegin(), found.cend(), [](const FieldDescription &description) {
+        return description.kind == FieldDescription::Kind::Unknown;
+    });
+}
+
 }  // namespace
 
 Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent)
@@ -167,6 +175,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     WalkContext context{
         m_fields, armed, m_fillMode == FillMode::AutoClick, {}, [this](const QString &text) { emit statusMessage(text); }};
     context.recordedClick = record.click;
+    context.recordedDescriptions = decodeFieldDescriptions(record.fields);
     const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
     if (found && !sendsHome(context.destination, record.action)) {
         // The recorded form would now send its values to another site: nothing is written.
@@ -183,6 +192,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
     }
+    tellFieldsFound(record, context);
     // In auto-click mode a fill without a click is one where nothing could be clicked.
     const bool clickFailed =
         m_fillMode == FillMode::AutoClick
@@ -235,10 +245,23 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
     WalkContext context{m_fields, armed};
     context.checkOnly = true;
     context.recordedClick = record.click;
+    context.recordedDescriptions = decodeFieldDescriptions(record.fields);
     if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
         return false;
     emit formChecked(context.fit, context.destination);
     return true;
+}
+
+void Player::tellFieldsFound(const RecordSession &record, const WalkContext &context)
+{
+    if (!context.renamed.isEmpty()) {
+        const QString pairs = renamedFieldsText(context.renamed);
+        qCInfo(lcPlayer) << "found again under new names:" << pairs;
+        emit statusMessage(tr("Found again under new names: %1.").arg(pairs));
+    } else if (!record.fields.isEmpty() || !describedEveryField(context.descriptions)) {
+        return;
+    }
+    emit fieldsFound(record, context.renamed, encodeFieldDescriptions(context.descriptions));
 }
 
 void Player::stopWaiting()
