@@ -145,11 +145,13 @@
 
     // A text as a person reads it: spaces folded, trimmed, and not past a bound.
     function folded(value) {
-        return text(value).replace(/\s+/g, ' ').trim().slice(0, 200);
+        return value ? text(value).replace(/\s+/g, ' ').trim().slice(0, 200) : '';
     }
     // The text of a label or of an element that labels a control, without the text of the
     // controls inside it (a wrapping label holds its list's options).
     function ownText(node) {
+        if (!node.firstElementChild)
+            return node.textContent;
         let out = '';
         for (const child of node.childNodes) {
             if (child.nodeType === Node.TEXT_NODE)
@@ -160,29 +162,40 @@
         }
         return out;
     }
-    // The label texts of a document's controls, from one pass over its labels (for= or wrapping).
+    // The label texts of a document's controls, from one pass over its labels: by the id a label
+    // names in its for attribute (the control's own id finds it, no look-up a label), or by the
+    // control a label without one wraps.
     function labelTexts(doc) {
-        const texts = new Map();
+        const byId = new Map();
+        const byControl = new Map();
+        const add = (texts, key, label) => texts.set(key, (texts.has(key) ? texts.get(key) + ' ' : '') + ownText(label));
         for (const label of doc.getElementsByTagName('label')) {
-            const control = label.control;
-            if (control)
-                texts.set(control, (texts.has(control) ? texts.get(control) + ' ' : '') + ownText(label));
+            const target = getAttribute.call(label, 'for');
+            if (target)
+                add(byId, target, label);
+            else if (label.control)
+                add(byControl, label.control, label);
         }
-        return texts;
+        return (element, id) => (id && byId.get(id)) || byControl.get(element) || '';
     }
-    // What tells a control apart when the site renames it.
+    // What tells a control apart when the site renames it; a key without a value is left out.
     function describedJson(element, out, labels) {
-        out.id = text(getAttribute.call(element, 'id'));
-        let label = labels.get(element) || '';
-        const labelledBy = text(getAttribute.call(element, 'aria-labelledby'));
-        if (!label && labelledBy) {
+        const put = (key, value) => {
+            if (value)
+                out[key] = value;
+        };
+        const id = text(getAttribute.call(element, 'id'));
+        put('id', id);
+        let label = labels(element, id);
+        const labelledBy = label ? '' : getAttribute.call(element, 'aria-labelledby');
+        if (labelledBy) {
             const doc = element.ownerDocument;
             label = labelledBy.split(/\s+/).map((id) => doc.getElementById(id)).filter(Boolean).map(ownText).join(' ');
         }
-        out.label = folded(label);
-        out.ariaLabel = folded(getAttribute.call(element, 'aria-label'));
-        out.placeholder = folded(getAttribute.call(element, 'placeholder'));
-        out.autocomplete = folded(getAttribute.call(element, 'autocomplete')).toLowerCase();
+        put('label', folded(label));
+        put('ariaLabel', folded(getAttribute.call(element, 'aria-label')));
+        put('placeholder', folded(getAttribute.call(element, 'placeholder')));
+        put('autocomplete', folded(getAttribute.call(element, 'autocomplete')).toLowerCase());
         return out;
     }
 
