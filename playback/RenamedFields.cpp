@@ -46,20 +46,17 @@ RenamedFields findRenamedFields(const dom::Document &document, const dom::Form &
     QSet<QString> controlNames;
     for (int index : form.elements)
         controlNames.insert(document.elements.at(index).name.toLower());
-    QList<QString> recordedNames;
-    recordedNames.reserve(fields.count());
-    for (const QString &encoded : fields.names())
+    QStringList recordedNames;
+    QSet<QString> recordedSet;
+    for (const QString &encoded : fields.names()) {
         recordedNames.append(decodeUrlText(encoded));
-    const QSet<QString> recordedSet = [&recordedNames] {
-        QSet<QString> names;
-        for (const QString &name : recordedNames)
-            names.insert(name.toLower());
-        return names;
-    }();
+        recordedSet.insert(recordedNames.constLast().toLower());
+    }
     const qsizetype described = std::min(descriptions.size(), recordedNames.size());
+    // A field's description is looked at only once no control carries its name.
     const auto isMissing = [&](qsizetype i) {
-        return isFindable(descriptions.at(i)) && !recordedNames.at(i).isEmpty()
-               && !controlNames.contains(recordedNames.at(i).toLower());
+        return !recordedNames.at(i).isEmpty() && !controlNames.contains(recordedNames.at(i).toLower())
+               && isFindable(descriptions.at(i));
     };
     bool anyMissing = false;
     for (qsizetype i = 0; i < described && !anyMissing; ++i)

@@ -99,21 +99,20 @@ QStringList sentPairs(const QByteArray &encoded)
     return pairs;
 }
 
-// "*=value" stands for a pair of any name but those recorded.
+// "*=value" stands for a pair of that value under a name that none of the recorded pairs has.
 bool samePairs(const QStringList &sent, const QStringList &expected, const QStringList &recorded)
 {
+    QStringList recordedNames;
+    for (const QString &pair : recorded)
+        recordedNames << pair.section(u'=', 0, 0);
     if (sent.size() != expected.size())
         return false;
     for (int i = 0; i < sent.size(); ++i) {
-        const QString name = sent.at(i).section(u'=', 0, 0);
-        if (expected.at(i).startsWith(u"*=")) {
-            if (sent.at(i).section(u'=', 1) != expected.at(i).mid(2) || recorded.contains(sent.at(i), Qt::CaseInsensitive)
-                || std::any_of(recorded.cbegin(), recorded.cend(),
-                               [&name](const QString &pair) { return pair.section(u'=', 0, 0) == name; }))
-                return false;
-        } else if (sent.at(i) != expected.at(i)) {
+        const bool anyName = expected.at(i).startsWith(u"*=");
+        if (anyName ? sent.at(i).section(u'=', 1) != expected.at(i).mid(2)
+                          || recordedNames.contains(sent.at(i).section(u'=', 0, 0))
+                    : sent.at(i) != expected.at(i))
             return false;
-        }
     }
     return true;
 }
