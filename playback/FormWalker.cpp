@@ -382,7 +382,7 @@ void describeFit(const dom::Document &document, const dom::Form &form, const Ren
     }
     context.edits.clear();
     fit.renamed = context.renamed;
-    fit.found = context.descriptions;
+    fit.found = context.pageDescriptions;
     QSet<QString> controls;
     for (int index : form.elements) {
         const dom::Element &element = document.elements.at(index);
@@ -510,7 +510,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
             if (!byAction && target < 0)
                 continue;
             RenamedFields found =
-                write ? findRenamedFields(document, form, context.fields, context.recordedDescriptions) : RenamedFields();
+                write ? findRenamedFields(document, form, context.fields, context.descriptions) : RenamedFields();
             const std::optional<FormScore> score = scoreForm(document, form, recorded, found);
             if (!score)
                 continue;
@@ -531,8 +531,8 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
 
     if (write) {
         context.renamed = renamed.renamed;
-        if (!renamed.isEmpty() || context.recordedDescriptions.isEmpty())
-            context.descriptions = describeFields(document, *match, context.fields, renamed, true);
+        if (!renamed.isEmpty() || context.descriptions.isEmpty())
+            context.pageDescriptions = describeFields(document, *match, context.fields, renamed, true);
         // Before any click, so that the submission it starts is not recorded.
         context.recordingArmed = false;
         context.destination = anyDestination(*match, submitter, address);

@@ -45,15 +45,15 @@ struct WalkContext {
     bool checkOnly = false;  // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
     FormFit fit{};
     QString recordedClick{};  // "WRITE": the element whose click made the page send the form
-    // "WRITE": what the record says each of its fields came from, to find again a field that the
-    // page renamed; consulted only for a recorded name that no control of the form carries.
-    QList<FieldDescription> recordedDescriptions{};
+    // What each field of the post data came from, one a field, in its order: "WRITE" is given the
+    // record's (none for a record made before they were kept), "READ" tells those read back. A
+    // fill looks at one only for a recorded name that no control of the form carries.
+    QList<FieldDescription> descriptions{};
     // "WRITE": the recorded fields found again under new names.
     QList<RenamedField> renamed{};
-    // What each field of the post data came from, one a field, in its order: "READ", the controls
-    // read back; "WRITE", the controls filled, when some field was renamed or the record keeps no
-    // descriptions (else empty).
-    QList<FieldDescription> descriptions{};
+    // "WRITE": what each field of the post data is on the page now, one a field, when some field
+    // was renamed or the record keeps no descriptions (else empty).
+    QList<FieldDescription> pageDescriptions{};
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames

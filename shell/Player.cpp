@@ -175,7 +175,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     WalkContext context{
         m_fields, armed, m_fillMode == FillMode::AutoClick, {}, [this](const QString &text) { emit statusMessage(text); }};
     context.recordedClick = record.click;
-    context.recordedDescriptions = decodeFieldDescriptions(record.fields);
+    context.descriptions = decodeFieldDescriptions(record.fields);
     const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
     if (found && !sendsHome(context.destination, record.action)) {
         // The recorded form would now send its values to another site: nothing is written.
@@ -245,7 +245,7 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
     WalkContext context{m_fields, armed};
     context.checkOnly = true;
     context.recordedClick = record.click;
-    context.recordedDescriptions = decodeFieldDescriptions(record.fields);
+    context.descriptions = decodeFieldDescriptions(record.fields);
     if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
         return false;
     emit formChecked(context.fit, context.destination);
@@ -258,10 +258,10 @@ void Player::tellFieldsFound(const RecordSession &record, const WalkContext &con
         const QString pairs = renamedFieldsText(context.renamed);
         qCInfo(lcPlayer) << "found again under new names:" << pairs;
         emit statusMessage(tr("Found again under new names: %1.").arg(pairs));
-    } else if (!record.fields.isEmpty() || !describedEveryField(context.descriptions)) {
+    } else if (!record.fields.isEmpty() || !describedEveryField(context.pageDescriptions)) {
         return;
     }
-    emit fieldsFound(record, context.renamed, encodeFieldDescriptions(context.descriptions));
+    emit fieldsFound(record, context.renamed, encodeFieldDescriptions(context.pageDescriptions));
 }
 
 void Player::stopWaiting()

@@ -207,7 +207,7 @@ void TestRenamedFields::radioGroupRenamedWhole()
     FieldList fields;
     bool armed = true;
     WalkContext context{fields, armed};
-    context.recordedDescriptions = {FieldDescription{Kind::Text}, labelledField(Kind::Radio, QStringLiteral("card"))};
+    context.descriptions = {FieldDescription{Kind::Text}, labelledField(Kind::Radio, QStringLiteral("card"))};
     QString address = kLogin;
     QString postData = QStringLiteral("user=ann&pay=card");
     QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
@@ -227,17 +227,17 @@ void TestRenamedFields::walkFillsTheNewNames()
     FieldList fields;
     bool armed = true;
     WalkContext context{fields, armed, true};
-    context.recordedDescriptions = kSignInFields;
+    context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
     QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
     QCOMPARE(describe(context.edits), (QStringList{QStringLiteral("[] 0 value \"ann\""),
                                                    QStringLiteral("[] 1 value \"s3cret\""), QStringLiteral("[] 2 click")}));
     QCOMPARE(pairsOf(context.renamed), (QStringList{QStringLiteral("user>login"), QStringLiteral("pw>passwd")}));
-    QCOMPARE(context.descriptions.size(), 3);
-    QCOMPARE(context.descriptions.at(1).kind, Kind::Password);
-    QCOMPARE(context.descriptions.at(1).label, QStringLiteral("Password"));
-    QCOMPARE(context.descriptions.at(2).kind, Kind::Button);
+    QCOMPARE(context.pageDescriptions.size(), 3);
+    QCOMPARE(context.pageDescriptions.at(1).kind, Kind::Password);
+    QCOMPARE(context.pageDescriptions.at(1).label, QStringLiteral("Password"));
+    QCOMPARE(context.pageDescriptions.at(2).kind, Kind::Button);
 }
 
 void TestRenamedFields::checkTellsRenamedFields()
@@ -250,7 +250,7 @@ void TestRenamedFields::checkTellsRenamedFields()
     bool armed = true;
     WalkContext context{fields, armed};
     context.checkOnly = true;
-    context.recordedDescriptions = kSignInFields;
+    context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
     QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
@@ -259,7 +259,7 @@ void TestRenamedFields::checkTellsRenamedFields()
     QCOMPARE(pairsOf(context.fit.renamed), QStringList{QStringLiteral("pw>passwd")});
     QCOMPARE(context.fit.found.size(), 3);
     // Without descriptions the field is missing, and the box it would have gone to is new.
-    context.recordedDescriptions.clear();
+    context.descriptions.clear();
     QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
     QCOMPARE(context.fit.missingFields, QStringList{QStringLiteral("pw")});
     QCOMPARE(context.fit.newFields, QStringList{QStringLiteral("passwd")});
@@ -276,14 +276,14 @@ void TestRenamedFields::namesKeptNeedNoDescription()
     FieldList fields;
     bool armed = true;
     WalkContext context{fields, armed};
-    context.recordedDescriptions = kSignInFields;
+    context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
     QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
     QCOMPARE(describe(context.edits),
              (QStringList{QStringLiteral("[] 0 value \"ann\""), QStringLiteral("[] 1 value \"s3cret\"")}));
     QVERIFY(context.renamed.isEmpty());
-    QVERIFY(context.descriptions.isEmpty());
+    QVERIFY(context.pageDescriptions.isEmpty());
 }
 
 void TestRenamedFields::postDataTakesTheNewNames()
