@@ -73,7 +73,9 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
     // split anew while the dialog is open.
     const int n = dialog.showFields(m_fields.names(), m_fields.values());
     const QString key = selectedKey(list);
-    const FoundFields found = permanent ? m_foundFields.value(key) : FoundFields();
+    FoundFields found = permanent ? m_foundFields.value(key) : FoundFields();
+    if (found.postData != record.postData)
+        found = FoundFields();
     dialog.offerNewNames(renamedFieldsText(found.renamed));
     const bool saved = dialog.exec() == QDialog::Accepted;
 
@@ -106,7 +108,7 @@ void RecordEditor::onFieldsFound(const RecordSession &record, const QList<Rename
             continue;
         const QString key = permanent.keyOfRow(row);
         if (!renamed.isEmpty()) {
-            m_foundFields.insert(key, {renamed, fields});
+            m_foundFields.insert(key, {record.postData, renamed, fields});
             return;
         }
         RecordSession described = record;

@@ -48,8 +48,10 @@ private:
     RecordEditDialog *m_editDialog = nullptr;
     BookmarkDialog *m_bookmarkDialog = nullptr;
     FieldList m_fields;
-    // What the last fill found of a permanent record's fields under new names, by its row's key.
+    // What the last fill found of a permanent record's fields under new names, by its row's key;
+    // offered while the row holds the fields that were played.
     struct FoundFields {
+        QString postData;  // as played
         QList<RenamedField> renamed;
         QString fields;
     };
