@@ -3,6 +3,7 @@
 
 #include "dialogs/UnattendedMessages.h"
 #include "playback/RenamedFields.h"
+#include "records/TerminalText.h"
 #include "shell/DataFolderLock.h"
 #include "shell/Replay.h"
 #include "storage/RecordCatalog.h"
@@ -24,19 +25,9 @@ QString sessionPathOf(const QString &dataDir)
     return QDir(dataDir).filePath(QStringLiteral("session"));
 }
 
-// A field on one line of a tab-separated listing.
-QString oneLine(QString text)
-{
-    for (QChar &c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return text;
-}
-
 int fail(int code, const QString &line)
 {
-    QTextStream(stderr) << "quillset: " << line << Qt::endl;
+    QTextStream(stderr) << "quillset: " << escapeControls(line) << Qt::endl;
     return code;
 }
 
@@ -44,7 +35,8 @@ int fail(int code, const QString &line)
 // its own time. 0 when the lock is taken, else the exit code, once the reason is told.
 int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeconds)
 {
-    switch (lock.lockForRun(timeoutSeconds * 1000)) {
+    const DataFolderLock::Result result = lock.lockForRun(timeoutSeconds * 1000);
+    switch (result) {
     case DataFolderLock::Result::HeldByWindow:
         return fail(Replay::FolderInUse,
                     QCoreApplication::translate("RecordCommands",
@@ -55,6 +47,8 @@ int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeco
                     QCoreApplication::translate(
                         "RecordCommands", "another run without a window used the data folder %1 for the whole time given")
                         .arg(QDir::toNativeSeparators(dataDir)));
+    case DataFolderLock::Result::NotALock:
+    case DataFolderLock::Result::OtherComputer: return fail(Replay::FolderInUse, lock.problemText(result));
     case DataFolderLock::Result::Failed:
     case DataFolderLock::Result::Taken: break;
     }
@@ -71,11 +65,12 @@ int listRecords(const QString &dataDir)
                            .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
     QTextStream out(stdout);
     for (const RecordSession &record : catalog.records())
-        out << oneLine(record.name) << '\t' << oneLine(record.type) << '\t' << oneLine(record.url) << '\n';
+        out << escapeControls(record.name) << '\t' << escapeControls(record.type) << '\t' << escapeControls(record.url)
+            << '\n';
     return 0;
 }
 
-int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun, bool showValues)
+int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun, bool showValues, bool force)
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
@@ -107,6 +102,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
     Replay replay(dataDir, messages);
     if (dryRun)
         replay.setMode(Replay::Mode::DryRun, showValues);
+    replay.setSendAnyway(force);
     int exitCode = 0;
     QObject::connect(&replay, &Replay::finished, &replay, [&exitCode](Replay::Outcome outcome, const QString &line) {
         if (outcome == Replay::Sent)
@@ -206,10 +202,12 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
                 line.insert(fact.key(), fact.value());
             if (update)
                 line.insert(QStringLiteral("updated"), updated);
-            out << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
+            // JSON escapes C0 controls itself, but neither DEL nor C1.
+            out << escapeControls(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))) << Qt::endl;
         } else {
             const QString summary = check.summary(record.action) + (updated ? QStringLiteral("; updated") : QString());
-            out << oneLine(record.name) << '\t' << oneLine(summary) << '\t' << check.elapsedMs << " ms" << Qt::endl;
+            out << escapeControls(record.name) << '\t' << escapeControls(summary) << '\t' << check.elapsedMs << " ms"
+                << Qt::endl;
         }
         // The next check starts once this one's handling has returned.
         if (++next < chosen.size())
@@ -221,5 +219,5 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
     QCoreApplication::exec();
     if (!allWritten)
         return 1;
-    return allFit ? 0 : kRecordDoesNotFit;
+    return allFit ? 0 : Replay::DoesNotFit;
 }

@@ -49,6 +49,15 @@ struct WalkContext {
     // record's (none for a record made before they were kept), "READ" tells those read back. A
     // fill looks at one only for a recorded name that no control of the form carries.
     QList<FieldDescription> descriptions{};
+    // "WRITE": the recorded fields, as indexes into `fields`, that no control of the found form
+    // takes, as the fill pairs them: the n-th field of a name with the n-th control of that name
+    // (an image button's click sends "name.x" and "name.y").
+    QList<int> unpairedFields{};
+    // "WRITE": the names of those the user gave (the record says the field is no hidden field nor
+    // button; for a field it says nothing of, one with a value), once each. While one is left the
+    // form is filled but not clicked: a record that no longer fits is not sent as if it did.
+    QStringList missingGiven{};
+    bool sendAnyway = false;  // "WRITE": clicks all the same, for a user who knows
     // "WRITE": the recorded fields found again under new names.
     QList<RenamedField> renamed{};
     // "WRITE": what each field of the post data is on the page now, one a field, when some field

@@ -299,10 +299,7 @@ void tst_Renamed::foundAgain_data()
         << Typings{{QStringLiteral("[type=text]"), kEmail},
                    {QStringLiteral("[name=np]"), kPassword},
                    {QStringLiteral("[name=np2]"), kPassword}}
-        << button
-        << QStringList{QStringLiteral("user=") + kEmail, QStringLiteral("pass1="), QStringLiteral("pass2="),
-                       QStringLiteral("go=in")}
-        << QString();
+        << button << QStringList() << QStringLiteral("Not sent: this page no longer has the recorded fields np, np2.");
     const auto names =
         [](const QString &first, const QString &firstLabel, const QString &second, const QString &secondLabel) {
         return QStringLiteral(R"(<html><body><form action="/done" method="post">
@@ -352,7 +349,8 @@ void tst_Renamed::foundAgain()
     connect(&browser.player(), &Player::statusMessage, this, [&status](const QString &text) { status << text; });
     harness->go(url("/page"));
     if (sentAgain.isEmpty()) {
-        QVERIFY(BrowserHarness::waitUntil([&] { return !status.isEmpty(); }));
+        QVERIFY2(BrowserHarness::waitUntil([&] { return status.contains(told); }),
+                 qPrintable(status.join(QStringLiteral(" | "))));
         QCOMPARE(sentToDone().size(), 1);
         return;
     }
