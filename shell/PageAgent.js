@@ -190,7 +190,7 @@
         const labelledBy = label ? '' : getAttribute.call(element, 'aria-labelledby');
         if (labelledBy) {
             const doc = element.ownerDocument;
-            label = labelledBy.split(/\s+/).map((id) => doc.getElementById(id)).filter(Boolean).map(ownText).join(' ');
+            label = labelledBy.split(/\s+/).map((ref) => doc.getElementById(ref)).filter(Boolean).map(ownText).join(' ');
         }
         put('label', folded(label));
         put('ariaLabel', folded(getAttribute.call(element, 'aria-label')));
