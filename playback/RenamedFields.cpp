@@ -2,7 +2,6 @@
 #include "playback/RenamedFields.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 namespace {
 
@@ -43,20 +42,24 @@ RenamedFields findRenamedFields(const dom::Document &document, const dom::Form &
     RenamedFields found;
     if (descriptions.isEmpty())
         return found;
-    QSet<QString> controlNames;
-    for (int index : form.elements)
-        controlNames.insert(document.elements.at(index).name.toLower());
-    QStringList recordedNames;
-    QSet<QString> recordedSet;
-    for (const QString &encoded : fields.names()) {
-        recordedNames.append(decodeUrlText(encoded));
-        recordedSet.insert(recordedNames.constLast().toLower());
+    // The fields whose names a control carries, and the controls that may take a renamed field:
+    // named, sending, and of no recorded name. No recorded name is decoded for this.
+    QList<bool> carried(fields.count(), false);
+    QList<int> free;
+    for (int index : form.elements) {
+        const dom::Element &element = document.elements.at(index);
+        if (element.name.isEmpty())
+            continue;
+        const QList<int> named = fields.fieldsOf(element.name.toLower());
+        for (int field : named)
+            carried[field] = true;
+        if (named.isEmpty() && !element.disabled)
+            free.append(index);
     }
-    const qsizetype described = std::min(descriptions.size(), recordedNames.size());
+    const qsizetype described = std::min(descriptions.size(), carried.size());
     // A field's description is looked at only once no control carries its name.
     const auto isMissing = [&](qsizetype i) {
-        return !recordedNames.at(i).isEmpty() && !controlNames.contains(recordedNames.at(i).toLower())
-               && isFindable(descriptions.at(i));
+        return !carried.at(i) && !fields.names().at(i).isEmpty() && isFindable(descriptions.at(i));
     };
     bool anyMissing = false;
     for (qsizetype i = 0; i < described && !anyMissing; ++i)
@@ -64,13 +67,6 @@ RenamedFields findRenamedFields(const dom::Document &document, const dom::Form &
     if (!anyMissing)
         return found;
 
-    // The controls that may take a renamed field: named, sending, and of no recorded name.
-    QList<int> free;
-    for (int index : form.elements) {
-        const dom::Element &element = document.elements.at(index);
-        if (!element.name.isEmpty() && !element.disabled && !recordedSet.contains(element.name.toLower()))
-            free.append(index);
-    }
     const auto kindOf = [&document](int index) { return fieldKindOf(document.elements.at(index).type.toLower()); };
     // How many recorded fields agree with each free control.
     QHash<int, int> agreeing;
@@ -95,7 +91,8 @@ RenamedFields findRenamedFields(const dom::Document &document, const dom::Form &
         }
         if (matches != 1 || agreeing.value(match) != 1 || found.recordedNameOf.contains(match))
             continue;
-        const QString recorded = recordedNames.at(i).toLower();
+        const QString recordedName = decodeUrlText(fields.names().at(i));
+        const QString recorded = recordedName.toLower();
         const dom::Element &control = document.elements.at(match);
         // A radio group is renamed whole: its other buttons stand for the same field.
         if (descriptions.at(i).kind == FieldDescription::Kind::Radio) {
@@ -107,7 +104,7 @@ RenamedFields findRenamedFields(const dom::Document &document, const dom::Form &
         } else {
             found.recordedNameOf.insert(match, recorded);
         }
-        const RenamedField pair{recordedNames.at(i), control.name};
+        const RenamedField pair{recordedName, control.name};
         if (!found.renamed.contains(pair))
             found.renamed.append(pair);
     }
