@@ -266,6 +266,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
     connect(m_recorder, &Recorder::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::statusMessage, this, &BrowserWindow::setStatusText);
+    connect(m_player, &Player::fieldsFound, m_recordEditor, &RecordEditor::onFieldsFound);
     connect(m_recordManager, &RecordManager::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_recordEditor, &RecordEditor::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_popupBlocker, &PopupBlocker::statusMessage, this, &BrowserWindow::setPopupStatusText);
