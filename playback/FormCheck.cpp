@@ -39,6 +39,7 @@ QString FormCheck::summary(const QString &action) const
     case Result::HttpError: return QStringLiteral("HTTP %1").arg(httpStatus);
     case Result::NoForm:
         return reached.isEmpty() ? QStringLiteral("no form") : QStringLiteral("no form (went to %1)").arg(reached);
+    case Result::NoSecrets: return QStringLiteral("keyring: no password");
     case Result::Checked: break;
     }
     QStringList misfits;
@@ -60,7 +61,8 @@ QJsonObject FormCheck::toJson(const QString &action) const
                      {QStringLiteral("ms"), elapsedMs},
                      {QStringLiteral("form"), result == Result::Checked}};
     switch (result) {
-    case Result::NoAnswer: json.insert(QStringLiteral("error"), error); break;
+    case Result::NoAnswer:
+    case Result::NoSecrets: json.insert(QStringLiteral("error"), error); break;
     case Result::HttpError: json.insert(QStringLiteral("http"), httpStatus); break;
     case Result::NoForm:
         if (!reached.isEmpty())

@@ -5,6 +5,7 @@
 #include "playback/FormWait.h"
 #include "playback/FormWalker.h"
 #include "records/FieldList.h"
+#include "storage/RecordSecrets.h"
 
 #include <QObject>
 #include <QString>
@@ -40,6 +41,11 @@ public:
     // Fills, and stops before the click: formReadyToSend tells what would be clicked.
     void setStopBeforeClick(bool on) { m_stopBeforeClick = on; }
 
+    // Reads the passwords that the desktop keyring keeps for a record; a record that has some is
+    // filled only once they are back.
+    using SecretFetch = std::function<void(const RecordSession &record, QObject *context, RecordSecrets::Done done)>;
+    void setSecretFetch(SecretFetch fetch) { m_fetchSecrets = std::move(fetch); }
+
     // Tells whether a page may get recorded values at all; a page it refuses is never filled.
     void setTrustCheck(std::function<bool(const QString &url)> isTrusted) { m_isTrusted = std::move(isTrusted); }
 
@@ -71,6 +77,8 @@ signals:
     void sendsElsewhere(const QString &origin);
     void formChecked(const FormFit &fit, const QString &destination);
     void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
+    // The keyring did not give the record's passwords (absent, refused, or no entry): nothing filled.
+    void secretsUnavailable(const QString &text);
 
 private:
     // Whether a document completing at this address is filled.
@@ -82,6 +90,8 @@ private:
     void readAgain(const QList<int> &framePath, const RecordSession &record);
     // Whether the trust check lets the page be filled; says so in the status bar when it does not.
     bool mayFill(const QString &url);
+    // Plays the record on the window once its passwords are back from the keyring.
+    void playWithSecrets(const dom::Window &window, const RecordSession &record);
     // A read of the window for the record: filled, or waited on when `waitForForm`.
     void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
     // Fills the window's form from the record, in documents of the record page's origin only, and
@@ -107,6 +117,8 @@ private:
     bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
     std::function<bool(const QString &url)> m_isTrusted;
+    SecretFetch m_fetchSecrets;
+    int m_pageSerial = 0;  // a new page makes an answer of the keyring about the old one late
 };
 
 // Shown through Player::tr().

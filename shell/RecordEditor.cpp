@@ -70,7 +70,7 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
     centreOnScreen(dialog);
     // The rebuild counts on these fields as shown, not on a field list that browser events may
     // split anew while the dialog is open.
-    const int n = dialog.showFields(m_fields.names(), m_fields.values());
+    const int n = dialog.showFields(m_fields.names(), m_fields.values(), decodeFieldDescriptions(record.fields));
     const QString key = selectedKey(list);
     const bool saved = dialog.exec() == QDialog::Accepted;
 
@@ -84,8 +84,21 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
     edited.action = dialog.action();
     edited.postData = dialog.editedPostData(n);
     list.updateSelectedRecord(edited);
-    if (!permanent || m_records.saveRecordFile(edited, record.url))
+    if (!permanent) {
         emit statusMessage(tr(kModifiedText));
+    } else {
+        // The row holds the record as kept: its passwords in the keyring when that is used.
+        const QString editedKey = selectedKey(list);
+        m_records.keepRecord(edited, record.url, [this, &list, editedKey](bool ok, const RecordSession &kept) {
+            if (!ok)
+                return;
+            if (const int row = list.rowOfKey(editedKey); row >= 0) {
+                RecordSession shown = kept;
+                list.writeRecordItem(row, shown);
+            }
+            emit statusMessage(tr(kModifiedText));
+        });
+    }
     if (dialog.savePermanentChosen())
         m_records.moveSelectedToPermanent();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/Replay.h"
 
+#include "keyring/KeychainSecretStore.h"
 #include "playback/PlaybackTrigger.h"
 #include "records/AddressHelpers.h"
 #include "records/Logging.h"
@@ -9,6 +10,7 @@
 #include "shell/Player.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
+#include "storage/RecordSecrets.h"
 
 #include <QJsonArray>
 #include <QWebEngineLoadingInfo>
@@ -24,8 +26,10 @@ constexpr char kNothingToClickText[] =
 
 }  // namespace
 
-Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) : QObject(parent)
+Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent, SecretStore *secrets)
+    : QObject(parent), m_secretStore(secrets ? secrets : new KeychainSecretStore(this))
 {
+    m_secrets = std::make_unique<RecordSecrets>(*m_secretStore);
     m_profile = createBrowserProfile(dataDir);
     m_view = std::make_unique<WebView>(m_profile.get());
     // Never shown, but a page that counts as hidden runs its timers slowly.
@@ -34,6 +38,18 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     m_player = new Player(m_permanent, *m_recorder, *m_view, messages, this);
     m_player->setFillMode(Player::FillMode::AutoClick);
     m_player->setPromptBeforeFill(false);
+    m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {
+        m_secrets->fetch(record, m_sessionFile, context, std::move(done));
+    });
+    connect(m_player, &Player::secretsUnavailable, this, [this](const QString &text) {
+        if (m_mode == Mode::Check) {
+            m_check.error = text;
+            m_loadFinished = true;  // the keyring's answer is the whole check
+            finishCheck(FormCheck::Result::NoSecrets);
+            return;
+        }
+        finish(KeyringUnavailable, text);
+    });
 
     connect(m_view.get(), &WebView::documentCompleted, m_player, &Player::onDocumentComplete);
     connect(m_view.get(), &WebView::documentCompleted, this, &Replay::onDocumentComplete);
@@ -86,9 +102,10 @@ void Replay::setMode(Mode mode, bool showValues)
     m_player->setStopBeforeClick(mode == Mode::DryRun);
 }
 
-void Replay::start(const RecordSession &record, int timeoutSeconds)
+void Replay::start(const RecordSession &record, int timeoutSeconds, const QString &sessionFile)
 {
     m_record = record;
+    m_sessionFile = sessionFile;
     m_submitted = m_finished = m_played = m_loadFinished = m_checkPending = false;
     m_check = FormCheck();
     m_permanent.clearRecords();

@@ -16,6 +16,8 @@ class Player;
 class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class Recorder;
+class RecordSecrets;
+class SecretStore;
 class WebView;
 
 // Plays one record without a window: its page is loaded in the program's own web profile, filled
@@ -40,15 +42,18 @@ public:
         PageElsewhere = 9,
         FolderInUse = 10,
         PageCrashed = 12,
+        KeyringUnavailable = 13,  // the desktop keyring did not give the record's passwords
     };
     Q_ENUM(Outcome)
 
-    Replay(const QString &dataDir, MessageSeam &messages, QObject *parent = nullptr);
+    // The desktop keyring gives the records' passwords that it keeps, unless `secrets` stands in for it.
+    Replay(const QString &dataDir, MessageSeam &messages, QObject *parent = nullptr, SecretStore *secrets = nullptr);
     ~Replay() override;  // out of line: WebView is complete there
 
     // Before the first start. A dry run shows the values of password boxes only when asked.
     void setMode(Mode mode, bool showValues = false);
-    void start(const RecordSession &record, int timeoutSeconds);
+    // `sessionFile` is the record's file, under whose name the keyring keeps its passwords.
+    void start(const RecordSession &record, int timeoutSeconds, const QString &sessionFile = {});
 
 signals:
     // What happened, in a line for the user: the reached address and its HTTP status when sent;
@@ -73,6 +78,9 @@ private:
     Player *m_player = nullptr;
     QTimer m_timeout;
     RecordSession m_record;
+    QString m_sessionFile;
+    SecretStore *m_secretStore = nullptr;
+    std::unique_ptr<RecordSecrets> m_secrets;
     Mode m_mode = Mode::Send;
     bool m_showValues = false;
     bool m_submitted = false;
