@@ -252,6 +252,8 @@ void handleForm(const dom::Document &document, const dom::Form &form, bool write
         const QStringList &values = recorded.of(name);
         const int slot = takesOneValue(kind) ? taken[name]++ : 0;
         const QString value = slot < values.size() ? values.at(slot) : QString();
+        if (write && kind == u"password" && slot < values.size())
+            context.passwordFields.append(context.fields.fieldIndexOf(name, slot));
         if (write)
             writeElement(document, index, kind, name, value, context);
         else

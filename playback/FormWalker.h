@@ -40,6 +40,8 @@ struct WalkContext {
     bool checkOnly = false;  // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
     FormFit fit{};
     QString recordedClick{};  // "WRITE": the element whose click made the page send the form
+    // "WRITE": the post data fields written into password boxes, by their place.
+    QList<int> passwordFields{};
     // "READ": what each field of the post data read back came from, one a field, in its order.
     QList<FieldDescription> descriptions{};
 };

@@ -214,6 +214,10 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
     }
+    const QList<FieldDescription> descriptions = decodeFieldDescriptions(record.fields);
+    if (std::any_of(context.passwordFields.cbegin(), context.passwordFields.cend(),
+                    [&descriptions](int field) { return !isSecretField(descriptions, field); }))
+        emit secretsLearned(record, context.passwordFields);
     // In auto-click mode a fill without a click is one where nothing could be clicked.
     const bool clickFailed =
         m_fillMode == FillMode::AutoClick

@@ -79,6 +79,9 @@ signals:
     void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
     // The keyring did not give the record's passwords (absent, refused, or no entry): nothing filled.
     void secretsUnavailable(const QString &text);
+    // The fill wrote these fields of the record into password boxes, which the record did not know
+    // were secrets (it was made before kinds were kept).
+    void secretsLearned(const RecordSession &record, const QList<int> &fields);
 
 private:
     // Whether a document completing at this address is filled.

@@ -92,6 +92,7 @@ private slots:
     void cleanup();
     void recordedSignInKeptInTheKeyring();
     void recordsOfTodayMovedInAndDeleted();
+    void passwordLearnedByPlayback();
     void keyringThatCannotBeUsed();
 
 private:
@@ -218,30 +219,62 @@ void tst_Keyring::recordsOfTodayMovedInAndDeleted()
     QCOMPARE(filesHolding(harness->dataDir(), kPassword), QStringList());
     QCOMPARE(bytesOf(harness->sessionDir() + QStringLiteral("/search.xml")), oldBytes);
 
-    // The record's edit dialog shows the kept password empty and masked; saving keeps it.
+    // The record's edit dialog shows the kept password empty and masked; saving it under another
+    // address, and so another file, takes the password along.
     RecordList &permanent = browser.recordPanel().permanentList();
     QVERIFY(showRecordPanel(*harness));
     QVERIFY(clickRecordTab(*harness, 0));
     permanent.selectRow(permanent.rowsOfAddress(login.url).value(0));
+    const QString renamed = url("/login?again");
     bool masked = false;
-    BrowserHarness::onNextModal([&masked](QDialog &dialog) {
+    BrowserHarness::onNextModal([&masked, renamed](QDialog &dialog) {
         auto *pass = findNamed<QLineEdit>(dialog, QStringLiteral("fieldValue1"));
         masked = pass->echoMode() == QLineEdit::Password && pass->text().isEmpty();
+        findNamed<QLineEdit>(dialog, QStringLiteral("urlEdit"))->setText(renamed);
         QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("saveButton")), Qt::LeftButton);
     });
     QVERIFY(clickRecordButton(*harness, QStringLiteral("editButton")));
     QVERIFY(masked);
     QVERIFY(
         BrowserHarness::waitUntil([&] { return browser.statusText() == QStringLiteral("Record session is modified!"); }));
-    QCOMPARE(keyringEntry(key), kPassword);
+    QString renamedFile = loginFile();
+    renamedFile.replace(QStringLiteral("_login.xml"), QStringLiteral("_login_again.xml"));
+    QVERIFY(!QFile::exists(loginFile()));
+    const QString renamedKey = RecordSecrets::keyOf(renamedFile, 1);
+    QCOMPARE(keyringEntry(renamedKey), kPassword);
+    QCOMPARE(keyringEntry(key), QByteArray());
     QCOMPARE(filesHolding(harness->dataDir(), kPassword), QStringList());
 
     // Deleting the record deletes its password.
     harness->messages.script({MessageSeam::Answer::Yes});
-    permanent.selectRow(permanent.rowsOfAddress(login.url).value(0));
+    permanent.selectRow(permanent.rowsOfAddress(renamed).value(0));
     QVERIFY(clickRecordButton(*harness, QStringLiteral("deleteButton")));
-    QVERIFY(!QFile::exists(loginFile()));
-    QVERIFY(BrowserHarness::waitUntil([&] { return keyringEntry(key).isEmpty(); }));
+    QVERIFY(!QFile::exists(renamedFile));
+    QVERIFY(BrowserHarness::waitUntil([&] { return keyringEntry(renamedKey).isEmpty(); }));
+}
+
+void tst_Keyring::passwordLearnedByPlayback()
+{
+    if (!requireKeyring("unlocked"))
+        QSKIP("needs an unlocked keyring");
+    // A record made before kinds were kept knows no password: playback learns it from the page.
+    RecordSession login = loginRecord(QStringLiteral("Daily sign-in"));
+    login.fields.clear();
+    placeRecord(*harness, QStringLiteral("127_0_0_1_%1_login.xml").arg(server->port()), login);
+    const QByteArray loginBytes = bytesOf(loginFile());
+    BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
+    harness->menuItem(QStringLiteral("promptAction"))->trigger();
+    QVERIFY(harness->goAndWait(QUrl(url("/login"))));
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, 20000);
+    QCOMPARE(sentValue(server->requestsTo("/check").last().body, "pass"), QString::fromLatin1(kPassword));
+    RecordList &permanent = browser.recordPanel().permanentList();
+    QCOMPARE(secretFieldsOf(permanent.readRecordItem(0)), QList<int>{1});
+    // Until the record is saved again, its file stays as it was.
+    QCOMPARE(bytesOf(loginFile()), loginBytes);
+
+    QVERIFY(toggleKeyring(QStringLiteral("The passwords of the records are kept in the desktop keyring.")));
+    QCOMPARE(keyringEntry(RecordSecrets::keyOf(loginFile(), 1)), kPassword);
+    QCOMPARE(filesHolding(harness->dataDir(), kPassword), QStringList());
 }
 
 void tst_Keyring::keyringThatCannotBeUsed()
