@@ -73,11 +73,16 @@ QString withFieldValues(const QString &postData, const QHash<int, QString> &valu
 RecordSession withKeyringMarks(RecordSession record, const QList<int> &fields, bool inKeyring)
 {
     QList<FieldDescription> descriptions = decodeFieldDescriptions(record.fields);
+    bool changed = false;
     for (int field : fields) {
-        if (field >= 0 && field < descriptions.size())
+        if (field >= 0 && field < descriptions.size() && descriptions.at(field).inKeyring != inKeyring) {
             descriptions[field].inKeyring = inKeyring;
+            changed = true;
+        }
     }
-    record.fields = encodeFieldDescriptions(descriptions);
+    // Written anew only when a mark changed: the text as stored may hold what this version skips.
+    if (changed)
+        record.fields = encodeFieldDescriptions(descriptions);
     return record;
 }
 
@@ -86,10 +91,14 @@ RecordSession withSecretFields(RecordSession record, const QList<int> &fields, i
     QList<FieldDescription> descriptions = decodeFieldDescriptions(record.fields);
     if (descriptions.size() < fieldCount)
         descriptions.resize(fieldCount);
+    bool changed = false;
     for (int field : fields) {
-        if (field >= 0 && field < descriptions.size() && descriptions.at(field).kind == FieldDescription::Kind::Unknown)
+        if (field >= 0 && field < descriptions.size() && descriptions.at(field).kind == FieldDescription::Kind::Unknown) {
             descriptions[field].kind = FieldDescription::Kind::Password;
+            changed = true;
+        }
     }
-    record.fields = encodeFieldDescriptions(descriptions);
+    if (changed)
+        record.fields = encodeFieldDescriptions(descriptions);
     return record;
 }

@@ -16,22 +16,14 @@ namespace {
 const char *const kSelectFirst = QT_TRANSLATE_NOOP("RecordManager", "Please select a record session from the list first!");
 constexpr qsizetype kLoadBatch = 256;
 
-}  // namespace
-
-RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, SecretStore &secrets, QObject *parent)
-    : QObject(parent), m_panel(panel), m_messages(messages), m_secrets(secrets)
-{
-}
-
-namespace {
-
-// The fields marked as kept in the keyring whose value is there only, not in the record.
-QList<int> fieldsOnlyInKeyring(const RecordSession &record)
+// The fields marked as kept in the keyring whose value the record holds as well (a new one typed
+// in), or only the keyring.
+QList<int> keyringFields(const RecordSession &record, bool valueInRecord)
 {
     const QList<QString> values = postDataValues(record.postData);
     QList<int> fields;
     for (int field : keyringFieldsOf(record)) {
-        if (values.value(field).isEmpty())
+        if (values.value(field).isEmpty() != valueInRecord)
             fields.append(field);
     }
     return fields;
@@ -45,6 +37,11 @@ bool holdsSecretValues(const RecordSession &record)
 }
 
 }  // namespace
+
+RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, SecretStore &secrets, QObject *parent)
+    : QObject(parent), m_panel(panel), m_messages(messages), m_secrets(secrets)
+{
+}
 
 void RecordManager::tellFileFailure(const QString &what, const FileResult &result)
 {
@@ -123,7 +120,7 @@ void RecordManager::keep(const RecordSession &record, const QString &previousUrl
     const QString oldPath = m_folder.filePathFor(previousUrl.isEmpty() ? record.url : previousUrl);
     // Entries go with their file: one renamed, or the keyring given up, takes them out first.
     const bool moving = !m_usesKeyring || oldPath != m_folder.filePathFor(record.url);
-    if (!moving || fieldsOnlyInKeyring(record).isEmpty()) {
+    if (!moving || keyringFields(record, false).isEmpty()) {
         storeAndSave(record, previousUrl, record, {}, std::move(done));
         return;
     }
@@ -158,13 +155,7 @@ void RecordManager::storeAndSave(const RecordSession &record, const QString &pre
     };
     if (!m_usesKeyring || !holdsSecretValues(record)) {
         // A value the file holds is no longer the keyring's.
-        const QList<QString> values = postDataValues(record.postData);
-        QList<int> inFile;
-        for (int field : keyringFieldsOf(record)) {
-            if (!values.value(field).isEmpty())
-                inFile.append(field);
-        }
-        save(inFile.isEmpty() ? record : withKeyringMarks(record, inFile, false));
+        save(withKeyringMarks(record, keyringFields(record, true), false));
         return;
     }
     m_secrets.store(record, m_folder.filePathFor(record.url), this, [save, done](const RecordSecrets::Outcome &stored) {

@@ -94,6 +94,13 @@ void tst_SecretFields::keyringMarksComeAndGo()
     QCOMPARE(secretFieldsOf(marked), QList<int>{1});
     // Unmarked again, the record is what it was, to the byte.
     QCOMPARE(withKeyringMarks(marked, {1}, false), record);
+    // A text that this version would write otherwise (a key it does not know) stays as stored
+    // while no mark changes.
+    RecordSession later = record;
+    later.fields = QStringLiteral("kind%3Dtext%26future%3D1&kind%3Dpassword");
+    QCOMPARE(withKeyringMarks(later, {1}, false), later);
+    QCOMPARE(withKeyringMarks(later, {}, true), later);
+    QCOMPARE(withSecretFields(later, {1}, 2), later);
 }
 
 void tst_SecretFields::learnedSecretsLeaveKnownKinds()
