@@ -26,10 +26,9 @@ constexpr char kNothingToClickText[] =
 
 }  // namespace
 
-Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent, SecretStore *secrets)
-    : QObject(parent), m_secretStore(secrets ? secrets : new KeychainSecretStore(this))
+Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent)
+    : QObject(parent), m_secrets(std::make_unique<RecordSecrets>(*new KeychainSecretStore(this)))
 {
-    m_secrets = std::make_unique<RecordSecrets>(*m_secretStore);
     m_profile = createBrowserProfile(dataDir);
     m_view = std::make_unique<WebView>(m_profile.get());
     // Never shown, but a page that counts as hidden runs its timers slowly.

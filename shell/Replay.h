@@ -17,7 +17,6 @@ class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class Recorder;
 class RecordSecrets;
-class SecretStore;
 class WebView;
 
 // Plays one record without a window: its page is loaded in the program's own web profile, filled
@@ -46,8 +45,8 @@ public:
     };
     Q_ENUM(Outcome)
 
-    // The desktop keyring gives the records' passwords that it keeps, unless `secrets` stands in for it.
-    Replay(const QString &dataDir, MessageSeam &messages, QObject *parent = nullptr, SecretStore *secrets = nullptr);
+    // The records' passwords that the desktop keyring keeps come from it.
+    Replay(const QString &dataDir, MessageSeam &messages, QObject *parent = nullptr);
     ~Replay() override;  // out of line: WebView is complete there
 
     // Before the first start. A dry run shows the values of password boxes only when asked.
@@ -79,7 +78,6 @@ private:
     QTimer m_timeout;
     RecordSession m_record;
     QString m_sessionFile;
-    SecretStore *m_secretStore = nullptr;
     std::unique_ptr<RecordSecrets> m_secrets;
     Mode m_mode = Mode::Send;
     bool m_showValues = false;
