@@ -5,6 +5,7 @@
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/MessageSeam.h"
 #include "dialogs/RecordEditDialog.h"
+#include "records/SecretFields.h"
 #include "shell/RecordManager.h"
 #include "shell/RecordPanel.h"
 
@@ -47,13 +48,26 @@ void RecordEditor::editSelected()
         m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
         return;
     }
-    if (record.type == QLatin1String("Form"))
-        editFormRecord(list, record);
+    if (record.type == QLatin1String("Form") && keyringFieldsOf(record).isEmpty())
+        editFormRecord(list, record, record);
+    if (record.type == QLatin1String("Form") && !keyringFieldsOf(record).isEmpty()) {
+        // Shown masked like any password; one the keyring does not give stays there as it is.
+        const QString key = selectedKey(list);
+        m_records.fetchSecrets(record, this, [this, &list, key, record](const RecordSecrets::Outcome &fetched) {
+            if (!selectRowOfKey(list, key))
+                return;
+            if (!fetched.ok)
+                emit statusMessage(tr("The desktop keyring did not give the passwords of \"%1\": they stay there as "
+                                      "they are. %2")
+                                       .arg(record.name, fetched.reason));
+            editFormRecord(list, record, fetched.ok ? fetched.record : record);
+        });
+    }
     if (record.type == QLatin1String("Bookmark"))
         editBookmarkRecord(record);
 }
 
-void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
+void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record, const RecordSession &shown)
 {
     if (!m_editDialog)
         m_editDialog = new RecordEditDialog(m_dialogParent);
@@ -62,15 +76,15 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
         return;
     RecordEditDialog &dialog = *m_editDialog;
     dialog.setRecordText(record.name, record.url, record.action);
-    m_fields.splitPostData(record.postData);
+    m_fields.splitPostData(shown.postData);
 
-    const bool permanent = m_panel.isPermanentTabCurrent();
+    const bool permanent = &list == &m_panel.permanentList();
     dialog.setSavePermanentOffered(!permanent);
     dialog.setWindowTitle(permanent ? tr("Edit Permanent Record Session") : tr("Edit Temporary Record Session"));
     centreOnScreen(dialog);
     // The rebuild counts on these fields as shown, not on a field list that browser events may
     // split anew while the dialog is open.
-    const int n = dialog.showFields(m_fields.names(), m_fields.values(), decodeFieldDescriptions(record.fields));
+    const int n = dialog.showFields(m_fields.names(), m_fields.values(), decodeFieldDescriptions(shown.fields));
     const QString key = selectedKey(list);
     const bool saved = dialog.exec() == QDialog::Accepted;
 

@@ -118,10 +118,12 @@ void RecordManager::keepRecord(const RecordSession &record, const QString &previ
 void RecordManager::keep(const RecordSession &record, const QString &previousUrl, KeptOrWhy done)
 {
     const QString oldPath = m_folder.filePathFor(previousUrl.isEmpty() ? record.url : previousUrl);
-    // Entries go with their file: one renamed, or the keyring given up, takes them out first.
+    // Entries go with their file: one renamed, or the keyring given up, takes them out first,
+    // and they are removed once the file is written.
     const bool moving = !m_usesKeyring || oldPath != m_folder.filePathFor(record.url);
     if (!moving || keyringFields(record, false).isEmpty()) {
-        storeAndSave(record, previousUrl, record, {}, std::move(done));
+        const bool leavesEntries = moving && !keyringFieldsOf(record).isEmpty();
+        storeAndSave(record, previousUrl, record, leavesEntries ? oldPath : QString(), std::move(done));
         return;
     }
     m_secrets.fetch(record, oldPath, this,
@@ -135,19 +137,19 @@ void RecordManager::keep(const RecordSession &record, const QString &previousUrl
 }
 
 void RecordManager::storeAndSave(const RecordSession &record, const QString &previousUrl, const RecordSession &original,
-                                 const QString &fetchedFrom, KeptOrWhy done)
+                                 const QString &leftBehind, KeptOrWhy done)
 {
-    const auto save = [this, previousUrl, original, fetchedFrom, done](const RecordSession &toWrite) {
+    const auto save = [this, previousUrl, original, leftBehind, done](const RecordSession &toWrite) {
         if (!saveRecordFile(toWrite, previousUrl)) {
             done(std::nullopt, {});
             return;
         }
-        if (fetchedFrom.isEmpty()) {
+        if (leftBehind.isEmpty()) {
             done(toWrite, {});
             return;
         }
         // The record is whole in its file now; entries the keyring keeps on would only be stale.
-        m_secrets.forget(original, fetchedFrom, this, [toWrite, done](const RecordSecrets::Outcome &forgotten) {
+        m_secrets.forget(original, leftBehind, this, [toWrite, done](const RecordSecrets::Outcome &forgotten) {
             if (!forgotten.ok)
                 qCWarning(lcStorage) << "the keyring kept the old entries of the record" << toWrite.name;
             done(toWrite, {});

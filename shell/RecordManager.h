@@ -63,10 +63,10 @@ private:
     // what went wrong with its passwords (empty when it was the file, which is told).
     using KeptOrWhy = std::function<void(const std::optional<RecordSession> &kept, const QString &failure)>;
     void keep(const RecordSession &record, const QString &previousUrl, KeptOrWhy done);
-    // Writes the file once the passwords are where they go; the keyring entries of `fetchedFrom`
+    // Writes the file once the passwords are where they go; the keyring entries of `leftBehind`
     // (a file name the record no longer has, or the keyring no longer used) go after it.
     void storeAndSave(const RecordSession &record, const QString &previousUrl, const RecordSession &original,
-                      const QString &fetchedFrom, KeptOrWhy done);
+                      const QString &leftBehind, KeptOrWhy done);
     void moveNext(bool intoKeyring, QStringList keys, QStringList notMoved);
     // Tells the user that a file operation failed, naming the file and the reason.
     void tellFileFailure(const QString &what, const FileResult &result);

@@ -10,6 +10,7 @@
 #include "storage/RecordSecrets.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
@@ -219,24 +220,29 @@ void tst_Keyring::recordsOfTodayMovedInAndDeleted()
     QCOMPARE(filesHolding(harness->dataDir(), kPassword), QStringList());
     QCOMPARE(bytesOf(harness->sessionDir() + QStringLiteral("/search.xml")), oldBytes);
 
-    // The record's edit dialog shows the kept password empty and masked; saving it under another
-    // address, and so another file, takes the password along.
+    // The record's edit dialog shows the kept password masked, and with Show in clear; saving the
+    // record under another address, and so another file, takes the password along.
     RecordList &permanent = browser.recordPanel().permanentList();
     QVERIFY(showRecordPanel(*harness));
     QVERIFY(clickRecordTab(*harness, 0));
     permanent.selectRow(permanent.rowsOfAddress(login.url).value(0));
     const QString renamed = url("/login?again");
     bool masked = false;
-    BrowserHarness::onNextModal([&masked, renamed](QDialog &dialog) {
+    bool shown = false;
+    BrowserHarness::onNextModal([&masked, &shown, renamed](QDialog &dialog) {
         auto *pass = findNamed<QLineEdit>(dialog, QStringLiteral("fieldValue1"));
-        masked = pass->echoMode() == QLineEdit::Password && pass->text().isEmpty();
+        masked = pass->echoMode() == QLineEdit::Password && pass->text() == QString::fromLatin1(kPassword)
+                 && !pass->displayText().contains(QString::fromLatin1(kPassword));
+        findNamed<QCheckBox>(dialog, QStringLiteral("showSecretsBox"))->click();
+        shown = pass->displayText() == QString::fromLatin1(kPassword);
         findNamed<QLineEdit>(dialog, QStringLiteral("urlEdit"))->setText(renamed);
         QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("saveButton")), Qt::LeftButton);
     });
     QVERIFY(clickRecordButton(*harness, QStringLiteral("editButton")));
-    QVERIFY(masked);
     QVERIFY(
         BrowserHarness::waitUntil([&] { return browser.statusText() == QStringLiteral("Record session is modified!"); }));
+    QVERIFY(masked);
+    QVERIFY(shown);
     QString renamedFile = loginFile();
     renamedFile.replace(QStringLiteral("_login.xml"), QStringLiteral("_login_again.xml"));
     QVERIFY(!QFile::exists(loginFile()));
