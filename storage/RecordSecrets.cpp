@@ -99,19 +99,25 @@ void RecordSecrets::fetch(const RecordSession &record, const QString &sessionFil
 {
     auto run = std::make_shared<FieldRun>();
     run->context = context;
-    run->fields = keyringFieldsOf(record);
+    // A value the record holds already (a new one typed in) is not read over.
+    const QList<int> marked = keyringFieldsOf(record);
+    const QList<QString> held = postDataValues(record.postData);
+    for (int field : marked) {
+        if (held.value(field).isEmpty())
+            run->fields.append(field);
+    }
     auto values = std::make_shared<QHash<int, QString>>();
     run->step = [store = &m_store, sessionFilePath](int field, SecretStore::Done stepDone) {
         store->read(keyOf(sessionFilePath, field), std::move(stepDone));
     };
     run->took = [values](int field, const SecretStore::Answer &answer) { values->insert(field, answer.value); };
-    run->finished = [record, values, fields = run->fields,
-                     done = guarded(context, std::move(done))](const SecretStore::Answer *failure, int) {
+    run->finished =
+        [record, values, marked, done = guarded(context, std::move(done))](const SecretStore::Answer *failure, int) {
         if (failure) {
             done({false, record, failure->status == SecretStore::Status::NotFound, failureText(*failure)});
             return;
         }
-        RecordSession fetched = withKeyringMarks(record, fields, false);
+        RecordSession fetched = withKeyringMarks(record, marked, false);
         fetched.postData = withFieldValues(record.postData, *values);
         done({true, fetched});
     };

@@ -32,7 +32,8 @@ public:
     // them empty and marked. Fields already marked keep their entries. A failure gives back the
     // record unchanged.
     void store(const RecordSession &record, const QString &sessionFilePath, QObject *context, Done done);
-    // Reads the values that the keyring keeps back into the record, their marks cleared.
+    // Reads the values that the keyring keeps back into the record, their marks cleared; a marked
+    // field that holds a value already keeps it.
     void fetch(const RecordSession &record, const QString &sessionFilePath, QObject *context, Done done);
     // Removes the record's entries from the keyring.
     void forget(const RecordSession &record, const QString &sessionFilePath, QObject *context, Done done);

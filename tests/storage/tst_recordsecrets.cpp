@@ -77,6 +77,15 @@ void tst_RecordSecrets::storedAndFetchedBack()
         outcomeOf([&](QObject *context, RecordSecrets::Done done) { secrets.fetch(stored->record, kFile, context, done); });
     QVERIFY(fetched && fetched->ok);
     QCOMPARE(fetched->record, record);
+
+    // A value typed over a kept one is not read over.
+    RecordSession retyped = stored->record;
+    retyped.postData = QStringLiteral("user=ann&pass=new&pin=&go=Sign+in");
+    const auto merged =
+        outcomeOf([&](QObject *context, RecordSecrets::Done done) { secrets.fetch(retyped, kFile, context, done); });
+    QVERIFY(merged && merged->ok);
+    QCOMPARE(merged->record.postData, QStringLiteral("user=ann&pass=new&pin=1234&go=Sign+in"));
+    QVERIFY(keyringFieldsOf(merged->record).isEmpty());
 }
 
 void tst_RecordSecrets::storeRefusedLeavesTheRecord_data()
