@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/RecordEditDialog.h"
 
+#include "dialogs/PlainToolTip.h"
 #include "dialogs/Twips.h"
 #include "records/FieldList.h"
 #include "records/SecretFields.h"
@@ -96,7 +97,7 @@ int RecordEditDialog::showFields(const QStringList &names, const QStringList &va
         const bool inKeyring = m_secretSlots[i] && descriptions.at(i).inKeyring;
         m_fieldValues[i]->setPlaceholderText(inKeyring ? tr("kept in the desktop keyring") : QString());
         m_fieldNames[i]->setText(used ? names.at(i) : tr(kBlank));
-        m_fieldNames[i]->setToolTip(used ? names.at(i) : QString());
+        m_fieldNames[i]->setToolTip(used ? plainToolTip(names.at(i)) : QString());
         m_fieldValues[i]->setText(used ? decodeUrlText(values.at(i)) : QString());
         m_fieldValues[i]->setAccessibleName(used ? decodeUrlText(names.at(i)) : tr(kBlank));
         m_fieldValues[i]->setEnabled(used);

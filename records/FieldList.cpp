@@ -112,11 +112,6 @@ bool FieldList::getFieldValues(const QString &name, QStringList &values) const
     return true;
 }
 
-int FieldList::fieldIndexOf(const QString &name, int occurrence) const
-{
-    return m_fieldsOfName.value(name).value(occurrence, -1);
-}
-
 bool FieldList::setFieldValue(const QString &name, const QString &newValue, int occurrence)
 {
     const auto fields = m_fieldsOfName.constFind(name);

@@ -40,6 +40,7 @@ public:
         SendsElsewhere = 8,
         PageElsewhere = 9,
         FolderInUse = 10,
+        DoesNotFit = 11,  // a field the user gave found no control on the page: nothing was sent
         PageCrashed = 12,
         KeyringUnavailable = 13,  // the desktop keyring did not give the record's passwords
     };
@@ -51,12 +52,15 @@ public:
 
     // Before the first start. A dry run shows the values of password boxes only when asked.
     void setMode(Mode mode, bool showValues = false);
+    // Sends (or, in a dry run, tells) all the same when the record no longer fits its page.
+    void setSendAnyway(bool on);
     // `sessionFile` is the record's file, under whose name the keyring keeps its passwords.
     void start(const RecordSession &record, int timeoutSeconds, const QString &sessionFile = {});
 
 signals:
     // What happened, in a line for the user: the reached address and its HTTP status when sent;
     // in a dry run, the method and destination, then the entries that would be sent, a line each.
+    // The control characters of what these lines show are escaped (escapeControls).
     void finished(Replay::Outcome outcome, const QString &line);
     // A check ended (instead of finished).
     void checked(const FormCheck &check);

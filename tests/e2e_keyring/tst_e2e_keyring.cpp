@@ -94,6 +94,7 @@ private slots:
     void recordedSignInKeptInTheKeyring();
     void recordsOfTodayMovedInAndDeleted();
     void passwordLearnedByPlayback();
+    void dryRunMasksWhatTheKeyringGave();
     void keyringThatCannotBeUsed();
 
 private:
@@ -281,6 +282,36 @@ void tst_Keyring::passwordLearnedByPlayback()
     QVERIFY(toggleKeyring(QStringLiteral("The passwords of the records are kept in the desktop keyring.")));
     QCOMPARE(keyringEntry(RecordSecrets::keyOf(loginFile(), 1)), kPassword);
     QCOMPARE(filesHolding(harness->dataDir(), kPassword), QStringList());
+}
+
+void tst_Keyring::dryRunMasksWhatTheKeyringGave()
+{
+    if (!requireKeyring("unlocked"))
+        QSKIP("needs an unlocked keyring");
+    // The page's script keeps a copy of the password in a hidden field of its own.
+    server->page("/copy", R"(<html><body><form action="/check" method="post"><input name="user">
+<input type="password" name="pass"><input type="hidden" name="copy"><input type="submit" name="go" value="Sign in">
+</form><script>const form = document.forms[0];
+form.pass.addEventListener('input', () => { form.copy.value = form.pass.value; });</script></body></html>)");
+    RecordSession copied = loginRecord(QStringLiteral("Copied sign-in"));
+    copied.url = url("/copy");
+    placeRecord(*harness, QStringLiteral("copy.xml"), copied);
+    harness->start(QStringLiteral("about:blank"));
+    QVERIFY(toggleKeyring(QStringLiteral("The passwords of the records are kept in the desktop keyring.")));
+    harness->stop();
+    QCOMPARE(filesHolding(harness->dataDir(), kPassword), QStringList());
+
+    const Run dryRun =
+        runProgram(harness->dataDir(), {QStringLiteral("--replay"), copied.name, QStringLiteral("--dry-run")});
+    QVERIFY2(dryRun.exitCode == 0, qPrintable(dryRun.error));
+    QCOMPARE(dryRun.output,
+             QStringList({QStringLiteral("POST ") + url("/check"), QStringLiteral("user=ann"), QStringLiteral("pass=••••"),
+                          QStringLiteral("copy=••••"), QStringLiteral("go=Sign+in"), QString()})
+                 .join(u'\n'));
+    const Run shown = runProgram(harness->dataDir(), {QStringLiteral("--replay"), copied.name, QStringLiteral("--dry-run"),
+                                                      QStringLiteral("--show-values")});
+    QVERIFY2(shown.output.contains(QStringLiteral("pass=") + QString::fromLatin1(kPassword)), qPrintable(shown.output));
+    QVERIFY(server->requestsTo("/check").isEmpty());
 }
 
 void tst_Keyring::keyringThatCannotBeUsed()
