@@ -83,6 +83,22 @@ RecordEditDialog::RecordEditDialog(QWidget *parent)
     m_showSecrets->setObjectName(QStringLiteral("showSecretsBox"));
     m_statusBar->addPermanentWidget(m_showSecrets);
     connect(m_showSecrets, &QCheckBox::toggled, this, &RecordEditDialog::showSecrets);
+    m_takeNewNames = new QCheckBox(m_statusBar);
+    m_takeNewNames->setObjectName(QStringLiteral("takeNewNamesBox"));
+    m_takeNewNames->hide();
+    m_statusBar->addPermanentWidget(m_takeNewNames);
+}
+
+void RecordEditDialog::offerNewNames(const QString &renamed)
+{
+    m_takeNewNames->setChecked(false);
+    m_takeNewNames->setText(tr("Take the page's new names: %1").arg(renamed));
+    m_takeNewNames->setVisible(!renamed.isEmpty());
+}
+
+bool RecordEditDialog::newNamesTaken() const
+{
+    return m_takeNewNames->isVisibleTo(this) && m_takeNewNames->isChecked();
 }
 
 int RecordEditDialog::showFields(const QStringList &names, const QStringList &values,

@@ -44,6 +44,11 @@ public:
     // every slot shown, then the fields beyond them exactly as they were.
     QString editedPostData(int n) const;
 
+    // After a fill that found fields of the record under new names ("pw is now passwd"): offers
+    // to save the record with those names; an empty text offers nothing.
+    void offerNewNames(const QString &renamed);
+    bool newNamesTaken() const;
+
     // "Save as Permanent" is offered for temporary records only.
     void setSavePermanentOffered(bool offered);
     bool savePermanentChosen() const { return m_savePermanent; }
@@ -60,6 +65,7 @@ private:
     QStatusBar *m_statusBar = nullptr;
     QCheckBox *m_showSecrets = nullptr;
     std::array<bool, kSlotCount> m_secretSlots{};
+    QCheckBox *m_takeNewNames = nullptr;
     QStringList m_namesBeyondSlots;  // still encoded
     QStringList m_valuesBeyondSlots;
     bool m_savePermanent = false;

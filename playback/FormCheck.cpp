@@ -15,6 +15,15 @@ bool sendsElsewhere(const FormCheck &check, const QString &action)
     return !sendsHome(check.destination, action);
 }
 
+// "pw → passwd, user → login"
+QString renamedText(const QList<RenamedField> &renamed)
+{
+    QStringList pairs;
+    for (const RenamedField &pair : renamed)
+        pairs << pair.recorded + QStringLiteral(" \u2192 ") + pair.now;
+    return pairs.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QString hostOf(const QString &address)
@@ -51,7 +60,12 @@ QString FormCheck::summary(const QString &action) const
         misfits << QStringLiteral("nothing to click");
     if (sendsElsewhere(*this, action))
         misfits << QStringLiteral("sends elsewhere ") + hostOf(destination);
-    return misfits.isEmpty() ? QStringLiteral("ok") : misfits.join(QStringLiteral("; "));
+    if (misfits.isEmpty())
+        misfits << QStringLiteral("ok");
+    // Fields found again under new names do not stop the record fitting; they are told all the same.
+    if (!fit.renamed.isEmpty())
+        misfits << QStringLiteral("renamed ") + renamedText(fit.renamed);
+    return misfits.join(QStringLiteral("; "));
 }
 
 QJsonObject FormCheck::toJson(const QString &action) const
@@ -71,6 +85,12 @@ QJsonObject FormCheck::toJson(const QString &action) const
     case Result::Checked:
         json.insert(QStringLiteral("missing"), QJsonArray::fromStringList(fit.missingFields));
         json.insert(QStringLiteral("new"), QJsonArray::fromStringList(fit.newFields));
+        json.insert(QStringLiteral("renamed"), [this] {
+            QJsonArray pairs;
+            for (const RenamedField &pair : fit.renamed)
+                pairs.append(QJsonObject{{QStringLiteral("field"), pair.recorded}, {QStringLiteral("now"), pair.now}});
+            return pairs;
+        }());
         json.insert(QStringLiteral("click"), fit.clicks);
         json.insert(QStringLiteral("destination"), destination);
         json.insert(QStringLiteral("sendsElsewhere"), sendsElsewhere(*this, action));

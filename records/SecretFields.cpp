@@ -86,19 +86,13 @@ RecordSession withKeyringMarks(RecordSession record, const QList<int> &fields, b
     return record;
 }
 
-RecordSession withSecretFields(RecordSession record, const QList<int> &fields, int fieldCount)
+bool isPlayedFrom(const RecordSession &played, const RecordSession &kept)
 {
-    QList<FieldDescription> descriptions = decodeFieldDescriptions(record.fields);
-    if (descriptions.size() < fieldCount)
-        descriptions.resize(fieldCount);
-    bool changed = false;
-    for (int field : fields) {
-        if (field >= 0 && field < descriptions.size() && descriptions.at(field).kind == FieldDescription::Kind::Unknown) {
-            descriptions[field].kind = FieldDescription::Kind::Password;
-            changed = true;
-        }
-    }
-    if (changed)
-        record.fields = encodeFieldDescriptions(descriptions);
-    return record;
+    const QList<int> marked = keyringFieldsOf(kept);
+    QHash<int, QString> emptied;
+    for (int field : marked)
+        emptied.insert(field, QString());
+    RecordSession asKept = withKeyringMarks(played, marked, true);
+    asKept.postData = withFieldValues(played.postData, emptied);
+    return asKept == kept;
 }

@@ -9,7 +9,7 @@
 #include <QString>
 
 // Which values of a record are secrets: those of its fields that came from a password box. A
-// record made before kinds were kept has none until playback learns them.
+// record made before kinds were kept has none until playback describes its fields.
 
 // Whether the field at that place of the post data holds a secret.
 bool isSecretField(const QList<FieldDescription> &descriptions, int field);
@@ -25,5 +25,5 @@ QList<QString> postDataValues(const QString &postData);
 QString withFieldValues(const QString &postData, const QHash<int, QString> &values);
 // The record with its fields' keyring marks set (true) or cleared for those places.
 RecordSession withKeyringMarks(RecordSession record, const QList<int> &fields, bool inKeyring);
-// The record with the fields at those places marked as secrets, for a record that did not know.
-RecordSession withSecretFields(RecordSession record, const QList<int> &fields, int fieldCount);
+// Whether `played` is the record `kept`, with the values that the keyring keeps for it filled in.
+bool isPlayedFrom(const RecordSession &played, const RecordSession &kept);

@@ -265,9 +265,9 @@ void BrowserWindow::connectCollaborators()
     connect(m_recordManager, &RecordManager::movedToPermanent, this, &BrowserWindow::autoHideRecordPanel);
     connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
     connect(m_recordManager, &RecordManager::keyringMoved, this, &BrowserWindow::onKeyringMoved);
-    connect(m_player, &Player::secretsLearned, m_recordManager, &RecordManager::learnSecrets);
     connect(m_recorder, &Recorder::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::statusMessage, this, &BrowserWindow::setStatusText);
+    connect(m_player, &Player::fieldsFound, m_recordEditor, &RecordEditor::onFieldsFound);
     connect(m_recordManager, &RecordManager::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_recordEditor, &RecordEditor::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_popupBlocker, &PopupBlocker::statusMessage, this, &BrowserWindow::setPopupStatusText);

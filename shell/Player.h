@@ -83,12 +83,13 @@ signals:
     // page: nothing was clicked.
     void recordDoesNotFit(const QStringList &missing);
     void formChecked(const FormFit &fit, const QString &destination);
+    // A fill found the record's fields on the page: some under new names (`renamed`), or every one
+    // by its name in a record that kept no descriptions. `fields` is what each is on the page now
+    // (encoded descriptions), for the record to take, with the new names, if the user wants it.
+    void fieldsFound(const RecordSession &record, const QList<RenamedField> &renamed, const QString &fields);
     void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
     // The keyring did not give the record's passwords (absent, refused, or no entry): nothing filled.
     void secretsUnavailable(const QString &text);
-    // The fill wrote these fields of the record into password boxes, which the record did not know
-    // were secrets (it was made before kinds were kept).
-    void secretsLearned(const RecordSession &record, const QList<int> &fields);
 
 private:
     // Whether a document completing at this address is filled.
@@ -118,6 +119,8 @@ private:
     bool fill(const dom::Window &window, const RecordSession &record, bool secondTry);
     // The walk of a check; false when the window holds none of the record's form.
     bool check(const dom::Window &window, const RecordSession &record);
+    // Tells of the fields a fill found under new names, or described for the first time.
+    void tellFieldsFound(const RecordSession &record, const WalkContext &context);
     void stopWaiting();
 
     const RecordList &m_permanent;

@@ -174,21 +174,6 @@ void RecordManager::fetchSecrets(const RecordSession &record, QObject *context, 
     m_secrets.fetch(record, m_folder.filePathFor(record.url), context, std::move(done));
 }
 
-void RecordManager::learnSecrets(const RecordSession &played, const QList<int> &fields)
-{
-    RecordList &permanent = m_panel.permanentList();
-    for (int row : permanent.rowsOfAddress(played.url)) {
-        const RecordSession record = permanent.readRecordItem(row);
-        if (record.name != played.name || record.postData != played.postData)
-            continue;
-        RecordSession learned = withSecretFields(record, fields, int(postDataValues(record.postData).size()));
-        if (learned.fields != record.fields) {
-            qCDebug(lcStorage) << "the record" << record.name << "knows its password fields now";
-            permanent.writeRecordItem(row, learned);
-        }
-    }
-}
-
 void RecordManager::moveSecrets(bool intoKeyring)
 {
     RecordList &permanent = m_panel.permanentList();

@@ -42,10 +42,6 @@ public:
     // The record with the values that the keyring keeps for it.
     void fetchSecrets(const RecordSession &record, QObject *context, RecordSecrets::Done done);
 
-    // Playback found these fields of a record in password boxes: its permanent row knows them as
-    // secrets from now on, and its file the next time it is saved.
-    void learnSecrets(const RecordSession &played, const QList<int> &fields);
-
     bool usesKeyring() const { return m_usesKeyring; }
     void setUsesKeyring(bool on) { m_usesKeyring = on; }
     // Moves the passwords of every permanent record into the keyring, or back into the files,

@@ -134,6 +134,12 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent)
         finishCheck(FormCheck::Result::Checked);
     });
     connect(m_player, &Player::formReadyToSend, this, &Replay::onReadyToSend);
+    connect(m_player, &Player::fieldsFound, this,
+            [this](const RecordSession &, const QList<RenamedField> &renamed, const QString &) {
+        if (!renamed.isEmpty())
+            emit fieldsRenamed(tr("found again under new names: %1 (quillset --check --update \"%2\" keeps them)")
+                                   .arg(renamedFieldsText(renamed), m_record.name));
+    });
     connect(m_player, &Player::autoClickFailed, this, [this] { finish(NothingToClick, tr(kNothingToClickText)); });
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] {

@@ -72,6 +72,7 @@ private slots:
     void lockOfACrashedReplayTakenOver();
     void checkTellsWhichRecordsFit();
     void checkNamedRecords();
+    void renamedFieldsToldAndTaken();
     void dryRunShowsWhatWouldBeSent_data();
     void dryRunShowsWhatWouldBeSent();
     void sentFormOutcomes_data();
@@ -645,6 +646,90 @@ int tst_Replay::submissionsReceived() const
             ++count;
     }
     return count;
+}
+
+// A record whose page renamed its fields: --check tells it fits and what was renamed, --replay
+// sends it and says so, --check --update takes the page's names, after which it fits by name.
+void tst_Replay::renamedFieldsToldAndTaken()
+{
+    server->page("/renamed", R"(<html><body><form action="/check" method="post">
+<label for="u">User</label><input id="u" name="login"><label for="p">Password</label>
+<input type="password" id="p" name="passwd"><input type="submit" name="go" value="Sign in"></form></body></html>)");
+    using Kind = FieldDescription::Kind;
+    FieldDescription user{Kind::Text};
+    user.label = QStringLiteral("User");
+    FieldDescription password{Kind::Password};
+    password.label = QStringLiteral("Password");
+    const RecordSession renamed{QStringLiteral("Form"),
+                                QStringLiteral("Renamed"),
+                                url("/renamed"),
+                                url("/check"),
+                                QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"),
+                                QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+                                {},
+                                {},
+                                encodeFieldDescriptions({user, password, FieldDescription{Kind::Button}})};
+    const QString renamedFile = QDir(data->path()).filePath(QStringLiteral("session/renamed.xml"));
+    QVERIFY(writeTextFile(renamedFile, buildSessionXml(renamed)).ok);
+    // Kept before fields were described; it fits by name.
+    placeRecord(QStringLiteral("old.xml"), QStringLiteral("Form"), QStringLiteral("Old"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    const QStringList before = sessionFolderState();
+
+    const QString told = QStringLiteral("renamed user \u2192 login, pass \u2192 passwd");
+    const auto summaries = [](const Run &check) {
+        QStringList lines;
+        for (const QString &line : check.out.split(u'\n', Qt::SkipEmptyParts))
+            lines << line.section(u'\t', 0, 1);
+        return lines;
+    };
+    const Run check = run({QStringLiteral("--check")});
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(summaries(check), (QStringList{QStringLiteral("Old\tok"), QStringLiteral("Renamed\tok; ") + told}));
+    const Run json = run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("Renamed")});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject facts = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(facts.value("ok").toBool(), true);
+    QCOMPARE(facts.value("missing").toArray(), QJsonArray());
+    QCOMPARE(facts.value("new").toArray(), QJsonArray());
+    const QJsonArray pairs{QJsonObject{{"field", "user"}, {"now", "login"}},
+                           QJsonObject{{"field", "pass"}, {"now", "passwd"}}};
+    QCOMPARE(facts.value("renamed").toArray(), pairs);
+    QCOMPARE(submissionsReceived(), 0);
+    QCOMPARE(sessionFolderState(), before);
+
+    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Renamed")});
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(server->requestsTo("/check").last().body, QByteArray("login=ann&passwd=p%2Bw&go=Sign+in"));
+    QCOMPARE(replay.err, QStringLiteral("quillset: found again under new names: user is now login, pass is now passwd "
+                                        "(quillset --check --update \"Renamed\" keeps them)\n"));
+    QCOMPARE(sessionFolderState(), before);
+
+    const Run update = run({QStringLiteral("--check"), QStringLiteral("--update")});
+    QCOMPARE(update.exitCode, 0);
+    QCOMPARE(summaries(update), (QStringList{QStringLiteral("Old\tok; updated"),
+                                             QStringLiteral("Renamed\tok; ") + told + QStringLiteral("; updated")}));
+    QString content;
+    QVERIFY(readTextFile(renamedFile, content));
+    RecordSession updated;
+    parseSessionXml(content, updated);
+    QCOMPARE(updated.postData, QStringLiteral("login=ann&passwd=p%2Bw&go=Sign+in"));
+    const QList<FieldDescription> described = decodeFieldDescriptions(updated.fields);
+    QCOMPARE(described.size(), 3);
+    QCOMPARE(described.at(1).id, QStringLiteral("p"));
+    // Nothing else of it changed.
+    updated.postData = renamed.postData;
+    updated.fields = renamed.fields;
+    QCOMPARE(updated, renamed);
+    QVERIFY(readTextFile(QDir(data->path()).filePath(QStringLiteral("session/old.xml")), content));
+    QVERIFY(content.contains(QStringLiteral("<Fields>")));
+
+    // Up to date: it fits by name, and a second update changes nothing.
+    const QStringList upToDate = sessionFolderState();
+    const Run again = run({QStringLiteral("--check"), QStringLiteral("--update")});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(summaries(again), (QStringList{QStringLiteral("Old\tok"), QStringLiteral("Renamed\tok")}));
+    QCOMPARE(sessionFolderState(), upToDate);
 }
 
 void tst_Replay::checkTellsWhichRecordsFit()

@@ -75,7 +75,6 @@ private slots:
     void readRules_data();
     void readRules();
     void readDescribesEachField();
-    void writeTellsThePasswordFields();
     void modeTexts_data();
     void modeTexts();
     void clickAfterWrite_data();
@@ -348,21 +347,6 @@ void TestFormWalker::readDescribesEachField()
     QCOMPARE(read.at(5).optionValue, QStringLiteral("2"));
     QVERIFY(read.at(10).isSecret());
     QVERIFY(!read.at(9).isGiven());
-}
-
-void TestFormWalker::writeTellsThePasswordFields()
-{
-    // The walk of a record made before kinds were kept tells which of its fields went into
-    // password boxes; a field of a name the form lacks does not count.
-    const dom::Window page = loadSnapshot(QStringLiteral("kinds.json"));
-    Walk walk;
-    QString postData = QStringLiteral("gone=1&user=ann&pin=s&note=hi");
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
-    QCOMPARE(walk.context.passwordFields, QList<int>{2});
-
-    Walk read;
-    QVERIFY(read.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
-    QVERIFY(read.context.passwordFields.isEmpty());
 }
 
 void TestFormWalker::modeTexts_data()

@@ -27,7 +27,7 @@ private slots:
     void replacesOnlyTheValuesGiven_data();
     void replacesOnlyTheValuesGiven();
     void keyringMarksComeAndGo();
-    void learnedSecretsLeaveKnownKinds();
+    void playedFromItsKeptRecord();
 };
 
 void tst_SecretFields::secretsAreThePasswordBoxes_data()
@@ -100,18 +100,21 @@ void tst_SecretFields::keyringMarksComeAndGo()
     later.fields = QStringLiteral("kind%3Dtext%26future%3D1&kind%3Dpassword");
     QCOMPARE(withKeyringMarks(later, {1}, false), later);
     QCOMPARE(withKeyringMarks(later, {}, true), later);
-    QCOMPARE(withSecretFields(later, {1}, 2), later);
 }
 
-void tst_SecretFields::learnedSecretsLeaveKnownKinds()
+void tst_SecretFields::playedFromItsKeptRecord()
 {
-    RecordSession old{QStringLiteral("Form"), QStringLiteral("n"), {}, {}, QStringLiteral("user=ann&pass=x"), {}, {}};
-    const RecordSession learned = withSecretFields(old, {1}, 2);
-    QCOMPARE(secretFieldsOf(learned), QList<int>{1});
-    QCOMPARE(decodeFieldDescriptions(learned.fields).size(), 2);
-    // A field whose kind the record knows keeps it.
-    const RecordSession known = withKinds(QStringLiteral("user=ann&pass=x"), {Kind::Text, Kind::Password});
-    QCOMPARE(withSecretFields(known, {0}, 2), known);
+    const RecordSession clear = withKinds(QStringLiteral("user=ann&pass=x"), {Kind::Text, Kind::Password});
+    RecordSession kept = withKeyringMarks(clear, {1}, true);
+    kept.postData = QStringLiteral("user=ann&pass=");
+    QVERIFY(isPlayedFrom(clear, kept));
+    QVERIFY(isPlayedFrom(clear, clear));
+    RecordSession other = clear;
+    other.postData = QStringLiteral("user=bob&pass=x");
+    QVERIFY(!isPlayedFrom(other, kept));
+    other = clear;
+    other.name = QStringLiteral("another");
+    QVERIFY(!isPlayedFrom(other, kept));
 }
 
 QTEST_APPLESS_MAIN(tst_SecretFields)
