@@ -240,6 +240,7 @@ void BrowserWindow::connectCollaborators()
 
     connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
     connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);
+    connect(m_webView, &WebView::loadStopped, this, &BrowserWindow::onLoadStopped);
     connect(m_webView, &WebView::submissionRead, m_recorder, &Recorder::onSubmissionRead);
     connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
     connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
@@ -515,12 +516,23 @@ void BrowserWindow::onNavigationStarting(const NavigationEvent &navigation)
 
 void BrowserWindow::onDocumentComplete(const dom::Window &window, const QString &url)
 {
+    endLoad(url);
+    m_recorder->addDocument(window, url);
+    m_player->onDocumentComplete(window, url);
+}
+
+void BrowserWindow::onLoadStopped()
+{
+    // The page shown stays: the one before, or what came of the stopped one.
+    endLoad(m_webView->url().toString(QUrl::FullyEncoded));
+}
+
+void BrowserWindow::endLoad(const QString &url)
+{
     m_statusAnimation.stop();
     setStatusText(QString());
-    m_recorder->addDocument(window, url);
     m_lastCompletedUrl = url;
     m_bookmarkButton->setEnabled(!url.isEmpty() && url != QLatin1String("about:blank"));
-    m_player->onDocumentComplete(window, url);
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent *event)

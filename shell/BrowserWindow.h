@@ -107,6 +107,9 @@ private:
 
     void onNavigationStarting(const NavigationEvent &navigation);
     void onDocumentComplete(const dom::Window &window, const QString &url);
+    void onLoadStopped();
+    // What every end of a load does: the status animation stops, Bookmark keeps the address.
+    void endLoad(const QString &url);
     void goToRecord(const QString &url);
     void editRecord(const QString &temporaryKey);
     void bookmarkPage();
