@@ -171,6 +171,7 @@ void BrowserWindow::buildMenus()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     QAction *proxy = addItem(file, QStringLiteral("proxyAction"), tr("&Proxy"));
     QAction *homePage = addItem(file, QStringLiteral("homePageAction"), tr("Default &Home Page"));
+    QAction *downloads = addItem(file, QStringLiteral("downloadsAction"), tr("&Downloads"));
     file->addSeparator();
     QAction *exitItem = addItem(file, QStringLiteral("exitAction"), tr("E&xit"));
     exitItem->setShortcuts(BrowserKeys::standardKeys(QKeySequence::Quit, {Qt::CTRL | Qt::Key_Q}));
@@ -207,6 +208,7 @@ void BrowserWindow::buildMenus()
 
     connectMenuItem(proxy, this, &BrowserWindow::editProxy);
     connectMenuItem(homePage, this, &BrowserWindow::editHomePage);
+    connectMenuItem(downloads, this, &BrowserWindow::showDownloads);
     connectMenuItem(exitItem, this, &BrowserWindow::exit);
     connectMenuItem(m_hideRecordAction, this, &BrowserWindow::toggleRecordPanel);
     connectMenuItem(m_autoHideAction, this, &BrowserWindow::toggleAutoHide);
@@ -266,7 +268,8 @@ void BrowserWindow::buildBrowserServices()
     m_findBar = new FindBar(*m_webView);
     auto *crashPage = new CrashPage(*m_webView);
     m_zoom.emplace(*m_webView);
-    m_downloadManager = new DownloadManager(*m_profile, *this, m_messages);
+    m_downloadManager =
+        new DownloadManager(*m_profile, *this, m_messages, QDir(m_options.dataDir).filePath(QStringLiteral("quillset.ini")));
     m_certificates = new CertificateGuard(page, *this);
     m_fullScreen = new FullScreenMode(*this, *m_webView);
     new PermissionQuestion(page, m_messages);
@@ -411,6 +414,11 @@ void BrowserWindow::editProxy()
     m_proxyDialog->setBrowserPage(m_webView->page());
     centreOnScreen(*m_proxyDialog);
     m_proxyDialog->exec();
+}
+
+void BrowserWindow::showDownloads()
+{
+    m_downloadManager->showDownloadsWindow();
 }
 
 void BrowserWindow::showAbout()

@@ -115,6 +115,7 @@ private:
     void bookmarkPage();
     void editHomePage();
     void editProxy();
+    void showDownloads();
     void showAbout();
     // Asks about unsaved temporary records; true when the program may end.
     bool confirmExit();
