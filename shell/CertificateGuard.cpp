@@ -28,6 +28,7 @@ void CertificateGuard::ask(QWebEngineCertificateError error)
     if (!error.isOverridable())
         question.exec();
     error.rejectCertificate();
+    emit refused(error.url());
 }
 
 bool CertificateGuard::isTrusted(const QUrl &url) const

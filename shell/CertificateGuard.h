@@ -21,6 +21,10 @@ public:
     // False for a page of a site whose certificate the user chose to pass over this run.
     bool isTrusted(const QUrl &url) const;
 
+signals:
+    // The user did not continue to the site: its certificate was refused.
+    void refused(const QUrl &url);
+
 private:
     void ask(QWebEngineCertificateError error);
 
