@@ -11,11 +11,13 @@
 #include "shell/AuthenticationDialog.h"
 #include "shell/BrowserKeys.h"
 #include "shell/CertificateGuard.h"
+#include "shell/CertificateRefusal.h"
 #include "shell/CrashPage.h"
 #include "shell/DownloadManager.h"
 #include "shell/FindBar.h"
 #include "shell/FullScreenMode.h"
 #include "shell/Layout.h"
+#include "shell/PageContextMenu.h"
 #include "shell/PermissionQuestion.h"
 #include "shell/PopupBlocker.h"
 #include "shell/RecordEditor.h"
@@ -159,9 +161,11 @@ void BrowserWindow::buildControls()
 
     m_statusPanel = new StatusPanel(this);
     m_statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    m_statusPanel->setAccessibleName(tr("Status"));
     m_popupStatusPanel = new StatusPanel(this);
     m_popupStatusPanel->setObjectName(QStringLiteral("popupStatusPanel"));
-    m_popupStatusPanel->setFixedWidth(px(layout::kPopupStatusWidth));
+    m_popupStatusPanel->setAccessibleName(tr("Pop-ups"));
+    fitPopupStatusPanel();
     statusBar()->addWidget(m_statusPanel, 1);
     statusBar()->addPermanentWidget(m_popupStatusPanel);
 }
@@ -248,6 +252,8 @@ void BrowserWindow::connectCollaborators()
     connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
     connect(m_webView, &WebView::newWindowRequested, m_popupBlocker, &PopupBlocker::handleRequest);
+    connect(new PageContextMenu(*m_webView), &PageContextMenu::openInWindowRequested, m_popupBlocker,
+            &PopupBlocker::openWindow);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
 
     connect(m_recorder, &Recorder::editRequested, this, &BrowserWindow::editRecord);
@@ -271,6 +277,7 @@ void BrowserWindow::buildBrowserServices()
     m_downloadManager =
         new DownloadManager(*m_profile, *this, m_messages, QDir(m_options.dataDir).filePath(QStringLiteral("quillset.ini")));
     m_certificates = new CertificateGuard(page, *this);
+    new CertificateRefusal(page, *m_certificates);
     m_fullScreen = new FullScreenMode(*this, *m_webView);
     new PermissionQuestion(page, m_messages);
     AuthenticationDialog::answerSignInsOf(page, *this);
@@ -347,6 +354,16 @@ QString BrowserWindow::popupStatusText() const
 void BrowserWindow::setPopupStatusText(const QString &text)
 {
     m_popupStatusPanel->setText(text);
+    fitPopupStatusPanel();
+}
+
+// The panel's design width, or more where its text needs it (a longer count, another font or
+// language), so that it is never cut; the window is never narrower than the status bar with it.
+void BrowserWindow::fitPopupStatusPanel()
+{
+    m_popupStatusPanel->setFixedWidth(
+        std::max(twipsToPixels(layout::kPopupStatusWidth, *this), m_popupStatusPanel->widthFor(m_popupStatusPanel->text())));
+    statusBar()->setMinimumWidth(statusBar()->minimumSizeHint().width());
 }
 
 void BrowserWindow::animateStatus()
@@ -572,7 +589,7 @@ void BrowserWindow::updateLayout()
         m_addressBox->setFocus();
     // The first panel takes what the second leaves of the status bar.
     if (figures.popupStatusWidth)
-        m_popupStatusPanel->setFixedWidth(px(*figures.popupStatusWidth));
+        fitPopupStatusPanel();
 }
 
 void BrowserWindow::toggleRecordPanel()

@@ -89,6 +89,7 @@ private:
 
     void setStatusText(const QString &text);
     void setPopupStatusText(const QString &text);
+    void fitPopupStatusPanel();
     void animateStatus();
 
     void toggleAutoRecord();

@@ -24,12 +24,26 @@ void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request)
         return;  // a request left unopened is refused
     }
     emit statusMessage(tr("Pop-up is not blocked"));
-    auto *popup = new PopupWindow(m_profile, m_windowParent);
-    connect(popup->page(), &QWebEnginePage::newWindowRequested, this, &PopupBlocker::handleRequest);
+    PopupWindow *popup = newWindow();
     if (!request.requestedGeometry().isEmpty())
         popup->resize(request.requestedGeometry().size());
     request.openIn(popup->page());
     popup->show();
+}
+
+void PopupBlocker::openWindow(const QUrl &url)
+{
+    PopupWindow *popup = newWindow();
+    popup->page()->load(url);
+    popup->show();
+}
+
+PopupWindow *PopupBlocker::newWindow()
+{
+    auto *popup = new PopupWindow(m_profile, m_windowParent);
+    connect(popup->page(), &QWebEnginePage::newWindowRequested, this, &PopupBlocker::handleRequest);
+    connect(popup, &PopupWindow::openInWindowRequested, this, &PopupBlocker::openWindow);
+    return popup;
 }
 
 void PopupBlocker::closeWindows()

@@ -5,6 +5,8 @@
 #include <QString>
 
 class MessageSeam;
+class PopupWindow;
+class QUrl;
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class QWidget;
@@ -23,12 +25,16 @@ public:
     int blockedCount() const { return m_blockedCount; }
 
     void handleRequest(QWebEngineNewWindowRequest &request);
+    // A window the user asked for (a link's context menu): opened at once, no pop-up to count.
+    void openWindow(const QUrl &url);
     void closeWindows();
 
 signals:
     void statusMessage(const QString &text);
 
 private:
+    PopupWindow *newWindow();
+
     QWebEngineProfile *m_profile;
     MessageSeam &m_messages;
     QWidget *m_windowParent;

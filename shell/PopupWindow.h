@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QUrl;
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -16,6 +17,10 @@ public:
     PopupWindow(QWebEngineProfile *profile, QWidget *parent);
 
     QWebEnginePage *page() const;
+
+signals:
+    // The user asked for a link of the page in a window of its own.
+    void openInWindowRequested(const QUrl &url);
 
 private:
     QLineEdit *m_address = nullptr;
