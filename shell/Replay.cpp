@@ -42,8 +42,9 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
     connect(m_view->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
-        finish(PageCrashed,
-               tr("The page %1 stopped working: %2.").arg(m_view->url().toString(), CrashPage::reasonText(status)));
+        // A page that crashes at once has no address of its own yet. The query may hold values.
+        const QString page = m_view->url().isEmpty() ? m_record.url : m_view->url().toString();
+        finish(PageCrashed, tr("The page %1 stopped working: %2.").arg(loggedAddress(page), CrashPage::reasonText(status)));
     });
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::sendsElsewhere, this, [this](const QString &origin) {

@@ -43,6 +43,7 @@ private slots:
     void listPrintsTheRecords();
     void outcomes_data();
     void outcomes();
+    void nameSharedByTwoRecordsRefused_data();
     void nameSharedByTwoRecordsRefused();
     void valuesStayHome_data();
     void valuesStayHome();
@@ -225,8 +226,10 @@ void tst_Replay::outcomes_data()
                                                       << "/moved" << 4 << "went to" << true;
     QTest::newRow("dry run: nothing to click") << "Daily sign-in"
                                                << "/noclick" << 5 << "the click is the user's" << true;
+    // Named without its query, which may hold values.
     QTest::newRow("the page crashes") << "Daily sign-in"
-                                      << "chrome://crash" << 12 << "stopped working" << false;
+                                      << "chrome://crash?token=t0p" << 12 << "The page chrome://crash stopped working"
+                                      << false;
 }
 
 void tst_Replay::outcomes()
@@ -281,12 +284,21 @@ void tst_Replay::outcomes()
     QVERIFY2(lines.first().contains(says), qPrintable(lines.first()));
 }
 
+void tst_Replay::nameSharedByTwoRecordsRefused_data()
+{
+    QTest::addColumn<QByteArray>("secondPage");
+    QTest::newRow("two addresses") << QByteArray("/login?x=2");
+    // A file copied by hand: the second file of an address still names itself.
+    QTest::newRow("one address in two files") << QByteArray("/login");
+}
+
 void tst_Replay::nameSharedByTwoRecordsRefused()
 {
+    QFETCH(QByteArray, secondPage);
     placeRecord(QStringLiteral("one.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login"), url("/check"),
                 QStringLiteral("user=ann"));
-    placeRecord(QStringLiteral("two.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login?x=2"),
-                url("/check"), QStringLiteral("user=bob"));
+    placeRecord(QStringLiteral("two.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url(secondPage), url("/check"),
+                QStringLiteral("user=bob"));
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Sign-in")});
     QCOMPARE(replay.exitCode, 2);
     QVERIFY2(replay.err.contains(QStringLiteral("one.xml")) && replay.err.contains(QStringLiteral("two.xml")),
