@@ -115,7 +115,10 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         if (failed || status >= 400) {
             m_check.httpStatus = status;
             m_check.error = loading.errorString();
-            finishCheck(status >= 400 ? FormCheck::Result::HttpError : FormCheck::Result::NoAnswer);
+            const bool untrusted = loading.errorDomain() == QWebEngineLoadingInfo::CertificateErrorDomain;
+            finishCheck(status >= 400 ? FormCheck::Result::HttpError
+                        : untrusted   ? FormCheck::Result::Untrusted
+                                      : FormCheck::Result::NoAnswer);
             return;
         }
         m_loadFinished = true;

@@ -2,6 +2,7 @@
 // Replaying kept records from the command line: the built program runs as a child process on a
 // data folder of the test's own, against a local HTTP server.
 #include "LocalHttpServer.h"
+#include "SelfSignedCertificate.h"
 #include "storage/SessionFile.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ private slots:
     void lockOfACrashedReplayTakenOver();
     void checkTellsWhichRecordsFit();
     void checkNamedRecords();
+    void checkTellsOfAnUntrustedCertificate();
     void dryRunShowsWhatWouldBeSent_data();
     void dryRunShowsWhatWouldBeSent();
 
@@ -580,6 +582,29 @@ void tst_Replay::checkNamedRecords()
         QVERIFY2(refused.err.contains(name), qPrintable(refused.err));
     }
     QCOMPARE(submissionsReceived(), 0);
+}
+
+void tst_Replay::checkTellsOfAnUntrustedCertificate()
+{
+    QString error;
+    const QSslConfiguration configuration = selfSignedServerConfiguration(&error);
+    QVERIFY2(!configuration.isNull(), qPrintable(error));
+    LocalHttpServer secure;
+    QVERIFY(secure.startTls(configuration));
+    secure.page("/login", kLoginPage);
+    placeRecord(QStringLiteral("secure.xml"), QStringLiteral("Form"), QStringLiteral("Secure sign-in"),
+                secure.url(QStringLiteral("/login")).toString(), secure.url(QStringLiteral("/check")).toString(),
+                QStringLiteral("user=ann"));
+
+    const Run check = run({QStringLiteral("--check"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    QCOMPARE(check.exitCode, 11);
+    QVERIFY2(check.out.startsWith(QStringLiteral("Secure sign-in\tcertificate not trusted\t")), qPrintable(check.out));
+    const Run json =
+        run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(object.value("summary").toString(), QStringLiteral("certificate not trusted"));
+    QVERIFY2(object.value("error").toString().contains(QStringLiteral("CERT")), qPrintable(json.out));
+    QCOMPARE(secure.requests().size(), 0);
 }
 
 void tst_Replay::dryRunShowsWhatWouldBeSent_data()
