@@ -11,7 +11,7 @@ public:
     explicit MessageBoxSeam(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
     Answer ask(const QString &text, const QString &title, Buttons buttons, Icon icon,
-               std::optional<Answer> defaultAnswer) override;
+               std::optional<Answer> defaultAnswer = std::nullopt) override;
 
 private:
     QWidget *m_parent;

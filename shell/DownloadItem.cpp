@@ -31,6 +31,8 @@ DownloadItem::DownloadItem(QWebEngineDownloadRequest &download, QWidget *parent)
     m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_path->setWordWrap(true);
     m_path->hide();
+    // It shows the engine's reason for a failure.
+    m_progressText->setTextFormat(Qt::PlainText);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("downloadProgress"));
     m_progress->setRange(0, 100);

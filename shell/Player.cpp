@@ -6,6 +6,7 @@
 #include "playback/FormWalker.h"
 #include "playback/HomeOrigin.h"
 #include "playback/PlaybackTrigger.h"
+#include "records/FieldDescription.h"
 #include "records/Logging.h"
 #include "records/RecordList.h"
 #include "shell/NavigationEvent.h"
@@ -167,6 +168,8 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     WalkContext context{
         m_fields, armed, m_fillMode == FillMode::AutoClick, {}, [this](const QString &text) { emit statusMessage(text); }};
     context.recordedClick = record.click;
+    context.descriptions = decodeFieldDescriptions(record.fields);
+    context.sendAnyway = m_sendAnyway;
     const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
     if (found && !sendsHome(context.destination, record.action)) {
         // The recorded form would now send its values to another site: nothing is written.
@@ -183,9 +186,13 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
     }
+    // A field the user gave that found no control: the form is filled, and left unsent.
+    const QStringList missing = m_sendAnyway ? QStringList() : context.missingGiven;
+    if (m_sendAnyway && !context.missingGiven.isEmpty())
+        qCInfo(lcPlayer) << "sent as asked, though the page has no control for" << context.missingGiven;
     // In auto-click mode a fill without a click is one where nothing could be clicked.
     const bool clickFailed =
-        m_fillMode == FillMode::AutoClick
+        m_fillMode == FillMode::AutoClick && missing.isEmpty()
         && std::none_of(context.edits.cbegin(), context.edits.cend(), [](const dom::Edit &edit) { return edit.sends(); });
     // A dry run takes the click out of the edits.
     dom::Edit click;
@@ -199,8 +206,8 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     }
     const QList<int> framePath = window.framePath;
     const QString destination = context.destination;
-    m_view.applyEdits(context.edits,
-                      [this, framePath, record, secondTry, clickFailed, click, destination](WebView::EditResult result) {
+    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, missing, clickFailed, click,
+                                      destination](WebView::EditResult result) {
         switch (result) {
         case WebView::EditResult::Replaced:
             // The page drew its form again before the click: fill the new one, once.
@@ -217,7 +224,10 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         case WebView::EditResult::Gone: qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile"; return;
         case WebView::EditResult::Done: break;
         }
-        if (clickFailed)
+        if (!missing.isEmpty()) {
+            emit statusMessage(notSentText(missing));
+            emit recordDoesNotFit(missing);
+        } else if (clickFailed)
             emit autoClickFailed();
         else if (m_stopBeforeClick)
             emit formReadyToSend(click.framePath, click.element, destination);
@@ -235,6 +245,7 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
     WalkContext context{m_fields, armed};
     context.checkOnly = true;
     context.recordedClick = record.click;
+    context.descriptions = decodeFieldDescriptions(record.fields);
     if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
         return false;
     emit formChecked(context.fit, context.destination);
@@ -259,6 +270,12 @@ void Player::onNavigation(const NavigationEvent &navigation)
     m_reading = false;
     // A page with a record to play comes whole with its completion, which saves reading it after.
     m_view.setWholeCompletion(fillsAt(navigation.url) && !playbackCandidateRows(m_permanent, navigation.url).isEmpty());
+}
+
+QString Player::notSentText(const QStringList &missing)
+{
+    const QString names = missing.join(QStringLiteral(", "));
+    return missing.size() == 1 ? tr(kNotSentText).arg(names) : tr(kNotSentManyText).arg(names);
 }
 
 void Player::goToSelectedRecord(const RecordList &list)

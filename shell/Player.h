@@ -39,6 +39,8 @@ public:
     void setCheckOnly(bool on) { m_checkOnly = on; }
     // Fills, and stops before the click: formReadyToSend tells what would be clicked.
     void setStopBeforeClick(bool on) { m_stopBeforeClick = on; }
+    // Clicks even when a field the user gave found no control on the page, for a user who knows.
+    void setSendAnyway(bool on) { m_sendAnyway = on; }
 
     // Tells whether a page may get recorded values at all; a page it refuses is never filled.
     void setTrustCheck(std::function<bool(const QString &url)> isTrusted) { m_isTrusted = std::move(isTrusted); }
@@ -58,6 +60,9 @@ public:
     // Go to: asks, then asks the window to go to the page of the list's selected record.
     void goToSelectedRecord(const RecordList &list);
 
+    // "Not sent: this page no longer has the recorded field pw.", for these names.
+    static QString notSentText(const QStringList &missing);
+
 signals:
     void goToRequested(const QString &url);
     void statusMessage(const QString &text);
@@ -69,6 +74,9 @@ signals:
     // The recorded form was found, but it now sends to another origin than the record's Action:
     // nothing was filled or clicked.
     void sendsElsewhere(const QString &origin);
+    // The form was filled, but the fields the user gave of these names found no control on the
+    // page: nothing was clicked.
+    void recordDoesNotFit(const QStringList &missing);
     void formChecked(const FormFit &fit, const QString &destination);
     void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
 
@@ -102,6 +110,7 @@ private:
     bool m_promptBeforeFill = true;
     bool m_checkOnly = false;
     bool m_stopBeforeClick = false;
+    bool m_sendAnyway = false;
     bool m_active = false;
     bool m_reading = false;  // a read of the waited-on document is on its way
     bool m_changedMeanwhile = false;
@@ -109,6 +118,11 @@ private:
     std::function<bool(const QString &url)> m_isTrusted;
 };
 
+// Shown through Player::tr(), with the names of the fields missing.
+inline constexpr char kNotSentText[] =
+    QT_TRANSLATE_NOOP("Player", "Not sent: this page no longer has the recorded field %1.");
+inline constexpr char kNotSentManyText[] =
+    QT_TRANSLATE_NOOP("Player", "Not sent: this page no longer has the recorded fields %1.");
 // Shown through Player::tr().
 inline constexpr char kFormNotFoundText[] = QT_TRANSLATE_NOOP("Player", "The recorded form was not found on this page.");
 inline constexpr char kUntrustedPageText[] =

@@ -3,7 +3,10 @@
 
 #include "playback/PlaybackTrigger.h"
 #include "records/AddressHelpers.h"
+#include "records/FieldDescription.h"
+#include "records/FieldList.h"
 #include "records/Logging.h"
+#include "records/TerminalText.h"
 #include "shell/BrowserProfile.h"
 #include "shell/CrashPage.h"
 #include "shell/Player.h"
@@ -11,6 +14,7 @@
 #include "shell/WebView.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 
@@ -21,6 +25,35 @@ const QString kHiddenValue = QStringLiteral("\u2022\u2022\u2022\u2022");
 // Shown through Replay::tr().
 constexpr char kNothingToClickText[] =
     QT_TRANSLATE_NOOP("Replay", "The form was filled, but nothing could be clicked: the click is the user's.");
+
+// What a record's user typed into password boxes: the names it was sent under and the values,
+// decoded (names lower-cased). A value is secret under a new name too, or in a box the page has
+// turned into a text box since.
+class RecordedSecrets {
+public:
+    explicit RecordedSecrets(const RecordSession &record)
+    {
+        FieldList fields;
+        fields.splitPostData(record.postData);
+        const QList<FieldDescription> descriptions = decodeFieldDescriptions(record.fields);
+        for (int i = 0; i < fields.count() && i < descriptions.size(); ++i) {
+            if (!descriptions.at(i).isSecret())
+                continue;
+            m_names.insert(decodeUrlText(fields.names().at(i)).toLower());
+            if (const QString value = decodeUrlText(fields.values().at(i)); !value.isEmpty())
+                m_values.insert(value);
+        }
+    }
+    // Whether an entry to be sent, as encoded, holds one of them.
+    bool holds(const QString &name, const QString &value) const
+    {
+        return m_names.contains(decodeUrlText(name).toLower()) || m_values.contains(decodeUrlText(value));
+    }
+
+private:
+    QSet<QString> m_names;
+    QSet<QString> m_values;
+};
 
 }  // namespace
 
@@ -51,6 +84,8 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
         finish(SendsElsewhere,
                tr("The recorded form now sends to %1, not where it was recorded to: nothing was sent.").arg(origin));
     });
+    connect(m_player, &Player::recordDoesNotFit, this,
+            [this](const QStringList &missing) { finish(DoesNotFit, Player::notSentText(missing)); });
     connect(m_player, &Player::formNotFound, this, [this] {
         if (m_mode == Mode::Check)
             finishCheck(FormCheck::Result::NoForm);
@@ -85,6 +120,11 @@ void Replay::setMode(Mode mode, bool showValues)
     m_showValues = showValues;
     m_player->setCheckOnly(mode == Mode::Check);
     m_player->setStopBeforeClick(mode == Mode::DryRun);
+}
+
+void Replay::setSendAnyway(bool on)
+{
+    m_player->setSendAnyway(on);
 }
 
 void Replay::start(const RecordSession &record, int timeoutSeconds)
@@ -136,12 +176,14 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
                                       .arg(address, hasStatus ? tr("HTTP %1").arg(status) : loading.errorString()));
         return;
     }
+    // A GET form's answer has the values sent in its query: the address is printed without it.
+    const QString answer = loggedAddress(address);
     if (status >= 400)
-        finish(HttpError, tr("The submission reached %1 with HTTP %2").arg(address).arg(status));
+        finish(HttpError, tr("The submission reached %1 with HTTP %2").arg(answer).arg(status));
     else if (failed)
         finish(PageNotLoaded, tr("The submission's answer did not load: %1").arg(loading.errorString()));
     else
-        finish(Sent, QStringLiteral("%1\t%2").arg(address).arg(status));
+        finish(Sent, QStringLiteral("%1\t%2").arg(escapeControls(answer)).arg(status));
 }
 
 void Replay::finish(Outcome outcome, const QString &line)
@@ -180,12 +222,16 @@ void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, const Q
             finish(NothingToClick, tr(kNothingToClickText));
             return;
         }
-        QStringList lines{sending.value(QLatin1String("method")).toString().toUpper() + u' ' + destination};
+        const RecordedSecrets secrets(m_record);
+        QStringList lines{escapeControls(sending.value(QLatin1String("method")).toString().toUpper() + u' ' + destination)};
         for (const QJsonValue &entry : sending.value(QLatin1String("entries")).toArray()) {
             const QJsonObject pair = entry.toObject();
-            const bool hidden = pair.value(QLatin1String("secret")).toBool() && !m_showValues;
-            lines << pair.value(QLatin1String("name")).toString() + u'='
-                         + (hidden ? kHiddenValue : pair.value(QLatin1String("value")).toString());
+            const QString name = pair.value(QLatin1String("name")).toString();
+            const QString value = pair.value(QLatin1String("value")).toString();
+            // Written into a password box now, or recorded from one.
+            const bool hidden =
+                !m_showValues && (pair.value(QLatin1String("secret")).toBool() || secrets.holds(name, value));
+            lines << escapeControls(name + u'=' + (hidden ? kHiddenValue : value));
         }
         finish(Sent, lines.join(u'\n'));
     });

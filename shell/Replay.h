@@ -39,6 +39,7 @@ public:
         SendsElsewhere = 8,
         PageElsewhere = 9,
         FolderInUse = 10,
+        DoesNotFit = 11,  // a field the user gave found no control on the page: nothing was sent
         PageCrashed = 12,
     };
     Q_ENUM(Outcome)
@@ -48,11 +49,14 @@ public:
 
     // Before the first start. A dry run shows the values of password boxes only when asked.
     void setMode(Mode mode, bool showValues = false);
+    // Sends (or, in a dry run, tells) all the same when the record no longer fits its page.
+    void setSendAnyway(bool on);
     void start(const RecordSession &record, int timeoutSeconds);
 
 signals:
     // What happened, in a line for the user: the reached address and its HTTP status when sent;
     // in a dry run, the method and destination, then the entries that would be sent, a line each.
+    // The control characters of what these lines show are escaped (escapeControls).
     void finished(Replay::Outcome outcome, const QString &line);
     // A check ended (instead of finished).
     void checked(const FormCheck &check);

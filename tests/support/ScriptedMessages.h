@@ -20,7 +20,7 @@ public:
     void script(std::initializer_list<Answer> answers) { m_script.append(answers); }
     // Without a scripted answer a question gets the negative one (Ok for a plain message).
     Answer ask(const QString &text, const QString &title, Buttons buttons, Icon icon,
-               std::optional<Answer> defaultAnswer) override;
+               std::optional<Answer> defaultAnswer = std::nullopt) override;
 
     const QList<Asked> &asked() const { return m_asked; }
     QStringList texts() const;
