@@ -165,9 +165,9 @@ void BrowserWindow::buildControls()
     m_popupStatusPanel = new StatusPanel(this);
     m_popupStatusPanel->setObjectName(QStringLiteral("popupStatusPanel"));
     m_popupStatusPanel->setAccessibleName(tr("Pop-ups"));
-    fitPopupStatusPanel();
     statusBar()->addWidget(m_statusPanel, 1);
     statusBar()->addPermanentWidget(m_popupStatusPanel);
+    fitPopupStatusPanel();
 }
 
 void BrowserWindow::buildMenus()

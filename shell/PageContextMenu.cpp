@@ -15,15 +15,16 @@ void PageContextMenu::show(const QPoint &position)
 {
     QMenu *menu = m_view.createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QList<QAction *> opening{
-        m_view.pageAction(QWebEnginePage::OpenLinkInNewWindow), m_view.pageAction(QWebEnginePage::OpenLinkInNewTab),
-        m_view.pageAction(QWebEnginePage::OpenLinkInNewBackgroundTab), m_view.pageAction(QWebEnginePage::ViewSource)};
+    QAction *viewSource = m_view.pageAction(QWebEnginePage::ViewSource);
+    const QList<QAction *> opening{m_view.pageAction(QWebEnginePage::OpenLinkInNewWindow),
+                                   m_view.pageAction(QWebEnginePage::OpenLinkInNewTab),
+                                   m_view.pageAction(QWebEnginePage::OpenLinkInNewBackgroundTab), viewSource};
     qsizetype linkItems = -1;  // where the first of a link's items left out stood
     const QList<QAction *> items = menu->actions();
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (!opening.contains(items.at(i)))
             continue;
-        if (linkItems < 0 && items.at(i) != opening.constLast())
+        if (linkItems < 0 && items.at(i) != viewSource)
             linkItems = i;
         menu->removeAction(items.at(i));
     }

@@ -46,8 +46,10 @@ void StatusPanel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    // Tells accessibility of the change too.
     setAccessibleDescription(text);
+    // Told, so a screen reader reads the new text out.
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
     update(contentsRect());
 }
 

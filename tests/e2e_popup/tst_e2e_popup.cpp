@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -242,7 +243,8 @@ void tst_E2ePopup::counterPanelShowsItsTextWhole()
     saveScreenshot(w, QStringLiteral("popup-counter-%1").arg(QTest::currentDataTag()));
 }
 
-// Screen readers hear the panels as the status bar's text, named, and told when it changes.
+// Screen readers find the panels as the status bar's text: named, with the text shown as value
+// and description.
 void tst_E2ePopup::statusPanelsAreStatusText()
 {
     BrowserWindow &w = m_harness->browser();
