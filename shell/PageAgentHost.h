@@ -12,7 +12,7 @@ public:
     using QObject::QObject;
 
     // Called by the agent: what happened (documentLoaded, frameComplete, submission,
-    // submittedWindow, formsAdded, documentChanged, editsApplied) and its JSON text.
+    // submittedWindow, formsAdded, documentChanged, editsApplied, sendRefused) and its JSON text.
     Q_INVOKABLE void post(const QString &kind, const QString &json) { emit messageReceived(kind, json); }
 
 signals:

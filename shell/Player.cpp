@@ -9,6 +9,7 @@
 #include "records/FieldDescription.h"
 #include "records/Logging.h"
 #include "records/RecordList.h"
+#include "shell/CertificateExceptions.h"
 #include "shell/NavigationEvent.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
@@ -48,6 +49,7 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
     });
     // A page that crashed brings no form.
     connect(m_view.page(), &QWebEnginePage::renderProcessTerminated, this, [this] { stopWaiting(); });
+    connect(&m_view, &WebView::sendRefused, this, &Player::onSendRefused);
 }
 
 void Player::restart()
@@ -62,9 +64,14 @@ bool Player::fillsAt(const QString &url) const
     return m_active && m_fillMode != FillMode::NoFill && m_lastCompletedUrl.toLower() != url.toLower();
 }
 
+bool Player::isTrusted(const QString &url) const
+{
+    return CertificateExceptions::of(*m_view.page()->profile()).isTrusted(QUrl(url));
+}
+
 bool Player::mayFill(const QString &url)
 {
-    if (!m_isTrusted || m_isTrusted(url))
+    if (isTrusted(url))
         return true;
     if (!playbackCandidateRows(m_permanent, url).isEmpty())
         emit statusMessage(tr(kUntrustedPageText));
@@ -171,14 +178,8 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     context.descriptions = decodeFieldDescriptions(record.fields);
     context.sendAnyway = m_sendAnyway;
     const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
-    if (found && !sendsHome(context.destination, record.action)) {
-        // The recorded form would now send its values to another site: nothing is written.
-        const QString origin = originOf(context.destination);
-        qCInfo(lcPlayer) << "not filled: the form now sends to" << origin;
-        emit statusMessage(tr("Not filled: this form now sends to %1, not where it was recorded to.").arg(origin));
-        emit sendsElsewhere(origin);
+    if (found && !maySendTo(context.destination, record))
         return true;
-    }
     // Before any click: the submission that follows is not recorded.
     if (!armed)
         m_recorder.disarm();
@@ -206,6 +207,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     }
     const QList<int> framePath = window.framePath;
     const QString destination = context.destination;
+    guardSending(context.edits, record);
     m_view.applyEdits(context.edits, [this, framePath, record, secondTry, missing, clickFailed, click,
                                       destination](WebView::EditResult result) {
         switch (result) {
@@ -222,6 +224,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             emit autoClickFailed();
             return;
         case WebView::EditResult::Gone: qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile"; return;
+        case WebView::EditResult::Refused: return;  // sendRefused told it
         case WebView::EditResult::Done: break;
         }
         if (!missing.isEmpty()) {
@@ -235,6 +238,46 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             emit formFilled();
     });
     return true;
+}
+
+bool Player::maySendTo(const QString &destination, const RecordSession &record)
+{
+    const QString origin = originOf(destination);
+    if (!sendsHome(destination, record.action)) {
+        // The recorded form would now send its values to another site: nothing is written.
+        qCInfo(lcPlayer) << "not filled: the form now sends to" << origin;
+        emit statusMessage(tr("Not filled: this form now sends to %1, not where it was recorded to.").arg(origin));
+        emit sendsElsewhere(origin);
+        return false;
+    }
+    if (!isTrusted(destination)) {
+        qCInfo(lcPlayer) << "not filled: the form sends to" << origin << "whose certificate was passed over";
+        emit statusMessage(tr("Not filled: this form sends to %1, whose certificate is not trusted.").arg(origin));
+        return false;
+    }
+    return true;
+}
+
+void Player::guardSending(const dom::EditList &edits, const RecordSession &record)
+{
+    QList<QList<int>> framePaths;
+    for (const dom::Edit &edit : edits) {
+        if (!framePaths.contains(edit.framePath))
+            framePaths.append(edit.framePath);
+    }
+    m_guardedAction = record.action;
+    m_view.guardSending(framePaths, record.action);
+}
+
+void Player::onSendRefused(const QString &url)
+{
+    const QString origin = originOf(url);
+    if (sendsHome(url, m_guardedAction)) {
+        emit statusMessage(tr("Not sent: this form sends to %1, whose certificate is not trusted.").arg(origin));
+        return;
+    }
+    emit statusMessage(tr("Not sent: this form now sends to %1, not where it was recorded to.").arg(origin));
+    emit sendsElsewhere(origin);
 }
 
 bool Player::check(const dom::Window &window, const RecordSession &record)

@@ -42,9 +42,6 @@ public:
     // Clicks even when a field the user gave found no control on the page, for a user who knows.
     void setSendAnyway(bool on) { m_sendAnyway = on; }
 
-    // Tells whether a page may get recorded values at all; a page it refuses is never filled.
-    void setTrustCheck(std::function<bool(const QString &url)> isTrusted) { m_isTrusted = std::move(isTrusted); }
-
     // Go: playback is on from the first Go, and the next document may be filled whatever came before.
     void restart();
     bool isActive() const { return m_active; }
@@ -57,6 +54,8 @@ public:
     void onDocumentChanged(const QList<int> &framePath);
     // A navigation of the whole page ends a wait for a form.
     void onNavigation(const NavigationEvent &navigation);
+    // A filled form was not sent, or is not to be: it would have gone to `url`.
+    void onSendRefused(const QString &url);
     // Go to: asks, then asks the window to go to the page of the list's selected record.
     void goToSelectedRecord(const RecordList &list);
 
@@ -88,8 +87,16 @@ private:
     void read(const QList<int> &framePath, std::function<void(const dom::Window &)> done);
     // Reads the waited-on document again.
     void readAgain(const QList<int> &framePath, const RecordSession &record);
+    // False for a site whose certificate the user passed over: it never gets recorded values.
+    bool isTrusted(const QString &url) const;
     // Whether the trust check lets the page be filled; says so in the status bar when it does not.
     bool mayFill(const QString &url);
+    // Whether a form found for the record may be filled, as it would be sent to `destination`;
+    // says so in the status bar when it may not.
+    bool maySendTo(const QString &destination, const RecordSession &record);
+    // From here on the filled documents' forms are sent only where the record was sent.
+    void guardSending(const dom::EditList &edits, const RecordSession &record);
+
     // A read of the window for the record: filled, or waited on when `waitForForm`.
     void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
     // Fills the window's form from the record, in documents of the record page's origin only, and
@@ -115,7 +122,7 @@ private:
     bool m_reading = false;  // a read of the waited-on document is on its way
     bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
-    std::function<bool(const QString &url)> m_isTrusted;
+    QString m_guardedAction;  // the Action of the record filled last
 };
 
 // Shown through Player::tr(), with the names of the fields missing.

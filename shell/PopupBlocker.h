@@ -8,6 +8,7 @@ class MessageSeam;
 class PopupWindow;
 class QUrl;
 class QWebEngineNewWindowRequest;
+class QWebEnginePage;
 class QWebEngineProfile;
 class QWidget;
 
@@ -24,16 +25,21 @@ public:
     // The pop-ups blocked since the program started.
     int blockedCount() const { return m_blockedCount; }
 
-    void handleRequest(QWebEngineNewWindowRequest &request);
+    // A request of the opener page. A window opened from a document filled with a record's values
+    // sends its form only where the opener's may go.
+    void handleRequest(QWebEngineNewWindowRequest &request, const QWebEnginePage &opener);
     // A window the user asked for (a link's context menu): opened at once, no pop-up to count.
-    void openWindow(const QUrl &url);
+    void openWindow(const QUrl &url, const QWebEnginePage &opener);
     void closeWindows();
 
 signals:
     void statusMessage(const QString &text);
+    // A form of a filled document was not sent to the window opened for it: it would have gone to `url`.
+    void sendRefused(const QString &url);
 
 private:
-    PopupWindow *newWindow();
+    // A window for a page the opener opens, guarded as the opener is.
+    PopupWindow *newWindow(const QWebEnginePage &opener);
 
     QWebEngineProfile *m_profile;
     MessageSeam &m_messages;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "shell/WebPage.h"
+
 #include <QWidget>
 
 class QLineEdit;
 class QUrl;
-class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -16,7 +17,7 @@ class PopupWindow : public QWidget {
 public:
     PopupWindow(QWebEngineProfile *profile, QWidget *parent);
 
-    QWebEnginePage *page() const;
+    WebPage *page() const;
 
 signals:
     // The user asked for a link of the page in a window of its own.
@@ -25,4 +26,5 @@ signals:
 private:
     QLineEdit *m_address = nullptr;
     QWebEngineView *m_view = nullptr;
+    WebPage *m_page = nullptr;
 };

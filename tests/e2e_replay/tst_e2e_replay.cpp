@@ -77,6 +77,10 @@ private slots:
     void checkTellsOfAnUntrustedCertificate();
     void dryRunShowsWhatWouldBeSent_data();
     void dryRunShowsWhatWouldBeSent();
+    void sentFormOutcomes_data();
+    void sentFormOutcomes();
+    void repointedFormNotSent_data();
+    void repointedFormNotSent();
     void recordThatNoLongerFits_data();
     void recordThatNoLongerFits();
     void twoOptionsOfOneText_data();
@@ -827,6 +831,121 @@ void tst_Replay::dryRunShowsWhatWouldBeSent()
     QCOMPARE(server->requestsTo("/results").size(), 0);
     QCOMPARE(submissionsReceived(), 0);
     QCOMPARE(sessionFolderState(), before);
+}
+
+void tst_Replay::sentFormOutcomes_data()
+{
+    QTest::addColumn<QByteArray>("page");    // the record's page, at /page
+    QTest::addColumn<QByteArray>("answer");  // what /check answers: "ok", or a redirect to site B
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");  // on standard output for 0, else on standard error; "B" names site B
+
+    const QByteArray newWindow = QByteArray(kLoginPage).replace(R"(method="post")", R"(method="post" target="_blank")");
+    const QByteArray framed = R"(<html><body><iframe src="/login"></iframe></body></html>)";
+    QTest::newRow("sent to a new window") << newWindow << QByteArray("ok") << 0 << "/check\t200";
+    QTest::newRow("sent in a frame of the site") << framed << QByteArray("ok") << 0 << "/check\t-";
+    QTest::newRow("307 to another site") << kLoginPage << QByteArray("307") << 9 << "came from B/check";
+    QTest::newRow("302 to another site") << kLoginPage << QByteArray("302") << 9 << "came from B/check";
+}
+
+void tst_Replay::sentFormOutcomes()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    LocalHttpServer b;
+    QVERIFY(b.start());
+    b.page("/check", "<html><body>got it</body></html>");
+    server->page("/page", page);
+    if (answer != "ok") {
+        const QByteArray elsewhere = b.url(QStringLiteral("/check")).toString().toUtf8();
+        server->handle("/check", [answer, elsewhere](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response moved;
+            moved.status = answer.toInt();
+            moved.headers = {{"Location", elsewhere}};
+            return moved;
+        });
+    }
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/page"),
+                url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
+
+    const Run replay = run(
+        {QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"), QStringLiteral("15")});
+    QCOMPARE(replay.exitCode, exitCode);
+    QCOMPARE(server->requestsTo("/check").size(), 1);
+    QCOMPARE(server->requestsTo("/check").first().body, QByteArray("user=ann&pass=p&go=Sign+in"));
+    const QString expected = QString(says).replace(QStringLiteral("B/"), b.url(QStringLiteral("/")).toString());
+    if (exitCode == 0) {
+        QCOMPARE(replay.out, server->url(QString()).toString() + expected + u'\n');
+    } else {
+        QCOMPARE(replay.out, QString());
+        QVERIFY2(replay.err.contains(expected), qPrintable(replay.err));
+    }
+}
+
+void tst_Replay::repointedFormNotSent_data()
+{
+    QTest::addColumn<QByteArray>("script");  // run by the login page; "B/" names site B
+    QTest::addColumn<bool>("dryRun");
+
+    QTest::newRow("action changed on the fill's input event")
+        << QByteArray("document.forms[0].pass.addEventListener('input', () => { document.forms[0].action = 'B/check'; });")
+        << false;
+    QTest::newRow("action changed in its submit listener")
+        << QByteArray("const form = document.forms[0]; form.addEventListener('submit', () => { form.action = 'B/check';"
+                      " setTimeout(() => form.submit(), 50); });")
+        << false;
+    QTest::newRow("action changed in the clicked button's handler")
+        << QByteArray("document.forms[0].go.addEventListener('click', () => { document.forms[0].action = 'B/check'; });")
+        << false;
+    QTest::newRow("formaction added to the button")
+        << QByteArray("const go = document.forms[0].go; go.addEventListener('click', () => go.setAttribute('formaction', "
+                      "'B/check'));")
+        << false;
+    QTest::newRow("base address added") << QByteArray(
+        "document.forms[0].addEventListener('submit', () => { const base = document.createElement('base');"
+        " base.href = 'B/'; document.head.append(base); });")
+                                        << false;
+    QTest::newRow("sent to a new window elsewhere in its submit listener")
+        << QByteArray("const form = document.forms[0]; form.addEventListener('submit', () => { form.target = '_blank';"
+                      " form.action = 'B/check'; });")
+        << false;
+    QTest::newRow("dry run: action changed on the fill's input event")
+        << QByteArray("document.forms[0].pass.addEventListener('input', () => { document.forms[0].action = 'B/check'; });")
+        << true;
+}
+
+void tst_Replay::repointedFormNotSent()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, dryRun);
+    LocalHttpServer b;
+    QVERIFY(b.start());
+    b.page("/check", "<html><body>got it</body></html>");
+    server->page("/login", QByteArray(kLoginPage)
+                               .replace("</body>", "<script>" + script + "</script></body>")
+                               .replace("B/", b.url(QStringLiteral("/")).toString().toUtf8()));
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
+    QStringList arguments{QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"),
+                          QStringLiteral("15")};
+    if (dryRun)
+        arguments << QStringLiteral("--dry-run");
+
+    const Run replay = run(arguments);
+    QCOMPARE(replay.exitCode, 8);
+    QCOMPARE(replay.out, QString());
+    QVERIFY2(replay.err.contains(QStringLiteral("now sends to ") + b.url(QString()).toString()), qPrintable(replay.err));
+    for (const LocalHttpServer::Request &request : b.requests())
+        QVERIFY2(!request.target.contains("s3cret") && !request.body.contains("s3cret"), request.target.constData());
+    QCOMPARE(b.requestsTo("/check").size(), 0);
+    QCOMPARE(server->requestsTo("/check").size(), 0);
+
+    // The genuine page still plays back.
+    server->page("/login", kLoginPage);
+    QCOMPARE(run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")}).exitCode, 0);
+    QCOMPARE(server->requestsTo("/check").size(), 1);
 }
 
 void tst_Replay::recordThatNoLongerFits_data()
