@@ -45,6 +45,7 @@ QString FormCheck::summary(const QString &action) const
 {
     switch (result) {
     case Result::NoAnswer: return QStringLiteral("no answer");
+    case Result::Untrusted: return QStringLiteral("certificate not trusted");
     case Result::HttpError: return QStringLiteral("HTTP %1").arg(httpStatus);
     case Result::NoForm:
         return reached.isEmpty() ? QStringLiteral("no form") : QStringLiteral("no form (went to %1)").arg(reached);
@@ -76,6 +77,7 @@ QJsonObject FormCheck::toJson(const QString &action) const
                      {QStringLiteral("form"), result == Result::Checked}};
     switch (result) {
     case Result::NoAnswer:
+    case Result::Untrusted:
     case Result::NoSecrets: json.insert(QStringLiteral("error"), error); break;
     case Result::HttpError: json.insert(QStringLiteral("http"), httpStatus); break;
     case Result::NoForm:

@@ -65,6 +65,10 @@ void TestFormCheck::summary_data()
     FormCheck noAnswer;
     noAnswer.error = QStringLiteral("Connection refused");
     QTest::newRow("no answer") << noAnswer << "no answer" << false;
+    FormCheck untrusted;
+    untrusted.result = FormCheck::Result::Untrusted;
+    untrusted.error = QStringLiteral("net::ERR_CERT_AUTHORITY_INVALID");
+    QTest::newRow("certificate not trusted") << untrusted << "certificate not trusted" << false;
     FormCheck noForm;
     noForm.result = FormCheck::Result::NoForm;
     QTest::newRow("no form") << noForm << "no form" << false;
