@@ -45,9 +45,11 @@ QString FormCheck::summary(const QString &action) const
 {
     switch (result) {
     case Result::NoAnswer: return QStringLiteral("no answer");
+    case Result::Untrusted: return QStringLiteral("certificate not trusted");
     case Result::HttpError: return QStringLiteral("HTTP %1").arg(httpStatus);
     case Result::NoForm:
         return reached.isEmpty() ? QStringLiteral("no form") : QStringLiteral("no form (went to %1)").arg(reached);
+    case Result::NoSecrets: return QStringLiteral("keyring: no password");
     case Result::Checked: break;
     }
     QStringList misfits;
@@ -74,7 +76,9 @@ QJsonObject FormCheck::toJson(const QString &action) const
                      {QStringLiteral("ms"), elapsedMs},
                      {QStringLiteral("form"), result == Result::Checked}};
     switch (result) {
-    case Result::NoAnswer: json.insert(QStringLiteral("error"), error); break;
+    case Result::NoAnswer:
+    case Result::Untrusted:
+    case Result::NoSecrets: json.insert(QStringLiteral("error"), error); break;
     case Result::HttpError: json.insert(QStringLiteral("http"), httpStatus); break;
     case Result::NoForm:
         if (!reached.isEmpty())

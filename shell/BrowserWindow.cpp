@@ -4,6 +4,7 @@
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/MessageSeam.h"
 #include "dialogs/Twips.h"
+#include "keyring/KeychainSecretStore.h"
 #include "settings/HomePageDialog.h"
 #include "settings/ProxyDialog.h"
 #include "settings/Website.h"
@@ -11,11 +12,13 @@
 #include "shell/AuthenticationDialog.h"
 #include "shell/BrowserKeys.h"
 #include "shell/CertificateGuard.h"
+#include "shell/CertificateRefusal.h"
 #include "shell/CrashPage.h"
 #include "shell/DownloadManager.h"
 #include "shell/FindBar.h"
 #include "shell/FullScreenMode.h"
 #include "shell/Layout.h"
+#include "shell/PageContextMenu.h"
 #include "shell/PermissionQuestion.h"
 #include "shell/PopupBlocker.h"
 #include "shell/RecordEditor.h"
@@ -26,6 +29,7 @@
 #include "shell/StatusPanel.h"
 #include "shell/WebView.h"
 #include "shell/WrapButton.h"
+#include "storage/KeyringSetting.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -96,7 +100,12 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &p
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
     m_player = new Player(m_recordPanel->permanentList(), *m_recorder, *m_webView, m_messages, this);
-    m_recordManager = new RecordManager(*m_recordPanel, m_messages, this);
+    SecretStore *secrets = m_options.secretStore ? m_options.secretStore : new KeychainSecretStore(this);
+    m_recordManager = new RecordManager(*m_recordPanel, m_messages, *secrets, this);
+    m_recordManager->setUsesKeyring(keepsPasswordsInKeyring(m_options.dataDir));
+    m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {
+        m_recordManager->fetchSecrets(record, context, std::move(done));
+    });
     m_recordEditor = new RecordEditor(*m_recordPanel, *m_recordManager, m_messages, this);
     m_popupBlocker = new PopupBlocker(m_profile, m_messages, this);
     m_proxyDialog = new ProxyDialog(m_messages, m_options.dataDir, this);
@@ -159,11 +168,13 @@ void BrowserWindow::buildControls()
 
     m_statusPanel = new StatusPanel(this);
     m_statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    m_statusPanel->setAccessibleName(tr("Status"));
     m_popupStatusPanel = new StatusPanel(this);
     m_popupStatusPanel->setObjectName(QStringLiteral("popupStatusPanel"));
-    m_popupStatusPanel->setFixedWidth(px(layout::kPopupStatusWidth));
+    m_popupStatusPanel->setAccessibleName(tr("Pop-ups"));
     statusBar()->addWidget(m_statusPanel, 1);
     statusBar()->addPermanentWidget(m_popupStatusPanel);
+    fitPopupStatusPanel();
 }
 
 void BrowserWindow::buildMenus()
@@ -171,6 +182,7 @@ void BrowserWindow::buildMenus()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     QAction *proxy = addItem(file, QStringLiteral("proxyAction"), tr("&Proxy"));
     QAction *homePage = addItem(file, QStringLiteral("homePageAction"), tr("Default &Home Page"));
+    QAction *downloads = addItem(file, QStringLiteral("downloadsAction"), tr("&Downloads"));
     file->addSeparator();
     QAction *exitItem = addItem(file, QStringLiteral("exitAction"), tr("E&xit"));
     exitItem->setShortcuts(BrowserKeys::standardKeys(QKeySequence::Quit, {Qt::CTRL | Qt::Key_Q}));
@@ -195,6 +207,9 @@ void BrowserWindow::buildMenus()
                                     mode == Player::FillMode::AutoClick);
     m_noFillAction =
         addModeItem(playback, QStringLiteral("noFillAction"), tr("&No auto Fill-in Form"), mode == Player::FillMode::NoFill);
+    playback->addSeparator();
+    m_keyringAction = addModeItem(playback, QStringLiteral("keyringAction"), tr("&Keep Passwords in the Desktop Keyring"),
+                                  m_recordManager->usesKeyring());
 
     QMenu *record = menuBar()->addMenu(tr("&Record"));
     m_autoRecordAction =
@@ -210,6 +225,7 @@ void BrowserWindow::buildMenus()
 
     connectMenuItem(proxy, this, &BrowserWindow::editProxy);
     connectMenuItem(homePage, this, &BrowserWindow::editHomePage);
+    connectMenuItem(downloads, this, &BrowserWindow::showDownloads);
     connectMenuItem(exitItem, this, &BrowserWindow::exit);
     connectMenuItem(m_hideRecordAction, this, &BrowserWindow::toggleRecordPanel);
     connectMenuItem(m_autoHideAction, this, &BrowserWindow::toggleAutoHide);
@@ -220,6 +236,7 @@ void BrowserWindow::buildMenus()
     connectMenuItem(m_noFillAction, this, &BrowserWindow::chooseNoFill);
     connectMenuItem(m_autoRecordAction, this, &BrowserWindow::toggleAutoRecord);
     connectMenuItem(m_blockAction, this, &BrowserWindow::toggleBlocking);
+    connectMenuItem(m_keyringAction, this, &BrowserWindow::toggleKeyring);
     connectMenuItem(website, this, &BrowserWindow::goToWebsite);
     connectMenuItem(about, this, &BrowserWindow::showAbout);
 }
@@ -244,6 +261,7 @@ void BrowserWindow::connectCollaborators()
 
     connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
     connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);
+    connect(m_webView, &WebView::loadStopped, this, &BrowserWindow::onLoadStopped);
     connect(m_webView, &WebView::submissionRead, m_recorder, &Recorder::onSubmissionRead);
     connect(m_webView, &WebView::documentListed, m_recorder, &Recorder::addListedDocument);
     connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
@@ -251,6 +269,8 @@ void BrowserWindow::connectCollaborators()
     connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
     connect(m_webView, &WebView::newWindowRequested, m_popupBlocker,
             [this](QWebEngineNewWindowRequest &request) { m_popupBlocker->handleRequest(request, *m_webView->page()); });
+    connect(new PageContextMenu(*m_webView), &PageContextMenu::openInWindowRequested, m_popupBlocker,
+            [this](const QUrl &url) { m_popupBlocker->openWindow(url, *m_webView->page()); });
     connect(m_popupBlocker, &PopupBlocker::sendRefused, m_player, &Player::onSendRefused);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
     connect(m_webView, &QWebEngineView::urlChanged, this, &BrowserWindow::showPageAddress);
@@ -264,6 +284,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_player, &Player::goToRequested, this, &BrowserWindow::goToRecord);
     connect(m_recordManager, &RecordManager::movedToPermanent, this, &BrowserWindow::autoHideRecordPanel);
     connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
+    connect(m_recordManager, &RecordManager::keyringMoved, this, &BrowserWindow::onKeyringMoved);
     connect(m_recorder, &Recorder::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::fieldsFound, m_recordEditor, &RecordEditor::onFieldsFound);
@@ -279,8 +300,9 @@ void BrowserWindow::buildBrowserServices()
     m_findBar = new FindBar(*m_webView);
     auto *crashPage = new CrashPage(*m_webView);
     m_zoom.emplace(*m_webView);
-    m_downloadManager = new DownloadManager(*m_profile, *this, m_messages);
-    new CertificateGuard(page, *this);
+    m_downloadManager =
+        new DownloadManager(*m_profile, *this, m_messages, QDir(m_options.dataDir).filePath(QStringLiteral("quillset.ini")));
+    new CertificateRefusal(page, *new CertificateGuard(page, *this));
     m_fullScreen = new FullScreenMode(*this, *m_webView);
     new PermissionQuestion(page, m_messages);
     AuthenticationDialog::answerSignInsOf(page, *this);
@@ -357,6 +379,16 @@ QString BrowserWindow::popupStatusText() const
 void BrowserWindow::setPopupStatusText(const QString &text)
 {
     m_popupStatusPanel->setText(text);
+    fitPopupStatusPanel();
+}
+
+// The panel's design width, or more where its text needs it (a longer count, another font or
+// language), so that it is never cut; the window is never narrower than the status bar with it.
+void BrowserWindow::fitPopupStatusPanel()
+{
+    m_popupStatusPanel->setFixedWidth(
+        std::max(twipsToPixels(layout::kPopupStatusWidth, *this), m_popupStatusPanel->widthFor(m_popupStatusPanel->text())));
+    statusBar()->setMinimumWidth(statusBar()->minimumSizeHint().width());
 }
 
 void BrowserWindow::animateStatus()
@@ -426,6 +458,43 @@ void BrowserWindow::editProxy()
     m_proxyDialog->setBrowserPage(m_webView->page());
     centreOnScreen(*m_proxyDialog);
     m_proxyDialog->exec();
+}
+
+void BrowserWindow::toggleKeyring()
+{
+    const bool on = !m_recordManager->usesKeyring();
+    if (!setKeepsPasswordsInKeyring(m_options.dataDir, on)) {
+        m_messages.tell(tr("The choice could not be kept in the data folder's quillset.ini; nothing was changed."),
+                        kProgramTitle, MessageSeam::Icon::Exclamation);
+        return;
+    }
+    m_recordManager->setUsesKeyring(on);
+    m_keyringAction->setChecked(on);
+    // One move at a time: the item comes back once every record has been moved.
+    m_keyringAction->setEnabled(false);
+    setStatusText(on ? tr("Moving the passwords of the records into the desktop keyring...")
+                     : tr("Moving the passwords of the records back into their files..."));
+    m_recordManager->moveSecrets(on);
+}
+
+void BrowserWindow::onKeyringMoved(bool intoKeyring, const QStringList &notMoved)
+{
+    m_keyringAction->setEnabled(true);
+    if (notMoved.isEmpty()) {
+        setStatusText(intoKeyring ? tr("The passwords of the records are kept in the desktop keyring.")
+                                  : tr("The passwords of the records are kept in their files."));
+        return;
+    }
+    setStatusText(QString());
+    m_messages.tell((intoKeyring ? tr("The passwords of these records stay in their files, as they were:")
+                                 : tr("The passwords of these records stay in the desktop keyring, as they were:"))
+                        + QStringLiteral("\n\n") + notMoved.join(u'\n'),
+                    kProgramTitle, MessageSeam::Icon::Exclamation);
+}
+
+void BrowserWindow::showDownloads()
+{
+    m_downloadManager->showDownloadsWindow();
 }
 
 void BrowserWindow::showAbout()
@@ -600,12 +669,23 @@ void BrowserWindow::onNavigationStarting(const NavigationEvent &navigation)
 
 void BrowserWindow::onDocumentComplete(const dom::Window &window, const QString &url)
 {
+    endLoad(url);
+    m_recorder->addDocument(window, url);
+    m_player->onDocumentComplete(window, url);
+}
+
+void BrowserWindow::onLoadStopped()
+{
+    // The page shown stays: the one before, or what came of the stopped one.
+    endLoad(m_webView->url().toString(QUrl::FullyEncoded));
+}
+
+void BrowserWindow::endLoad(const QString &url)
+{
     m_statusAnimation.stop();
     setStatusText(QString());
-    m_recorder->addDocument(window, url);
     m_lastCompletedUrl = url;
     m_bookmarkButton->setEnabled(!url.isEmpty() && url != QLatin1String("about:blank"));
-    m_player->onDocumentComplete(window, url);
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent *event)
@@ -637,7 +717,7 @@ void BrowserWindow::updateLayout()
         m_addressBox->setFocus();
     // The first panel takes what the second leaves of the status bar.
     if (figures.popupStatusWidth)
-        m_popupStatusPanel->setFixedWidth(px(*figures.popupStatusWidth));
+        fitPopupStatusPanel();
 }
 
 void BrowserWindow::toggleRecordPanel()

@@ -26,6 +26,7 @@ class RecordEditor;
 class RecordManager;
 class RecordPanel;
 class Recorder;
+class SecretStore;
 class StatusPanel;
 class HomePageDialog;
 class WebView;
@@ -36,8 +37,9 @@ struct Window;
 
 // What the program is started with.
 struct BrowserOptions {
-    QString dataDir;       // the data folder: session folder, settings file and proxy database live here
-    QString startAddress;  // opened instead of the home page for this run, when not empty
+    QString dataDir;                     // the data folder: session folder, settings file and proxy database live here
+    QString startAddress;                // opened instead of the home page for this run, when not empty
+    SecretStore *secretStore = nullptr;  // stands in for the desktop keyring when set
 };
 
 // The main window: the mode buttons, the address box, the browser, the record panel and the
@@ -89,6 +91,7 @@ private:
 
     void setStatusText(const QString &text);
     void setPopupStatusText(const QString &text);
+    void fitPopupStatusPanel();
     void animateStatus();
 
     void toggleAutoRecord();
@@ -113,6 +116,8 @@ private:
     void tellSettingsProblem(const QString &text);
     // While the address box follows the page: the address of the page shown.
     void showPageAddress();
+    void toggleKeyring();
+    void onKeyringMoved(bool intoKeyring, const QStringList &notMoved);
 
     void toggleRecordPanel();
     // After a navigation command: hides the record panel while Auto Hide is on.
@@ -121,11 +126,15 @@ private:
 
     void onNavigationStarting(const NavigationEvent &navigation);
     void onDocumentComplete(const dom::Window &window, const QString &url);
+    void onLoadStopped();
+    // What every end of a load does: the status animation stops, Bookmark keeps the address.
+    void endLoad(const QString &url);
     void goToRecord(const QString &url);
     void editRecord(const QString &temporaryKey);
     void bookmarkPage();
     void editHomePage();
     void editProxy();
+    void showDownloads();
     void showAbout();
     // Asks about unsaved temporary records; true when the program may end.
     bool confirmExit();
@@ -158,6 +167,7 @@ private:
     QAction *m_noFillAction = nullptr;
     QAction *m_autoRecordAction = nullptr;
     QAction *m_blockAction = nullptr;
+    QAction *m_keyringAction = nullptr;
 
     Recorder *m_recorder = nullptr;
     Player *m_player = nullptr;

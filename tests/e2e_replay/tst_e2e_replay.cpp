@@ -2,6 +2,7 @@
 // Replaying kept records from the command line: the built program runs as a child process on a
 // data folder of the test's own, against a local HTTP server.
 #include "LocalHttpServer.h"
+#include "SelfSignedCertificate.h"
 #include "records/FieldDescription.h"
 #include "storage/SessionFile.h"
 
@@ -65,6 +66,7 @@ private slots:
     void lockFilesNotOfThisComputer();
     void outcomes_data();
     void outcomes();
+    void nameSharedByTwoRecordsRefused_data();
     void nameSharedByTwoRecordsRefused();
     void valuesStayHome_data();
     void valuesStayHome();
@@ -73,6 +75,7 @@ private slots:
     void checkTellsWhichRecordsFit();
     void checkNamedRecords();
     void renamedFieldsToldAndTaken();
+    void checkTellsOfAnUntrustedCertificate();
     void dryRunShowsWhatWouldBeSent_data();
     void dryRunShowsWhatWouldBeSent();
     void sentFormOutcomes_data();
@@ -412,8 +415,10 @@ void tst_Replay::outcomes_data()
                                                       << "/moved" << 4 << "went to" << true;
     QTest::newRow("dry run: nothing to click") << "Daily sign-in"
                                                << "/noclick" << 5 << "the click is the user's" << true;
+    // Named without its query, which may hold values.
     QTest::newRow("the page crashes") << "Daily sign-in"
-                                      << "chrome://crash" << 12 << "stopped working" << false;
+                                      << "chrome://crash?token=t0p" << 12 << "The page chrome://crash stopped working"
+                                      << false;
 }
 
 void tst_Replay::outcomes()
@@ -468,12 +473,21 @@ void tst_Replay::outcomes()
     QVERIFY2(lines.first().contains(says), qPrintable(lines.first()));
 }
 
+void tst_Replay::nameSharedByTwoRecordsRefused_data()
+{
+    QTest::addColumn<QByteArray>("secondPage");
+    QTest::newRow("two addresses") << QByteArray("/login?x=2");
+    // A file copied by hand: the second file of an address still names itself.
+    QTest::newRow("one address in two files") << QByteArray("/login");
+}
+
 void tst_Replay::nameSharedByTwoRecordsRefused()
 {
+    QFETCH(QByteArray, secondPage);
     placeRecord(QStringLiteral("one.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login"), url("/check"),
                 QStringLiteral("user=ann"));
-    placeRecord(QStringLiteral("two.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login?x=2"),
-                url("/check"), QStringLiteral("user=bob"));
+    placeRecord(QStringLiteral("two.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url(secondPage), url("/check"),
+                QStringLiteral("user=bob"));
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Sign-in")});
     QCOMPARE(replay.exitCode, 2);
     QVERIFY2(replay.err.contains(QStringLiteral("one.xml")) && replay.err.contains(QStringLiteral("two.xml")),
@@ -839,6 +853,29 @@ void tst_Replay::checkNamedRecords()
         QVERIFY2(refused.err.contains(name), qPrintable(refused.err));
     }
     QCOMPARE(submissionsReceived(), 0);
+}
+
+void tst_Replay::checkTellsOfAnUntrustedCertificate()
+{
+    QString error;
+    const QSslConfiguration configuration = selfSignedServerConfiguration(&error);
+    QVERIFY2(!configuration.isNull(), qPrintable(error));
+    LocalHttpServer secure;
+    QVERIFY(secure.startTls(configuration));
+    secure.page("/login", kLoginPage);
+    placeRecord(QStringLiteral("secure.xml"), QStringLiteral("Form"), QStringLiteral("Secure sign-in"),
+                secure.url(QStringLiteral("/login")).toString(), secure.url(QStringLiteral("/check")).toString(),
+                QStringLiteral("user=ann"));
+
+    const Run check = run({QStringLiteral("--check"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    QCOMPARE(check.exitCode, 11);
+    QVERIFY2(check.out.startsWith(QStringLiteral("Secure sign-in\tcertificate not trusted\t")), qPrintable(check.out));
+    const Run json =
+        run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(object.value("summary").toString(), QStringLiteral("certificate not trusted"));
+    QVERIFY2(object.value("error").toString().contains(QStringLiteral("CERT")), qPrintable(json.out));
+    QCOMPARE(secure.requests().size(), 0);
 }
 
 void tst_Replay::dryRunShowsWhatWouldBeSent_data()

@@ -65,11 +65,19 @@ void TestFormCheck::summary_data()
     FormCheck noAnswer;
     noAnswer.error = QStringLiteral("Connection refused");
     QTest::newRow("no answer") << noAnswer << "no answer" << false;
+    FormCheck untrusted;
+    untrusted.result = FormCheck::Result::Untrusted;
+    untrusted.error = QStringLiteral("net::ERR_CERT_AUTHORITY_INVALID");
+    QTest::newRow("certificate not trusted") << untrusted << "certificate not trusted" << false;
     FormCheck noForm;
     noForm.result = FormCheck::Result::NoForm;
     QTest::newRow("no form") << noForm << "no form" << false;
     noForm.reached = QStringLiteral("http://127.0.0.1:8080/sign-in");
     QTest::newRow("went elsewhere") << noForm << "no form (went to http://127.0.0.1:8080/sign-in)" << false;
+    FormCheck noSecrets;
+    noSecrets.result = FormCheck::Result::NoSecrets;
+    noSecrets.error = QStringLiteral("The desktop keyring is not available");
+    QTest::newRow("no password from the keyring") << noSecrets << "keyring: no password" << false;
 }
 
 void TestFormCheck::summary()

@@ -196,14 +196,18 @@ void tst_MainWindow::menuItems_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");  // "-" is a separator; "[x] " a checked item, "[ ] " an unchecked one
 
-    QTest::newRow("File") << "File" << QStringList{"Proxy", "Default Home Page", "-", "Exit"};
+    QTest::newRow("File") << "File" << QStringList{"Proxy", "Default Home Page", "Downloads", "-", "Exit"};
     QTest::newRow("View") << "View"
                           << QStringList{"[ ] Hide Permanent/Temporary Record", "[x] Auto Hide Permanent/Temporary Record",
                                          "-", "[ ] Address Box Follows the Page"};
     QTest::newRow("Playback") << "Playback"
-                              << QStringList{"[x] Prompt User before Auto Fill-in Form", "-",
+                              << QStringList{"[x] Prompt User before Auto Fill-in Form",
+                                             "-",
                                              "[ ] Auto Fill-in Form (with Manual Click)",
-                                             "[x] Auto Fill-in Form (with Auto Click)", "[ ] No auto Fill-in Form"};
+                                             "[x] Auto Fill-in Form (with Auto Click)",
+                                             "[ ] No auto Fill-in Form",
+                                             "-",
+                                             "[ ] Keep Passwords in the Desktop Keyring"};
     QTest::newRow("Record") << "Record" << QStringList{"[ ] Auto Record"};
     QTest::newRow("Popup") << "Popup" << QStringList{"[ ] Block pop-up window"};
     QTest::newRow("Help") << "Help" << QStringList{"Go to Website", "About"};

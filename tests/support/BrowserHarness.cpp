@@ -50,7 +50,7 @@ BrowserWindow &BrowserHarness::start(const QString &startAddress)
     if (m_folderLock->lockForWindow() != DataFolderLock::Result::Taken)
         qFatal("the data folder %s is in use", qPrintable(dataDir()));
     m_profile = createBrowserProfile(dataDir());
-    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress}, *m_profile, messages);
+    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress, secretStore}, *m_profile, messages);
     QObject::connect(&m_browser->webView(), &WebView::documentCompleted, m_browser.get(),
                      [this](const dom::Window &, const QString &url) { m_completed.append(url); });
     m_browser->start();
@@ -117,7 +117,7 @@ bool BrowserHarness::waitForDocument(const QUrl &url, int timeoutMs)
     return false;
 }
 
-bool BrowserHarness::clickElement(const QString &selector)
+bool BrowserHarness::clickElement(const QString &selector, Qt::MouseButton button)
 {
     QWebEnginePage *page = m_browser->webView().page();
     const auto run = [page](const QString &script) {
@@ -159,7 +159,7 @@ bool BrowserHarness::clickElement(const QString &selector)
     if (!QTest::qWaitForWindowActive(m_browser.get()))
         return false;
     QTest::mouseMove(surface, at);
-    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    QTest::mouseClick(surface, button, {}, at);
     return true;
 }
 
