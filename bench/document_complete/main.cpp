@@ -66,9 +66,10 @@ bool measure(BrowserHarness &harness, BenchSite &site, const RunPlan &plan, Size
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
     BareBrowser framed(browser.webView().page()->profile(), browser);
+    BareBrowser floor(browser.webView().page()->profile(), browser, BareBrowser::AgentWorld::EmptyScript);
     const QUrl page = site.url("/frames20");
 
-    LoadComparison loads(harness, probe, bare, framed);
+    LoadComparison loads(harness, probe, bare, framed, floor);
     if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return loads.run(page, false, bareFirst, keep); }))
         return false;
     figures.bareLoad = loads.bare().medianMs();
@@ -133,7 +134,7 @@ int main(int argc, char *argv[])
 
     std::printf("\n20-frame page, no record of it. The window's handling: median of %d sendings of the %d\n"
                 "captured completions (after %d warm-up ones). Real load: median of %d loads (after %d\n"
-                "warm-up ones), bare, framed and program in turn;\n"
+                "warm-up ones), bare, framed, floor and program in turn;\n"
                 "handled is loadFinished to the top document handled.\n\n",
                 kReplays, few.completions, kWarmUpReplays, plan.runs, plan.warmUpRuns);
     std::printf("%7s %11s %12s %10s   %9s %9s %9s %8s %8s %10s\n", "records", "completions", "ms each", "ms a page", "bare",

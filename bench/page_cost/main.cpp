@@ -118,8 +118,9 @@ int main(int argc, char *argv[])
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
     BareBrowser framed(browser.webView().page()->profile(), browser);
+    BareBrowser floor(browser.webView().page()->profile(), browser, BareBrowser::AgentWorld::EmptyScript);
 
-    std::printf("%s%d runs per page and state (warm-up runs first: %d); bare, framed and program in turn.\n",
+    std::printf("%s%d runs per page and state (warm-up runs first: %d); bare, framed, floor and program in turn.\n",
                 plan.budgetNs > 0 ? "At most " : "", plan.runs, plan.warmUpRuns);
     LoadComparison::printHeading();
     QAction *autoRecord = harness.menuItem(QStringLiteral("autoRecordAction"));
@@ -129,7 +130,7 @@ int main(int argc, char *argv[])
                 autoRecord->trigger();
             const bool fills = state == State::MatchingRecord;
             const QUrl url = site.url((fills ? "/recorded" : "/plain") + page.path);
-            LoadComparison loads(harness, probe, bare, framed);
+            LoadComparison loads(harness, probe, bare, framed, floor);
             if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return loads.run(url, fills, bareFirst, keep); })) {
                 std::fprintf(stderr, "%s, %s: a page did not complete\n", page.name, stateName(state));
                 return 3;
