@@ -90,6 +90,11 @@ private:
     void setStatusText(const QString &text);
     void setPopupStatusText(const QString &text);
     void animateStatus();
+    // "Going to ..." and the disabled Bookmark button, once a navigation has taken a moment.
+    void announceNavigation(const QString &url);
+    void showNavigationStatus();
+    // Neither the pending announcement nor the animation goes on.
+    void stopNavigationStatus();
 
     void toggleAutoRecord();
     void toggleAutoHide();
@@ -134,6 +139,8 @@ private:
     StatusPanel *m_statusPanel = nullptr;
     StatusPanel *m_popupStatusPanel = nullptr;
     QTimer m_statusAnimation;
+    QTimer m_navigationStatusDelay;
+    QString m_navigationStatus;  // what the announcement of the latest navigation shows
 
     QAction *m_hideRecordAction = nullptr;
     QAction *m_autoHideAction = nullptr;
