@@ -66,8 +66,8 @@ int main(int argc, char *argv[])
     BareBrowser framed(browser.webView().page()->profile(), browser);
     BareBrowser floor(browser.webView().page()->profile(), browser, BareBrowser::AgentWorld::EmptyScript);
 
-    std::printf("60-field form, %d runs of each after %d warm-up runs; bare, framed, floor and program in turn.\n\n", plan.runs,
-                plan.warmUpRuns);
+    std::printf("60-field form, %d runs of each after %d warm-up runs; bare, framed, floor and program in turn.\n\n",
+                plan.runs, plan.warmUpRuns);
     LoadComparison::printHeading();
     LoadComparison unrecorded(harness, probe, bare, framed, floor);
     LoadComparison filled(harness, probe, bare, framed, floor);

@@ -36,8 +36,10 @@ bool LoadComparison::run(const QUrl &url, bool fills, bool bareFirst, bool keep)
         return true;
     };
     if (bareFirst)
-        return runBare(m_bareBrowser, m_bare) && runBare(m_framedBrowser, m_framed) && runBare(m_floorBrowser, m_floor) && runProgram();
-    return runProgram() && runBare(m_floorBrowser, m_floor) && runBare(m_framedBrowser, m_framed) && runBare(m_bareBrowser, m_bare);
+        return runBare(m_bareBrowser, m_bare) && runBare(m_framedBrowser, m_framed) && runBare(m_floorBrowser, m_floor)
+               && runProgram();
+    return runProgram() && runBare(m_floorBrowser, m_floor) && runBare(m_framedBrowser, m_framed)
+           && runBare(m_bareBrowser, m_bare);
 }
 
 void LoadComparison::printHeading()

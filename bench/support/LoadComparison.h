@@ -15,8 +15,7 @@ class ProgramProbe;
 // The floor is the framed view with an empty script in the page agent's world.
 class LoadComparison {
 public:
-    LoadComparison(BrowserHarness &harness, ProgramProbe &probe, BareBrowser &bare, BareBrowser &framed,
-                   BareBrowser &floor);
+    LoadComparison(BrowserHarness &harness, ProgramProbe &probe, BareBrowser &bare, BareBrowser &framed, BareBrowser &floor);
 
     // One load in each, in the order bare, framed, floor, program or the other way round; with `fills`
     // the program's run lasts until the edits of its fill have been applied in the page. The
