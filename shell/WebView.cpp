@@ -224,7 +224,9 @@ void WebView::setWholeCompletion(bool on)
     if (on == m_wholeCompletion)
         return;
     m_wholeCompletion = on;
-    updateAgentOptions();
+    // It concerns the documents to come alone: the one shown has completed, and telling it now,
+    // as a navigation is asked for, would only hold that navigation back.
+    scheduleAgentScriptRefresh();
 }
 
 void WebView::runInAgent(const QString &script, const std::function<void(const QVariant &)> &done)

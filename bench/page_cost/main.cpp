@@ -9,6 +9,7 @@
 //   bench_page_cost          21 measured runs per page and state after a warm-up run; once a
 //                            page and state has taken 3.5 s, no more than 5 (the big pages)
 //   bench_page_cost RUNS     that many measured runs of every page and state, however long
+//   bench_page_cost RUNS PAGE...   only the pages named as the figures name them ("10 fields")
 #include "BareBrowser.h"
 #include "BenchFigures.h"
 #include "BenchPages.h"
@@ -23,6 +24,8 @@
 #include "storage/SessionFile.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
@@ -94,6 +97,10 @@ int main(int argc, char *argv[])
         {"50,000 nodes", "/nodes50000", nodesPage(50000), smallFormPostData()},
         {"20 frames", "/frames20", framesPage(kFrameCount, "/frame/"), smallFormPostData()},
     };
+    const QStringList chosen = QCoreApplication::arguments().mid(2);
+    const auto isChosen = [&chosen](const PageCase &page) {
+        return chosen.isEmpty() || chosen.contains(QLatin1String(page.name));
+    };
     for (int i = 0; i < kFrameCount; ++i)
         site.page("/frame/" + QByteArray::number(i), framePage(i));
     BrowserHarness harness;
@@ -125,6 +132,8 @@ int main(int argc, char *argv[])
     LoadComparison::printHeading();
     QAction *autoRecord = harness.menuItem(QStringLiteral("autoRecordAction"));
     for (const PageCase &page : cases) {
+        if (!isChosen(page))
+            continue;
         for (State state : {State::NoRecord, State::AutoRecord, State::MatchingRecord}) {
             if (browser.recorder().isAutoRecording() != (state == State::AutoRecord))
                 autoRecord->trigger();
@@ -157,8 +166,10 @@ int main(int argc, char *argv[])
 
     // Counted last: a big page loaded into one view alone would slow that view's next loads.
     std::printf("\npages, in nodes as the bare engine counts them:");
-    for (const PageCase &page : cases)
-        std::printf("  %s %d", page.name, nodeCount(bare, site.url("/plain" + page.path)));
+    for (const PageCase &page : cases) {
+        if (isChosen(page))
+            std::printf("  %s %d", page.name, nodeCount(bare, site.url("/plain" + page.path)));
+    }
     std::printf("\n");
     printMachineLoad("at the end");
     return 0;
