@@ -38,7 +38,8 @@
         return typeof qt === 'object' && qt && qt.webChannelTransport;
     }
     function send(kind, message) {
-        unsent.push(JSON.stringify({ type: invokeMethod, object: 'quillsetAgentHost', method: 'post', args: [kind, message], id: ++messageId }));
+        const call = { type: invokeMethod, object: 'quillsetAgentHost', method: 'post', args: [kind, message], id: ++messageId };
+        unsent.push(JSON.stringify(call));
         flush();
     }
     function flush() {
