@@ -2,6 +2,7 @@
 #include "app/RecordCommands.h"
 
 #include "dialogs/UnattendedMessages.h"
+#include "records/TerminalText.h"
 #include "shell/DataFolderLock.h"
 #include "shell/Replay.h"
 #include "storage/RecordCatalog.h"
@@ -22,19 +23,9 @@ QString sessionPathOf(const QString &dataDir)
     return QDir(dataDir).filePath(QStringLiteral("session"));
 }
 
-// A field on one line of a tab-separated listing.
-QString oneLine(QString text)
-{
-    for (QChar &c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return text;
-}
-
 int fail(int code, const QString &line)
 {
-    QTextStream(stderr) << "quillset: " << line << Qt::endl;
+    QTextStream(stderr) << "quillset: " << escapeControls(line) << Qt::endl;
     return code;
 }
 
@@ -42,7 +33,8 @@ int fail(int code, const QString &line)
 // its own time. 0 when the lock is taken, else the exit code, once the reason is told.
 int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeconds)
 {
-    switch (lock.lockForRun(timeoutSeconds * 1000)) {
+    const DataFolderLock::Result result = lock.lockForRun(timeoutSeconds * 1000);
+    switch (result) {
     case DataFolderLock::Result::HeldByWindow:
         return fail(Replay::FolderInUse,
                     QCoreApplication::translate("RecordCommands",
@@ -53,6 +45,8 @@ int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeco
                     QCoreApplication::translate(
                         "RecordCommands", "another run without a window used the data folder %1 for the whole time given")
                         .arg(QDir::toNativeSeparators(dataDir)));
+    case DataFolderLock::Result::NotALock:
+    case DataFolderLock::Result::OtherComputer: return fail(Replay::FolderInUse, lock.problemText(result));
     case DataFolderLock::Result::Failed:
     case DataFolderLock::Result::Taken: break;
     }
@@ -69,11 +63,12 @@ int listRecords(const QString &dataDir)
                            .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
     QTextStream out(stdout);
     for (const RecordSession &record : catalog.records())
-        out << oneLine(record.name) << '\t' << oneLine(record.type) << '\t' << oneLine(record.url) << '\n';
+        out << escapeControls(record.name) << '\t' << escapeControls(record.type) << '\t' << escapeControls(record.url)
+            << '\n';
     return 0;
 }
 
-int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun, bool showValues)
+int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun, bool showValues, bool force)
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
@@ -105,6 +100,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
     Replay replay(dataDir, messages);
     if (dryRun)
         replay.setMode(Replay::Mode::DryRun, showValues);
+    replay.setSendAnyway(force);
     int exitCode = 0;
     QObject::connect(&replay, &Replay::finished, &replay, [&exitCode](Replay::Outcome outcome, const QString &line) {
         if (outcome == Replay::Sent)
@@ -170,10 +166,11 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
             const QJsonObject facts = check.toJson(record.action);
             for (auto fact = facts.constBegin(); fact != facts.constEnd(); ++fact)
                 line.insert(fact.key(), fact.value());
-            out << QJsonDocument(line).toJson(QJsonDocument::Compact) << Qt::endl;
+            // JSON escapes C0 controls itself, but neither DEL nor C1.
+            out << escapeControls(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))) << Qt::endl;
         } else {
-            out << oneLine(record.name) << '\t' << oneLine(check.summary(record.action)) << '\t' << check.elapsedMs << " ms"
-                << Qt::endl;
+            out << escapeControls(record.name) << '\t' << escapeControls(check.summary(record.action)) << '\t'
+                << check.elapsedMs << " ms" << Qt::endl;
         }
         // The next check starts once this one's handling has returned.
         if (++next < chosen.size())
@@ -183,5 +180,5 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
     });
     checkNext();
     QCoreApplication::exec();
-    return allFit ? 0 : kRecordDoesNotFit;
+    return allFit ? 0 : Replay::DoesNotFit;
 }

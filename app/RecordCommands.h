@@ -10,12 +10,11 @@
 int listRecords(const QString &dataDir);
 // Plays the record of that name (or file name) and waits for the page its submission reaches. A
 // dry run fills the form, stops before the click and prints what would be sent, and where; the
-// values of password boxes only when `showValues`.
+// values of password boxes only when `showValues`. A record that no longer fits its page (a field
+// the user gave has no control there) is filled and not sent, unless `force`.
 int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds, bool dryRun = false,
-                 bool showValues = false);
+                 bool showValues = false, bool force = false);
 
-// The exit code of a check when a record checked does not fit its page.
-constexpr int kRecordDoesNotFit = 11;
 // Checks whether the named form records (every one when none is named) still fit their pages,
 // one after another, filling and sending nothing: a line (or a JSON object) for each.
 int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSeconds, bool json);

@@ -2,12 +2,14 @@
 #include "app/RecordCommands.h"
 #include "app/StartAddress.h"
 #include "dialogs/MessageBoxSeam.h"
+#include "records/TerminalText.h"
 #include "shell/BrowserProfile.h"
 #include "shell/BrowserWindow.h"
 #include "shell/DataFolderLock.h"
 #include "shell/EngineSetup.h"
 #include "shell/ProgramIcon.h"
 #include "shell/ProgramTranslation.h"
+#include "shell/Replay.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,15 +29,26 @@ struct CommandLine {
     int timeoutSeconds = kDefaultReplayTimeoutSeconds;
     bool dryRun = false;      // the replay stops before the click
     bool showValues = false;  // a dry run shows the values of password boxes
+    bool force = false;       // the replay sends a record that no longer fits its page
     bool check = false;       // check the records named (or all) against their pages
     QStringList checkNames;
     bool json = false;
 };
 
-void refuse(const QString &line)
+// The longest --timeout: a day, far below what a timer holds in milliseconds.
+constexpr int kMaxTimeoutSeconds = 24 * 60 * 60;
+
+void refuse(const QString &line, int exitCode = 1)
 {
-    QTextStream(stderr) << "quillset: " << line << Qt::endl;
-    ::exit(1);
+    QTextStream(stderr) << "quillset: " << escapeControls(line) << Qt::endl;
+    ::exit(exitCode);
+}
+
+// An empty or blank value names nothing: without this, `--data-dir ""` would use the default
+// folder and `--replay ""` would start the window.
+bool isBlank(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    return parser.isSet(option) && parser.value(option).trimmed().isEmpty();
 }
 
 // Names the program and gives it its texts in the system's language.
@@ -80,6 +93,10 @@ CommandLine readCommandLine(int argc, char *argv[])
     const QCommandLineOption showValues(
         QStringLiteral("show-values"),
         QCoreApplication::translate("CommandLine", "With --dry-run: print the values of password boxes too."));
+    const QCommandLineOption force(
+        QStringLiteral("force"),
+        QCoreApplication::translate("CommandLine", "With --replay: send the form even when a field the record holds "
+                                                   "is no longer on the page."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QCoreApplication::translate("CommandLine",
                                                                "Tell whether the kept forms named (all when none "
@@ -87,7 +104,7 @@ CommandLine readCommandLine(int argc, char *argv[])
                                                                "nothing, and end."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QCoreApplication::translate("CommandLine", "With --check: a JSON object a record."));
-    parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, check, json});
+    parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, force, check, json});
     parser.addPositionalArgument(QStringLiteral("address"),
                                  QCoreApplication::translate("CommandLine", "Open this address instead of the home page "
                                                                             "for this run; with --check, the names of the "
@@ -95,11 +112,19 @@ CommandLine readCommandLine(int argc, char *argv[])
                                  QStringLiteral("[address | name...]"));
     parser.process(app);
 
+    if (isBlank(parser, replay))
+        refuse(QCoreApplication::translate("CommandLine", "--replay takes the name of a record or of its file, not an "
+                                                          "empty one"),
+               Replay::NoSuchRecord);
+    if (isBlank(parser, dataDir))
+        refuse(QCoreApplication::translate("CommandLine", "--data-dir takes a folder, not an empty name"));
+
     CommandLine command;
     command.browser.dataDir = parser.value(dataDir);
     command.check = parser.isSet(check);
     command.dryRun = parser.isSet(dryRun);
     command.showValues = parser.isSet(showValues);
+    command.force = parser.isSet(force);
     command.json = parser.isSet(json);
     if (command.check && (parser.isSet(replay) || parser.isSet(list)))
         refuse(QStringLiteral("--check goes with neither --replay nor --list"));
@@ -107,6 +132,8 @@ CommandLine readCommandLine(int argc, char *argv[])
         refuse(QStringLiteral("--dry-run goes with --replay"));
     if (command.showValues && !command.dryRun)
         refuse(QStringLiteral("--show-values goes with --dry-run"));
+    if (command.force && !parser.isSet(replay))
+        refuse(QStringLiteral("--force goes with --replay"));
     if (command.json && !command.check)
         refuse(QStringLiteral("--json goes with --check"));
     if (command.check)
@@ -119,12 +146,9 @@ CommandLine readCommandLine(int argc, char *argv[])
     if (parser.isSet(timeout)) {
         bool isNumber = false;
         command.timeoutSeconds = parser.value(timeout).toInt(&isNumber);
-        if (!isNumber || command.timeoutSeconds <= 0) {
-            QTextStream(stderr) << QCoreApplication::translate("CommandLine",
-                                                               "quillset: --timeout takes a whole number of seconds above 0")
-                                << Qt::endl;
-            ::exit(1);
-        }
+        if (!isNumber || command.timeoutSeconds <= 0 || command.timeoutSeconds > kMaxTimeoutSeconds)
+            refuse(QCoreApplication::translate("CommandLine", "--timeout takes a whole number of seconds from 1 to %1")
+                       .arg(kMaxTimeoutSeconds));
     }
     return command;
 }
@@ -164,6 +188,25 @@ void quietenEngine()
     });
 }
 
+// Why a window may not use the data folder; empty when it may.
+QString windowRefusal(const DataFolderLock &folderLock, DataFolderLock::Result lock, const QString &dataDir)
+{
+    const QString folder = QDir::toNativeSeparators(dataDir);
+    switch (lock) {
+    case DataFolderLock::Result::HeldByWindow:
+        return QCoreApplication::translate("main", "Quillset is already open on the data folder %1.").arg(folder);
+    case DataFolderLock::Result::HeldByOther:
+        return QCoreApplication::translate("main", "A replay is using the data folder %1. Start Quillset "
+                                                   "again when it has ended.")
+            .arg(folder);
+    case DataFolderLock::Result::NotALock:
+    case DataFolderLock::Result::OtherComputer: return folderLock.problemText(lock);
+    case DataFolderLock::Result::Taken:
+    case DataFolderLock::Result::Failed: break;
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -183,7 +226,7 @@ int main(int argc, char *argv[])
         QApplication app(argc, argv);
         nameProgram();
         return replayRecord(dataDirOf(command), command.replayName, command.timeoutSeconds, command.dryRun,
-                            command.showValues);
+                            command.showValues, command.force);
     }
     if (command.check) {
         drawOffscreenWithoutDisplay();
@@ -202,16 +245,9 @@ int main(int argc, char *argv[])
     // One window on a data folder: a second would share its web profile and lose its cookies. A
     // folder where no lock can be made (read only, say) is used all the same.
     DataFolderLock folderLock(command.browser.dataDir);
-    const DataFolderLock::Result lock = folderLock.lockForWindow();
-    if (lock == DataFolderLock::Result::HeldByWindow || lock == DataFolderLock::Result::HeldByOther) {
-        const QString folder = QDir::toNativeSeparators(command.browser.dataDir);
-        messages.tell(
-            lock == DataFolderLock::Result::HeldByWindow
-                ? QCoreApplication::translate("main", "Quillset is already open on the data folder %1.").arg(folder)
-                : QCoreApplication::translate("main", "A replay is using the data folder %1. Start Quillset "
-                                                      "again when it has ended.")
-                      .arg(folder),
-            kProgramTitle);
+    const QString refusal = windowRefusal(folderLock, folderLock.lockForWindow(), command.browser.dataDir);
+    if (!refusal.isEmpty()) {
+        messages.tell(refusal, kProgramTitle);
         return 1;
     }
     const std::unique_ptr<QWebEngineProfile> profile = createBrowserProfile(command.browser.dataDir);

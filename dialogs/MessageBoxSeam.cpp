@@ -7,6 +7,8 @@ MessageSeam::Answer MessageBoxSeam::ask(const QString &text, const QString &titl
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title);
+    // Messages name files, folders and what pages suggest: never let one be read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(icon == Icon::Information   ? QMessageBox::Information
                 : icon == Icon::Exclamation ? QMessageBox::Warning

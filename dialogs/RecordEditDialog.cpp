@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/RecordEditDialog.h"
 
+#include "dialogs/PlainToolTip.h"
 #include "dialogs/Twips.h"
 #include "records/FieldList.h"
 
@@ -84,7 +85,7 @@ int RecordEditDialog::showFields(const QStringList &names, const QStringList &va
     for (int i = 0; i < kSlotCount; ++i) {
         const bool used = i < n;
         m_fieldNames[i]->setText(used ? names.at(i) : tr(kBlank));
-        m_fieldNames[i]->setToolTip(used ? names.at(i) : QString());
+        m_fieldNames[i]->setToolTip(used ? plainToolTip(names.at(i)) : QString());
         m_fieldValues[i]->setText(used ? decodeUrlText(values.at(i)) : QString());
         m_fieldValues[i]->setAccessibleName(used ? decodeUrlText(names.at(i)) : tr(kBlank));
         m_fieldValues[i]->setEnabled(used);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "playback/DomModel.h"
 
+#include "records/AddressHelpers.h"
+
 #include <QStringList>
 
 namespace dom {
@@ -86,7 +88,7 @@ Form formFromJson(const QJsonObject &o, int elementCount)
 Window windowFromSnapshot(const QJsonObject &snapshot)
 {
     Window window;
-    window.url = snapshot.value(QLatin1String("url")).toString();
+    window.url = engineAddress(snapshot.value(QLatin1String("url")).toString());
     window.framePath = intList(snapshot.value(QLatin1String("framePath")));
     if (!snapshot.value(QLatin1String("reachable")).toBool(true))
         return window;

@@ -4,6 +4,7 @@
 #include "playback/AutoClick.h"
 #include "playback/FormTags.h"
 #include "records/AddressHelpers.h"
+#include "records/Logging.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -68,18 +69,75 @@ private:
     QHash<QString, QStringList> m_values;
 };
 
-// Writes the recorded value into a control that takes one value.
+// Which recorded fields the fill gave a control. The n-th field of a name goes to the n-th control
+// of that name that takes one value; boxes take those left, a multiple choice list all of them,
+// a button one of its name.
+class FieldPairing {
+public:
+    explicit FieldPairing(const FieldList &fields) : m_fields(fields), m_paired(fields.count(), false) {}
+    // The field that holds the occurrence-th value of the name (from 0); -1 when there is none.
+    int field(const QString &name, int occurrence) const { return m_fields.fieldsOf(name).value(occurrence, -1); }
+    void pair(int field)
+    {
+        if (field >= 0)
+            m_paired[field] = true;
+    }
+    void pairAll(const QString &name)
+    {
+        for (int field : m_fields.fieldsOf(name))
+            m_paired[field] = true;
+    }
+    void pairFirstFree(const QString &name)
+    {
+        for (int field : m_fields.fieldsOf(name)) {
+            if (!m_paired.at(field)) {
+                m_paired[field] = true;
+                return;
+            }
+        }
+    }
+    QList<int> unpaired() const
+    {
+        QList<int> fields;
+        for (int i = 0; i < m_paired.size(); ++i) {
+            if (!m_paired.at(i))
+                fields.append(i);
+        }
+        return fields;
+    }
+
+private:
+    const FieldList &m_fields;
+    QList<bool> m_paired;
+};
+
+// The option a single-choice list was recorded with: of those of the recorded text, the one of
+// the value the record kept (two options may share a text), else the first.
+int recordedOption(const dom::Element &element, const QString &text, const FieldDescription &description)
+{
+    const bool byValue = description.kind == FieldDescription::Kind::List;
+    int first = -1;
+    for (int i = 0; i < element.options.size(); ++i) {
+        const dom::Option &option = element.options.at(i);
+        if (option.text != text)
+            continue;
+        if (!byValue || option.value == description.optionValue)
+            return i;
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
+
+// Writes the recorded value into a control that takes one value; `description` tells what the
+// value came from.
 void writeElement(const dom::Document &document, int index, const QString &kind, const QString &name, const QString &value,
-                  WalkContext &context)
+                  const FieldDescription &description, WalkContext &context)
 {
     const dom::Element &element = document.elements.at(index);
     if (kind == u"select-one") {
-        for (int i = 0; i < element.options.size(); ++i) {
-            if (element.options.at(i).text == value) {
-                addEdit(context, document, index, Edit::Op::Select, {}, i);
-                break;
-            }
-        }
+        if (const int option = recordedOption(element, value, description); option >= 0)
+            addEdit(context, document, index, Edit::Op::Select, {}, option);
     } else if (kind == u"text" || kind == u"textarea" || kind == u"password") {
         addEdit(context, document, index, Edit::Op::Value, value);
     } else if (kind == u"select-multiple") {
@@ -130,11 +188,12 @@ void readElement(const dom::Element &element, const QString &kind, const QString
 // controls did not take. A box whose value is one of them is ticked; a value that no box holds
 // (a page script changes the box's value on click) goes to the box at its place. Other boxes of
 // a recorded name are unticked; boxes of a name not recorded keep their state. A radio group
-// sends one value.
-void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QStringList &values, WalkContext &context)
+// sends one value. Tells which of the values went to a box.
+QList<bool> writeBoxes(const dom::Document &document, const QList<int> &boxes, const QStringList &values,
+                       WalkContext &context)
 {
     if (values.isEmpty())
-        return;
+        return {};
     const bool radios = document.elements.at(boxes.constFirst()).type.toLower() == u"radio";
     const QStringList wanted = radios ? values.first(1) : values;
     QList<bool> used(wanted.size(), false);
@@ -150,7 +209,7 @@ void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QS
     }
     for (int v = 0; v < wanted.size(); ++v) {
         if (!used.at(v) && v < boxes.size() && !ticked.at(v))
-            ticked[v] = true;
+            used[v] = ticked[v] = true;
     }
     for (int b = 0; b < boxes.size(); ++b) {
         const int index = boxes.at(b);
@@ -159,6 +218,7 @@ void writeBoxes(const dom::Document &document, const QList<int> &boxes, const QS
         else if (!radios && document.elements.at(index).checked)
             addEdit(context, document, index, Edit::Op::Uncheck);
     }
+    return used;
 }
 
 // The action the form is matched by: a shadowed action is looked up among the document's form
@@ -228,21 +288,36 @@ std::optional<FormScore> scoreForm(const dom::Document &document, const dom::For
     return score;
 }
 
-// Fills every control of the form ("WRITE") or reads it back into the field list.
+// The names a control sends: an image button its click's coordinates.
+QStringList sentNames(const dom::Element &element)
+{
+    const QString name = element.name.toLower();
+    if (element.type.toLower() != u"image")
+        return {name};
+    const QString prefix = name.isEmpty() ? name : name + u'.';
+    return {prefix + u'x', prefix + u'y'};
+}
+
+// Fills every control of the form ("WRITE"), pairing the recorded fields with them, or reads it
+// back into the field list.
 void handleForm(const dom::Document &document, const dom::Form &form, bool write, RecordedValues &recorded,
-                WalkContext &context)
+                FieldPairing &pairing, WalkContext &context)
 {
     QHash<QString, int> taken;
     QList<QString> boxNames;
     QHash<QString, QList<int>> boxesOfName;
+    QList<int> buttons;
     for (int index : form.elements) {
         const dom::Element &element = document.elements.at(index);
+        const QString kind = element.type.toLower();
+        // A page may enable its button only once the form holds values: a disabled one is there.
+        if (isButton(kind)) {
+            buttons.append(index);
+            continue;
+        }
         if (sendsNothing(element))
             continue;
-        const QString kind = element.type.toLower();
         const QString name = element.name.toLower();
-        if (isButton(kind))
-            continue;
         if (isBox(kind)) {
             if (!boxesOfName.contains(name))
                 boxNames.append(name);
@@ -252,16 +327,27 @@ void handleForm(const dom::Document &document, const dom::Form &form, bool write
         const QStringList &values = recorded.of(name);
         const int slot = takesOneValue(kind) ? taken[name]++ : 0;
         const QString value = slot < values.size() ? values.at(slot) : QString();
-        if (write)
-            writeElement(document, index, kind, name, value, context);
-        else
+        if (!write) {
             readElement(element, kind, name, value, slot + 1, context.fields);
+            continue;
+        }
+        const int field = pairing.field(name, slot);
+        writeElement(document, index, kind, name, value, context.descriptions.value(field), context);
+        if (kind == u"select-multiple")
+            pairing.pairAll(name);
+        else
+            pairing.pair(field);
     }
     for (const QString &name : boxNames) {
         const QList<int> &boxes = boxesOfName.value(name);
-        const QStringList values = recorded.of(name).mid(taken.value(name));
+        const int first = taken.value(name);
+        const QStringList values = recorded.of(name).mid(first);
         if (write) {
-            writeBoxes(document, boxes, values, context);
+            const QList<bool> placed = writeBoxes(document, boxes, values, context);
+            for (int v = 0; v < placed.size(); ++v) {
+                if (placed.at(v))
+                    pairing.pair(pairing.field(name, first + v));
+            }
             continue;
         }
         // The n-th ticked box sent the n-th of these values.
@@ -274,6 +360,15 @@ void handleForm(const dom::Document &document, const dom::Form &form, bool write
                 readElement(box, box.type.toLower(), name, slot < all.size() ? all.at(slot) : QString(), slot + 1,
                             context.fields);
             }
+        }
+    }
+    if (!write)
+        return;
+    // A button sends its name only when it sends the form: one field of the name is its.
+    for (int index : std::as_const(buttons)) {
+        for (const QString &name : sentNames(document.elements.at(index))) {
+            if (!name.isEmpty())
+                pairing.pairFirstFree(name);
         }
     }
 }
@@ -349,21 +444,45 @@ void clickSubmit(const dom::Document &document, const dom::Form &form, int submi
         context.showStatus(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
 }
 
-// The names a control sends: an image button its click's coordinates.
-QStringList sentNames(const dom::Element &element)
-{
-    const QString name = element.name.toLower();
-    if (element.type.toLower() != u"image")
-        return {name};
-    const QString prefix = name.isEmpty() ? name : name + u'.';
-    return {prefix + u'x', prefix + u'y'};
-}
-
 // Kinds that a page always sends and the walk always writes: the record knows every one it was
 // sent with. Check boxes, radio buttons and multiple lists send nothing when nothing is chosen.
 bool isAlwaysSent(const QString &kind)
 {
     return kind == u"text" || kind == u"textarea" || kind == u"password" || kind == u"select-one";
+}
+
+// The decoded names of those fields, once each, letter case aside.
+QStringList namesOf(const FieldList &fields, const QList<int> &indexes)
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (int i : indexes) {
+        const QString name = decodeUrlText(fields.names().at(i));
+        if (!name.isEmpty() && !seen.contains(name.toLower())) {
+            seen.insert(name.toLower());
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+// Of the fields that found no control, those the user gave. A hidden field or a button is the
+// page's own, and sites rotate their names: its loss is told in the log only. A field the record
+// says nothing of (a record made before it kept descriptions, a page script's addition) counts
+// when it holds a value.
+QStringList missingGivenFields(const WalkContext &context)
+{
+    QList<int> given;
+    for (int field : context.unpairedFields) {
+        const FieldDescription description = context.descriptions.value(field);
+        const bool known = description.kind != FieldDescription::Kind::Unknown;
+        if (known ? description.isGiven() : !context.fields.values().at(field).isEmpty())
+            given.append(field);
+        else if (known)
+            qCDebug(lcPlayer) << "not on the page, and no reason to stop: the recorded hidden field or button"
+                              << decodeUrlText(context.fields.names().at(field));
+    }
+    return namesOf(context.fields, given);
 }
 
 // Turns the edits of a write into how the form fits the record, and drops them.
@@ -380,24 +499,14 @@ void describeFit(const dom::Document &document, const dom::Form &form, WalkConte
         }
     }
     context.edits.clear();
-    QSet<QString> controls;
+    fit.missingFields = namesOf(context.fields, context.unpairedFields);
     for (int index : form.elements) {
         const dom::Element &element = document.elements.at(index);
-        for (const QString &name : sentNames(element))
-            controls.insert(name);
         bool known = false;
         context.fields.getFieldValue(element.name.toLower(), known);
         if (!known && !element.name.isEmpty() && isAlwaysSent(element.type.toLower())
             && !fit.newFields.contains(element.name))
             fit.newFields.append(element.name);
-    }
-    QSet<QString> seen;
-    for (const QString &encoded : context.fields.names()) {
-        const QString name = decodeUrlText(encoded);
-        if (!name.isEmpty() && !controls.contains(name.toLower()) && !seen.contains(name.toLower())) {
-            seen.insert(name.toLower());
-            fit.missingFields.append(name);
-        }
     }
 }
 
@@ -513,13 +622,17 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     }
     if (!match)
         return false;
-    handleForm(document, *match, write, recorded, context);
+    FieldPairing pairing(context.fields);
+    handleForm(document, *match, write, recorded, pairing, context);
 
     if (write) {
         // Before any click, so that the submission it starts is not recorded.
         context.recordingArmed = false;
         context.destination = anyDestination(*match, submitter, address);
-        if (context.autoClick || context.checkOnly)
+        context.unpairedFields = pairing.unpaired();
+        context.missingGiven = missingGivenFields(context);
+        const bool fits = context.missingGiven.isEmpty() || context.sendAnyway;
+        if ((context.autoClick && fits) || context.checkOnly)
             clickSubmit(document, *match, submitter, context);
         if (context.checkOnly)
             describeFit(document, *match, context);

@@ -40,8 +40,18 @@ struct WalkContext {
     bool checkOnly = false;  // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
     FormFit fit{};
     QString recordedClick{};  // "WRITE": the element whose click made the page send the form
-    // "READ": what each field of the post data read back came from, one a field, in its order.
+    // What each field of the post data came from, one a field, in its order: "WRITE" is given the
+    // record's (none for a record made before they were kept), "READ" tells those read back.
     QList<FieldDescription> descriptions{};
+    // "WRITE": the recorded fields, as indexes into `fields`, that no control of the found form
+    // takes, as the fill pairs them: the n-th field of a name with the n-th control of that name
+    // (an image button's click sends "name.x" and "name.y").
+    QList<int> unpairedFields{};
+    // "WRITE": the names of those the user gave (the record says the field is no hidden field nor
+    // button; for a field it says nothing of, one with a value), once each. While one is left the
+    // form is filled but not clicked: a record that no longer fits is not sent as if it did.
+    QStringList missingGiven{};
+    bool sendAnyway = false;  // "WRITE": clicks all the same, for a user who knows
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames

@@ -32,6 +32,12 @@ bool isSameTarget(const QString &address, const QString &target)
     return isSameAddress(page, target) || isSameAddress(page, target.section(QLatin1Char('?'), 0, 0));
 }
 
+QString engineAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    return url.isValid() && !url.isRelative() ? url.toString(QUrl::FullyEncoded) : address;
+}
+
 int defaultPort(const QString &scheme)
 {
     if (scheme == u"http" || scheme == u"ws")
@@ -45,8 +51,10 @@ int defaultPort(const QString &scheme)
 
 bool isSameOrigin(const QString &first, const QString &second)
 {
-    const QUrl a(first, QUrl::StrictMode);
-    const QUrl b(second, QUrl::StrictMode);
+    // Parsed as the engine writes addresses: it leaves characters such as "|", "{" and "^" raw
+    // in a query, which a strict parse refuses.
+    const QUrl a(first, QUrl::TolerantMode);
+    const QUrl b(second, QUrl::TolerantMode);
     if (!a.isValid() || !b.isValid() || a.isRelative() || b.isRelative())
         return false;
     const QString scheme = a.scheme().toLower();

@@ -14,6 +14,10 @@ bool isSameAddress(const QString &first, const QString &second);
 // True when a form that the engine sends to `target` is sent to `address`: the same page, the
 // address's fragment aside, and the target's query not counted (a query submission replaces it).
 bool isSameTarget(const QString &address, const QString &target);
+// The address written as the program writes every address the engine gives it: parsed tolerantly
+// and fully encoded, so that the "|" a document's own address keeps raw in its query reads "%7C"
+// as in the engine's navigations. Text that is no address stays as it is.
+QString engineAddress(const QString &address);
 // The port an address of the (lower-case) scheme has when it names none; -1 when the scheme has none.
 int defaultPort(const QString &scheme);
 // True when both are absolute addresses of one origin: the same scheme, host and port, a port

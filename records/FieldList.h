@@ -17,6 +17,8 @@ public:
     QString getFieldValue(const QString &name, bool &found) const;
     bool getFieldValues(const QString &name, QStringList &values) const;
     bool setFieldValue(const QString &name, const QString &newValue, int occurrence);
+    // The indexes of the fields of that name, in text order.
+    QList<int> fieldsOf(const QString &name) const { return m_fieldsOfName.value(name); }
     int count() const { return int(m_names.size()); }
     const QStringList &names() const { return m_names; }
     const QStringList &values() const { return m_values; }

@@ -250,7 +250,9 @@ void BrowserWindow::connectCollaborators()
     connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
     connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
-    connect(m_webView, &WebView::newWindowRequested, m_popupBlocker, &PopupBlocker::handleRequest);
+    connect(m_webView, &WebView::newWindowRequested, m_popupBlocker,
+            [this](QWebEngineNewWindowRequest &request) { m_popupBlocker->handleRequest(request, *m_webView->page()); });
+    connect(m_popupBlocker, &PopupBlocker::sendRefused, m_player, &Player::onSendRefused);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
 
     connect(m_recorder, &Recorder::editRequested, this, &BrowserWindow::editRecord);
@@ -276,12 +278,11 @@ void BrowserWindow::buildBrowserServices()
     auto *crashPage = new CrashPage(*m_webView);
     m_zoom.emplace(*m_webView);
     m_downloadManager = new DownloadManager(*m_profile, *this, m_messages);
-    m_certificates = new CertificateGuard(page, *this);
+    new CertificateGuard(page, *this);
     m_fullScreen = new FullScreenMode(*this, *m_webView);
     new PermissionQuestion(page, m_messages);
     AuthenticationDialog::answerSignInsOf(page, *this);
 
-    m_player->setTrustCheck([this](const QString &url) { return m_certificates->isTrusted(QUrl(url)); });
     // A download or a crash ends the wait for a document that will not come.
     const auto stopWaitingAndShow = [this](const QString &text) {
         stopNavigationStatus();

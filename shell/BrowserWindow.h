@@ -11,7 +11,6 @@
 #include <optional>
 
 class BrowserKeys;
-class CertificateGuard;
 class DownloadManager;
 class FindBar;
 class FullScreenMode;
@@ -160,7 +159,6 @@ private:
     HomePageDialog *m_homePageDialog = nullptr;
     FindBar *m_findBar = nullptr;
     DownloadManager *m_downloadManager = nullptr;
-    CertificateGuard *m_certificates = nullptr;
     FullScreenMode *m_fullScreen = nullptr;
     std::optional<PageZoom> m_zoom;
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "shell/CertificateGuard.h"
 
+#include "shell/CertificateExceptions.h"
 #include "shell/CertificateQuestion.h"
 
 #include <QTimer>
-#include <QUrl>
 #include <QWebEnginePage>
 
 CertificateGuard::CertificateGuard(QWebEnginePage &page, QWidget &dialogParent)
-    : QObject(&page), m_dialogParent(dialogParent)
+    : QObject(&page), m_dialogParent(dialogParent), m_exceptions(CertificateExceptions::of(*page.profile()))
 {
     // The question waits for the user outside the engine's call.
     connect(&page, &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
@@ -21,16 +21,11 @@ void CertificateGuard::ask(QWebEngineCertificateError error)
 {
     CertificateQuestion question(error, &m_dialogParent);
     if (error.isOverridable() && question.exec() == QDialog::Accepted) {
-        m_passedOver.insert(error.url().host().toLower());
+        m_exceptions.passOver(error.url());
         error.acceptCertificate();
         return;
     }
     if (!error.isOverridable())
         question.exec();
     error.rejectCertificate();
-}
-
-bool CertificateGuard::isTrusted(const QUrl &url) const
-{
-    return url.scheme() != QLatin1String("https") || !m_passedOver.contains(url.host().toLower());
 }

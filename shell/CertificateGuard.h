@@ -2,28 +2,23 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
-#include <QString>
 
-class QUrl;
+class CertificateExceptions;
 class QWebEngineCertificateError;
 class QWebEnginePage;
 class QWidget;
 
 // Answers a page's certificate errors with the user's choice: refused unless the user continues.
-// A site continued to is let in for the rest of the run (the engine keeps that choice in memory
-// only, for every port of the host) and is never trusted with recorded values.
+// A site continued to is let in for the rest of the run, in the profile's list of exceptions, and
+// is never trusted with recorded values.
 class CertificateGuard : public QObject {
     Q_OBJECT
 public:
     CertificateGuard(QWebEnginePage &page, QWidget &dialogParent);
 
-    // False for a page of a site whose certificate the user chose to pass over this run.
-    bool isTrusted(const QUrl &url) const;
-
 private:
     void ask(QWebEngineCertificateError error);
 
     QWidget &m_dialogParent;
-    QSet<QString> m_passedOver;  // host names
+    CertificateExceptions &m_exceptions;
 };

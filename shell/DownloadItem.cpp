@@ -24,6 +24,8 @@ DownloadItem::DownloadItem(QWebEngineDownloadRequest &download, QWidget *parent)
     m_name->setToolTip(download.url().toDisplayString());
     m_progressText = new QLabel(this);
     m_progressText->setObjectName(QStringLiteral("downloadProgressText"));
+    // It shows the engine's reason for a failure.
+    m_progressText->setTextFormat(Qt::PlainText);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("downloadProgress"));
     m_progress->setRange(0, 100);

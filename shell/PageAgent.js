@@ -560,6 +560,53 @@
         return element;
     }
 
+    // A filled form may be sent to the site its record was sent to and nowhere else. The page's
+    // own scripts run between the fill and the send, so where it goes is read as it leaves: before
+    // the program's click, and in the window's first submit listener of the capture phase.
+    const guardedOrigins = new WeakMap();  // document -> the origin its forms may be sent to
+    function originOf(address) {
+        try {
+            return new URL(address).origin;
+        } catch (e) {
+            return null;
+        }
+    }
+    // Where the form would go, when that is not where its document's forms may go; else null.
+    function refusedDestination(form, submitter) {
+        if (!guardedOrigins.has(form.ownerDocument))
+            return null;
+        const destination = withoutFragment(sendsTo(form, submitter));
+        return originOf(destination) === guardedOrigins.get(form.ownerDocument) ? null : destination;
+    }
+    function refuseSending(destination) {
+        send('sendRefused', { url: destination });
+    }
+    function onGuardedSubmit(event) {
+        if (!event.isTrusted || !isElement(event.target, 'form'))
+            return;
+        const destination = refusedDestination(event.target, event.submitter);
+        if (destination === null)
+            return;
+        event.preventDefault();
+        refuseSending(destination);
+    }
+    function guardSending(framePath, action) {
+        const win = windowAt(framePath);
+        const doc = documentOf(win || {});
+        if (!doc)
+            return false;
+        guardedOrigins.set(doc, originOf(action));
+        // Once a window; the top window's was added before any of the page's.
+        win.addEventListener('submit', onGuardedSubmit, true);
+        return true;
+    }
+    // Where the program's click is about to send a guarded form elsewhere; else null.
+    function refusedClick(edit, element) {
+        if (edit.op === 'submit')
+            return element.form ? refusedDestination(element.form, null) : null;
+        return isSubmitButton(element) && element.form ? refusedDestination(element.form, element) : null;
+    }
+
     // Writes first, then lets the page see them (frameworks keep their own copy of the fields),
     // then clicks.
     async function applyEdits(edits) {
@@ -585,6 +632,11 @@
                 return edit.op === 'clickDescribed' ? 'missing' : 'replaced';
             if (!(await enabled(element)))
                 return 'disabled';
+            const refused = refusedClick(edit, element);
+            if (refused !== null) {
+                refuseSending(refused);
+                return 'refused';
+            }
             // Enter in a field: the form is sent as the engine sends it then, by its default button.
             if (edit.op === 'submit')
                 element.form.requestSubmit();
@@ -659,7 +711,8 @@
             waiting = null;
         },
         // What a click on the submit element at the frame path and handle would send, without
-        // sending it (JSON text): the method and the entries; null when it sends no form.
+        // sending it (JSON text): the method, the address as it stands now and the entries; null
+        // when it sends no form.
         wouldSend(framePath, handle) {
             const doc = documentOf(windowAt(framePath) || {});
             const registry = doc && registries.get(doc);
@@ -669,12 +722,23 @@
             if (!form)
                 return JSON.stringify(null);
             const submitter = isSubmitButton(element) ? element : null;
-            return JSON.stringify({ method: sendingOf(form, submitter).method, entries: entriesOf(form, submitter) });
+            const sending = sendingOf(form, submitter);
+            return JSON.stringify({
+                method: sending.method,
+                action: withoutFragment(sending.action),
+                entries: entriesOf(form, submitter),
+            });
+        },
+        // The document at the frame path is about to be filled from a record sent to the action:
+        // its forms are sent to that origin only.
+        guardSending(framePath, action) {
+            return guardSending(framePath, action);
         },
         // Applies the edits and reports the outcome as editsApplied (ticket, result): "done";
         // "gone", an element to write is gone; "replaced", the written form was drawn again before
         // the click; "disabled", the element to click is disabled; "missing", no element of the
-        // page fits the description of the element to click.
+        // page fits the description of the element to click; "refused", the click would have sent
+        // the form elsewhere (sendRefused says where).
         applyEdits(ticket, edits) {
             applyEdits(edits).catch(() => 'gone').then((result) => send('editsApplied', { ticket, result }));
         },
@@ -684,6 +748,7 @@
     // agent put into a complete document hears it from now on.
     if (options.submissions || topCompleted)
         watch(document);
+    window.addEventListener('submit', onGuardedSubmit, true);
     window.addEventListener('load', (event) => {
         if (!event.isTrusted || topCompleted)
             return;

@@ -13,8 +13,8 @@ public:
     using QObject::QObject;
 
     // Called by the agent: what happened (documentLoaded, frameComplete, submission,
-    // submittedWindow, formsAdded, documentChanged, editsApplied) and what it tells of it. The
-    // channel has parsed the message already.
+    // submittedWindow, formsAdded, documentChanged, editsApplied, sendRefused) and what it tells
+    // of it. The channel has parsed the message already.
     Q_INVOKABLE void post(const QString &kind, const QJsonObject &message) { emit messageReceived(kind, message); }
 
 signals:

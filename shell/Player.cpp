@@ -6,8 +6,10 @@
 #include "playback/FormWalker.h"
 #include "playback/HomeOrigin.h"
 #include "playback/PlaybackTrigger.h"
+#include "records/FieldDescription.h"
 #include "records/Logging.h"
 #include "records/RecordList.h"
+#include "shell/CertificateExceptions.h"
 #include "shell/NavigationEvent.h"
 #include "shell/Recorder.h"
 #include "shell/WebView.h"
@@ -47,6 +49,7 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
     });
     // A page that crashed brings no form.
     connect(m_view.page(), &QWebEnginePage::renderProcessTerminated, this, [this] { stopWaiting(); });
+    connect(&m_view, &WebView::sendRefused, this, &Player::onSendRefused);
 }
 
 void Player::restart()
@@ -61,9 +64,14 @@ bool Player::fillsAt(const QString &url) const
     return m_active && m_fillMode != FillMode::NoFill && m_lastCompletedUrl.toLower() != url.toLower();
 }
 
+bool Player::isTrusted(const QString &url) const
+{
+    return CertificateExceptions::of(*m_view.page()->profile()).isTrusted(QUrl(url));
+}
+
 bool Player::mayFill(const QString &url)
 {
-    if (!m_isTrusted || m_isTrusted(url))
+    if (isTrusted(url))
         return true;
     if (!playbackCandidateRows(m_permanent, url).isEmpty())
         emit statusMessage(tr(kUntrustedPageText));
@@ -167,15 +175,11 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     WalkContext context{
         m_fields, armed, m_fillMode == FillMode::AutoClick, {}, [this](const QString &text) { emit statusMessage(text); }};
     context.recordedClick = record.click;
+    context.descriptions = decodeFieldDescriptions(record.fields);
+    context.sendAnyway = m_sendAnyway;
     const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
-    if (found && !sendsHome(context.destination, record.action)) {
-        // The recorded form would now send its values to another site: nothing is written.
-        const QString origin = originOf(context.destination);
-        qCInfo(lcPlayer) << "not filled: the form now sends to" << origin;
-        emit statusMessage(tr("Not filled: this form now sends to %1, not where it was recorded to.").arg(origin));
-        emit sendsElsewhere(origin);
+    if (found && !maySendTo(context.destination, record))
         return true;
-    }
     // Before any click: the submission that follows is not recorded.
     if (!armed)
         m_recorder.disarm();
@@ -183,9 +187,13 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
     }
+    // A field the user gave that found no control: the form is filled, and left unsent.
+    const QStringList missing = m_sendAnyway ? QStringList() : context.missingGiven;
+    if (m_sendAnyway && !context.missingGiven.isEmpty())
+        qCInfo(lcPlayer) << "sent as asked, though the page has no control for" << context.missingGiven;
     // In auto-click mode a fill without a click is one where nothing could be clicked.
     const bool clickFailed =
-        m_fillMode == FillMode::AutoClick
+        m_fillMode == FillMode::AutoClick && missing.isEmpty()
         && std::none_of(context.edits.cbegin(), context.edits.cend(), [](const dom::Edit &edit) { return edit.sends(); });
     // A dry run takes the click out of the edits.
     dom::Edit click;
@@ -199,8 +207,9 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     }
     const QList<int> framePath = window.framePath;
     const QString destination = context.destination;
-    m_view.applyEdits(context.edits,
-                      [this, framePath, record, secondTry, clickFailed, click, destination](WebView::EditResult result) {
+    guardSending(context.edits, record);
+    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, missing, clickFailed, click,
+                                      destination](WebView::EditResult result) {
         switch (result) {
         case WebView::EditResult::Replaced:
             // The page drew its form again before the click: fill the new one, once.
@@ -215,9 +224,13 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             emit autoClickFailed();
             return;
         case WebView::EditResult::Gone: qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile"; return;
+        case WebView::EditResult::Refused: return;  // sendRefused told it
         case WebView::EditResult::Done: break;
         }
-        if (clickFailed)
+        if (!missing.isEmpty()) {
+            emit statusMessage(notSentText(missing));
+            emit recordDoesNotFit(missing);
+        } else if (clickFailed)
             emit autoClickFailed();
         else if (m_stopBeforeClick)
             emit formReadyToSend(click.framePath, click.element, destination);
@@ -225,6 +238,46 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             emit formFilled();
     });
     return true;
+}
+
+bool Player::maySendTo(const QString &destination, const RecordSession &record)
+{
+    const QString origin = originOf(destination);
+    if (!sendsHome(destination, record.action)) {
+        // The recorded form would now send its values to another site: nothing is written.
+        qCInfo(lcPlayer) << "not filled: the form now sends to" << origin;
+        emit statusMessage(tr("Not filled: this form now sends to %1, not where it was recorded to.").arg(origin));
+        emit sendsElsewhere(origin);
+        return false;
+    }
+    if (!isTrusted(destination)) {
+        qCInfo(lcPlayer) << "not filled: the form sends to" << origin << "whose certificate was passed over";
+        emit statusMessage(tr("Not filled: this form sends to %1, whose certificate is not trusted.").arg(origin));
+        return false;
+    }
+    return true;
+}
+
+void Player::guardSending(const dom::EditList &edits, const RecordSession &record)
+{
+    QList<QList<int>> framePaths;
+    for (const dom::Edit &edit : edits) {
+        if (!framePaths.contains(edit.framePath))
+            framePaths.append(edit.framePath);
+    }
+    m_guardedAction = record.action;
+    m_view.guardSending(framePaths, record.action);
+}
+
+void Player::onSendRefused(const QString &url)
+{
+    const QString origin = originOf(url);
+    if (sendsHome(url, m_guardedAction)) {
+        emit statusMessage(tr("Not sent: this form sends to %1, whose certificate is not trusted.").arg(origin));
+        return;
+    }
+    emit statusMessage(tr("Not sent: this form now sends to %1, not where it was recorded to.").arg(origin));
+    emit sendsElsewhere(origin);
 }
 
 bool Player::check(const dom::Window &window, const RecordSession &record)
@@ -235,6 +288,7 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
     WalkContext context{m_fields, armed};
     context.checkOnly = true;
     context.recordedClick = record.click;
+    context.descriptions = decodeFieldDescriptions(record.fields);
     if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
         return false;
     emit formChecked(context.fit, context.destination);
@@ -259,6 +313,12 @@ void Player::onNavigation(const NavigationEvent &navigation)
     m_reading = false;
     // A page with a record to play comes whole with its completion, which saves reading it after.
     m_view.setWholeCompletion(fillsAt(navigation.url) && !playbackCandidateRows(m_permanent, navigation.url).isEmpty());
+}
+
+QString Player::notSentText(const QStringList &missing)
+{
+    const QString names = missing.join(QStringLiteral(", "));
+    return missing.size() == 1 ? tr(kNotSentText).arg(names) : tr(kNotSentManyText).arg(names);
 }
 
 void Player::goToSelectedRecord(const RecordList &list)

@@ -39,9 +39,8 @@ public:
     void setCheckOnly(bool on) { m_checkOnly = on; }
     // Fills, and stops before the click: formReadyToSend tells what would be clicked.
     void setStopBeforeClick(bool on) { m_stopBeforeClick = on; }
-
-    // Tells whether a page may get recorded values at all; a page it refuses is never filled.
-    void setTrustCheck(std::function<bool(const QString &url)> isTrusted) { m_isTrusted = std::move(isTrusted); }
+    // Clicks even when a field the user gave found no control on the page, for a user who knows.
+    void setSendAnyway(bool on) { m_sendAnyway = on; }
 
     // Go: playback is on from the first Go, and the next document may be filled whatever came before.
     void restart();
@@ -55,8 +54,13 @@ public:
     void onDocumentChanged(const QList<int> &framePath);
     // A navigation of the whole page ends a wait for a form.
     void onNavigation(const NavigationEvent &navigation);
+    // A filled form was not sent, or is not to be: it would have gone to `url`.
+    void onSendRefused(const QString &url);
     // Go to: asks, then asks the window to go to the page of the list's selected record.
     void goToSelectedRecord(const RecordList &list);
+
+    // "Not sent: this page no longer has the recorded field pw.", for these names.
+    static QString notSentText(const QStringList &missing);
 
 signals:
     void goToRequested(const QString &url);
@@ -69,6 +73,9 @@ signals:
     // The recorded form was found, but it now sends to another origin than the record's Action:
     // nothing was filled or clicked.
     void sendsElsewhere(const QString &origin);
+    // The form was filled, but the fields the user gave of these names found no control on the
+    // page: nothing was clicked.
+    void recordDoesNotFit(const QStringList &missing);
     void formChecked(const FormFit &fit, const QString &destination);
     void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
 
@@ -80,8 +87,16 @@ private:
     void read(const QList<int> &framePath, std::function<void(const dom::Window &)> done);
     // Reads the waited-on document again.
     void readAgain(const QList<int> &framePath, const RecordSession &record);
+    // False for a site whose certificate the user passed over: it never gets recorded values.
+    bool isTrusted(const QString &url) const;
     // Whether the trust check lets the page be filled; says so in the status bar when it does not.
     bool mayFill(const QString &url);
+    // Whether a form found for the record may be filled, as it would be sent to `destination`;
+    // says so in the status bar when it may not.
+    bool maySendTo(const QString &destination, const RecordSession &record);
+    // From here on the filled documents' forms are sent only where the record was sent.
+    void guardSending(const dom::EditList &edits, const RecordSession &record);
+
     // A read of the window for the record: filled, or waited on when `waitForForm`.
     void onRead(const dom::Window &window, const RecordSession &record, bool waitForForm);
     // Fills the window's form from the record, in documents of the record page's origin only, and
@@ -102,13 +117,19 @@ private:
     bool m_promptBeforeFill = true;
     bool m_checkOnly = false;
     bool m_stopBeforeClick = false;
+    bool m_sendAnyway = false;
     bool m_active = false;
     bool m_reading = false;  // a read of the waited-on document is on its way
     bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
-    std::function<bool(const QString &url)> m_isTrusted;
+    QString m_guardedAction;  // the Action of the record filled last
 };
 
+// Shown through Player::tr(), with the names of the fields missing.
+inline constexpr char kNotSentText[] =
+    QT_TRANSLATE_NOOP("Player", "Not sent: this page no longer has the recorded field %1.");
+inline constexpr char kNotSentManyText[] =
+    QT_TRANSLATE_NOOP("Player", "Not sent: this page no longer has the recorded fields %1.");
 // Shown through Player::tr().
 inline constexpr char kFormNotFoundText[] = QT_TRANSLATE_NOOP("Player", "The recorded form was not found on this page.");
 inline constexpr char kUntrustedPageText[] =

@@ -3,6 +3,7 @@
 
 #include "dialogs/MessageSeam.h"
 #include "shell/PopupWindow.h"
+#include "shell/WebPage.h"
 
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -12,7 +13,7 @@ PopupBlocker::PopupBlocker(QWebEngineProfile *profile, MessageSeam &messages, QW
 {
 }
 
-void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request)
+void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request, const QWebEnginePage &opener)
 {
     const bool block = m_blocking
                        || m_messages.ask(tr("Pop-up window is required, do you want to block pop-up?"), kProgramTitle,
@@ -25,7 +26,13 @@ void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request)
     }
     emit statusMessage(tr("Pop-up is not blocked"));
     auto *popup = new PopupWindow(m_profile, m_windowParent);
-    connect(popup->page(), &QWebEnginePage::newWindowRequested, this, &PopupBlocker::handleRequest);
+    WebPage *page = popup->page();
+    if (const auto *filled = qobject_cast<const WebPage *>(&opener))
+        page->guardSubmissions(filled->guardedAction());
+    connect(page, &QWebEnginePage::newWindowRequested, this,
+            [this, page](QWebEngineNewWindowRequest &next) { handleRequest(next, *page); });
+    connect(page, &WebPage::submissionRefused, this,
+            [this](const QUrl &url) { emit sendRefused(url.toString(QUrl::FullyEncoded)); });
     if (!request.requestedGeometry().isEmpty())
         popup->resize(request.requestedGeometry().size());
     request.openIn(popup->page());

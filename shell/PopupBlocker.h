@@ -5,7 +5,9 @@
 #include <QString>
 
 class MessageSeam;
+class QUrl;
 class QWebEngineNewWindowRequest;
+class QWebEnginePage;
 class QWebEngineProfile;
 class QWidget;
 
@@ -22,11 +24,15 @@ public:
     // The pop-ups blocked since the program started.
     int blockedCount() const { return m_blockedCount; }
 
-    void handleRequest(QWebEngineNewWindowRequest &request);
+    // A request of the opener page. A window opened from a document filled with a record's values
+    // sends its form only where the opener's may go.
+    void handleRequest(QWebEngineNewWindowRequest &request, const QWebEnginePage &opener);
     void closeWindows();
 
 signals:
     void statusMessage(const QString &text);
+    // A form of a filled document was not sent to the window opened for it: it would have gone to `url`.
+    void sendRefused(const QString &url);
 
 private:
     QWebEngineProfile *m_profile;

@@ -17,7 +17,8 @@ PopupWindow::PopupWindow(QWebEngineProfile *profile, QWidget *parent) : QWidget(
     m_address->setObjectName(QStringLiteral("popupAddress"));
     m_address->setReadOnly(true);
     m_view = new QWebEngineView(this);
-    m_view->setPage(new QWebEnginePage(profile, m_view));
+    m_page = new WebPage(profile, m_view);
+    m_view->setPage(m_page);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);
@@ -36,7 +37,7 @@ PopupWindow::PopupWindow(QWebEngineProfile *profile, QWidget *parent) : QWidget(
     new CertificateGuard(*page(), *this);
 }
 
-QWebEnginePage *PopupWindow::page() const
+WebPage *PopupWindow::page() const
 {
-    return m_view->page();
+    return m_page;
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "shell/WebPage.h"
+
 #include <QWidget>
 
 class QLineEdit;
-class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -15,9 +16,10 @@ class PopupWindow : public QWidget {
 public:
     PopupWindow(QWebEngineProfile *profile, QWidget *parent);
 
-    QWebEnginePage *page() const;
+    WebPage *page() const;
 
 private:
     QLineEdit *m_address = nullptr;
     QWebEngineView *m_view = nullptr;
+    WebPage *m_page = nullptr;
 };

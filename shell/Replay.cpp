@@ -1,26 +1,71 @@
 // SPDX-License-Identifier: MIT
 #include "shell/Replay.h"
 
+#include "playback/HomeOrigin.h"
 #include "playback/PlaybackTrigger.h"
 #include "records/AddressHelpers.h"
+#include "records/FieldDescription.h"
+#include "records/FieldList.h"
 #include "records/Logging.h"
+#include "records/TerminalText.h"
 #include "shell/BrowserProfile.h"
 #include "shell/CrashPage.h"
+#include "shell/NavigationEvent.h"
 #include "shell/Player.h"
 #include "shell/Recorder.h"
+#include "shell/WebPage.h"
 #include "shell/WebView.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 
 namespace {
+
+// The HTTP status a load ended with: the server's, 200 for a page without one, 0 for a failure.
+int httpStatusOf(const QWebEngineLoadingInfo &loading)
+{
+    if (loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+        return loading.errorCode();
+    return loading.status() == QWebEngineLoadingInfo::LoadFailedStatus ? 0 : 200;
+}
 
 // What a dry run shows for the value of a password box.
 const QString kHiddenValue = QStringLiteral("\u2022\u2022\u2022\u2022");
 // Shown through Replay::tr().
 constexpr char kNothingToClickText[] =
     QT_TRANSLATE_NOOP("Replay", "The form was filled, but nothing could be clicked: the click is the user's.");
+
+// What a record's user typed into password boxes: the names it was sent under and the values,
+// decoded (names lower-cased). A value is secret under a new name too, or in a box the page has
+// turned into a text box since.
+class RecordedSecrets {
+public:
+    explicit RecordedSecrets(const RecordSession &record)
+    {
+        FieldList fields;
+        fields.splitPostData(record.postData);
+        const QList<FieldDescription> descriptions = decodeFieldDescriptions(record.fields);
+        for (int i = 0; i < fields.count() && i < descriptions.size(); ++i) {
+            if (!descriptions.at(i).isSecret())
+                continue;
+            m_names.insert(decodeUrlText(fields.names().at(i)).toLower());
+            if (const QString value = decodeUrlText(fields.values().at(i)); !value.isEmpty())
+                m_values.insert(value);
+        }
+    }
+    // Whether an entry to be sent, as encoded, holds one of them.
+    bool holds(const QString &name, const QString &value) const
+    {
+        return m_names.contains(decodeUrlText(name).toLower()) || m_values.contains(decodeUrlText(value));
+    }
+
+private:
+    QSet<QString> m_names;
+    QSet<QString> m_values;
+};
 
 }  // namespace
 
@@ -40,6 +85,11 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     connect(m_view.get(), &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_view.get(), &WebView::navigationStarting, m_player, &Player::onNavigation);
     connect(m_view->page(), &QWebEnginePage::loadingChanged, this, &Replay::onLoadingChanged);
+    connect(m_view.get(), &WebView::newWindowRequested, this, &Replay::openAnswerWindow);
+    connect(m_view.get(), &WebView::navigationStarting, this, [this](const NavigationEvent &navigation) {
+        if (navigation.isMainFrame)
+            m_topNavigated = true;
+    });
     connect(m_view->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
         finish(PageCrashed,
@@ -50,6 +100,8 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
         finish(SendsElsewhere,
                tr("The recorded form now sends to %1, not where it was recorded to: nothing was sent.").arg(origin));
     });
+    connect(m_player, &Player::recordDoesNotFit, this,
+            [this](const QStringList &missing) { finish(DoesNotFit, Player::notSentText(missing)); });
     connect(m_player, &Player::formNotFound, this, [this] {
         if (m_mode == Mode::Check)
             finishCheck(FormCheck::Result::NoForm);
@@ -86,6 +138,11 @@ void Replay::setMode(Mode mode, bool showValues)
     m_player->setStopBeforeClick(mode == Mode::DryRun);
 }
 
+void Replay::setSendAnyway(bool on)
+{
+    m_player->setSendAnyway(on);
+}
+
 void Replay::start(const RecordSession &record, int timeoutSeconds)
 {
     m_record = record;
@@ -108,7 +165,7 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         return;
     const bool failed = loading.status() == QWebEngineLoadingInfo::LoadFailedStatus;
     const bool hasStatus = loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain;
-    const int status = hasStatus ? loading.errorCode() : (failed ? 0 : 200);
+    const int status = httpStatusOf(loading);
     const QString address = loading.url().toString();
     if (m_mode == Mode::Check) {
         if (failed || status >= 400) {
@@ -132,12 +189,51 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
                                       .arg(address, hasStatus ? tr("HTTP %1").arg(status) : loading.errorString()));
         return;
     }
-    if (status >= 400)
-        finish(HttpError, tr("The submission reached %1 with HTTP %2").arg(address).arg(status));
-    else if (failed)
+    onAnswerLoaded(loading);
+}
+
+void Replay::onAnswerLoaded(const QWebEngineLoadingInfo &loading)
+{
+    if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus
+        || loading.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
+        return;
+    const int status = httpStatusOf(loading);
+    // A GET form's answer has the values sent in its query: the address is printed without it.
+    const QString answer = loggedAddress(loading.url().toString());
+    // The server sent the answer on to another site (a 307 sends the form's body there too).
+    if (!answeredHome(loading.url()))
+        finish(PageElsewhere, tr("The submission's answer came from %1, another site than the record's.").arg(answer));
+    else if (status >= 400)
+        finish(HttpError, tr("The submission reached %1 with HTTP %2").arg(answer).arg(status));
+    else if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus)
         finish(PageNotLoaded, tr("The submission's answer did not load: %1").arg(loading.errorString()));
     else
-        finish(Sent, QStringLiteral("%1\t%2").arg(address).arg(status));
+        finish(Sent, QStringLiteral("%1\t%2").arg(escapeControls(answer)).arg(status));
+}
+
+bool Replay::answeredHome(const QUrl &url) const
+{
+    const QString address = url.toString(QUrl::FullyEncoded);
+    return isSameOrigin(address, m_record.action) || isSameOrigin(address, m_record.url);
+}
+
+void Replay::openAnswerWindow(QWebEngineNewWindowRequest &request)
+{
+    if (m_mode != Mode::Send || !m_played || m_answerWindow) {
+        qCDebug(lcReplay) << "a new window is not opened: no form of the record was sent to it";
+        return;
+    }
+    m_answerWindow = std::make_unique<WebPage>(m_profile.get());
+    m_answerWindow->setVisible(true);
+    // The form sent there carries the record's values: it goes where they may go, or nowhere.
+    m_answerWindow->guardSubmissions(static_cast<WebPage *>(m_view->page())->guardedAction());
+    connect(m_answerWindow.get(), &WebPage::submissionRefused, m_player,
+            [this](const QUrl &url) { m_player->onSendRefused(url.toString(QUrl::FullyEncoded)); });
+    connect(m_answerWindow.get(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &loading) {
+        if (m_submitted)
+            onAnswerLoaded(loading);
+    });
+    request.openIn(m_answerWindow.get());
 }
 
 void Replay::finish(Outcome outcome, const QString &line)
@@ -156,8 +252,13 @@ void Replay::finish(Outcome outcome, const QString &line)
 // one would go on from there.
 void Replay::onDocumentComplete(const dom::Window &window, const QString &url)
 {
+    if (m_submitted && !m_topNavigated && !window.framePath.isEmpty()) {
+        onFrameAnswer(window);
+        return;
+    }
     if (!playbackCandidateRows(m_permanent, url).isEmpty()) {
         m_played = true;
+        m_topNavigated = false;
         return;
     }
     if (!window.framePath.isEmpty() || m_played || m_mode == Mode::Send)
@@ -169,6 +270,16 @@ void Replay::onDocumentComplete(const dom::Window &window, const QString &url)
         finish(FormNotFound, tr("The recorded form was not found: %1 went to %2").arg(m_record.url, url));
 }
 
+void Replay::onFrameAnswer(const dom::Window &frame)
+{
+    // A frame of another site cannot be read: its address is not known.
+    if (!frame.document || !answeredHome(QUrl(frame.url))) {
+        finish(PageElsewhere, tr("The submission's answer came from another site than the record's."));
+        return;
+    }
+    finish(Sent, QStringLiteral("%1\t-").arg(escapeControls(loggedAddress(frame.url))));
+}
+
 void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination)
 {
     m_view->readWouldSend(framePath, clickTarget, [this, destination](const QJsonObject &sending) {
@@ -176,12 +287,22 @@ void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, const Q
             finish(NothingToClick, tr(kNothingToClickText));
             return;
         }
-        QStringList lines{sending.value(QLatin1String("method")).toString().toUpper() + u' ' + destination};
+        // Where the click would send it as the page stands after the fill, which its scripts see.
+        const QString action = sending.value(QLatin1String("action")).toString(destination);
+        if (!sendsHome(action, m_record.action)) {
+            m_player->onSendRefused(action);
+            return;
+        }
+        const RecordedSecrets secrets(m_record);
+        QStringList lines{escapeControls(sending.value(QLatin1String("method")).toString().toUpper() + u' ' + action)};
         for (const QJsonValue &entry : sending.value(QLatin1String("entries")).toArray()) {
             const QJsonObject pair = entry.toObject();
-            const bool hidden = pair.value(QLatin1String("secret")).toBool() && !m_showValues;
-            lines << pair.value(QLatin1String("name")).toString() + u'='
-                         + (hidden ? kHiddenValue : pair.value(QLatin1String("value")).toString());
+            const QString name = pair.value(QLatin1String("name")).toString();
+            const QString value = pair.value(QLatin1String("value")).toString();
+            // Written into a password box now, or recorded from one.
+            const bool hidden =
+                !m_showValues && (pair.value(QLatin1String("secret")).toBool() || secrets.holds(name, value));
+            lines << escapeControls(name + u'=' + (hidden ? kHiddenValue : value));
         }
         finish(Sent, lines.join(u'\n'));
     });

@@ -14,8 +14,10 @@
 class MessageSeam;
 class Player;
 class QWebEngineLoadingInfo;
+class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class Recorder;
+class WebPage;
 class WebView;
 
 // Plays one record without a window: its page is loaded in the program's own web profile, filled
@@ -39,6 +41,7 @@ public:
         SendsElsewhere = 8,
         PageElsewhere = 9,
         FolderInUse = 10,
+        DoesNotFit = 11,  // a field the user gave found no control on the page: nothing was sent
         PageCrashed = 12,
     };
     Q_ENUM(Outcome)
@@ -48,17 +51,29 @@ public:
 
     // Before the first start. A dry run shows the values of password boxes only when asked.
     void setMode(Mode mode, bool showValues = false);
+    // Sends (or, in a dry run, tells) all the same when the record no longer fits its page.
+    void setSendAnyway(bool on);
     void start(const RecordSession &record, int timeoutSeconds);
 
 signals:
     // What happened, in a line for the user: the reached address and its HTTP status when sent;
     // in a dry run, the method and destination, then the entries that would be sent, a line each.
+    // The control characters of what these lines show are escaped (escapeControls).
     void finished(Replay::Outcome outcome, const QString &line);
     // A check ended (instead of finished).
     void checked(const FormCheck &check);
 
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo &loading);
+    // The outcome of a sent form, told by the load of its answer, in the page or a window of its own.
+    void onAnswerLoaded(const QWebEngineLoadingInfo &loading);
+    // A form sent to a new window: its answer loads in a page of its own that no one sees.
+    void openAnswerWindow(QWebEngineNewWindowRequest &request);
+    // A form sent to a frame: its answer is the frame's next document (the engine tells no
+    // frame's HTTP status).
+    void onFrameAnswer(const dom::Window &frame);
+    // Whether the answer came from the site the record was made on or sent to.
+    bool answeredHome(const QUrl &url) const;
     void onDocumentComplete(const dom::Window &window, const QString &url);
     void onReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
     void finish(Outcome outcome, const QString &line);
@@ -67,6 +82,7 @@ private:
     // The view, and its page, go before their profile.
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<WebView> m_view;
+    std::unique_ptr<WebPage> m_answerWindow;
     RecordList m_permanent;
     RecordList m_temporary;
     Recorder *m_recorder = nullptr;
@@ -77,7 +93,8 @@ private:
     bool m_showValues = false;
     bool m_submitted = false;
     bool m_finished = false;
-    bool m_played = false;  // a document of the record's page completed
+    bool m_played = false;        // a document of the record's page completed
+    bool m_topNavigated = false;  // the top window went on since then: its frames tell no answer
     bool m_loadFinished = false;
     bool m_checkPending = false;  // the check ended before its page's load told its status
     FormCheck m_check;

@@ -1,20 +1,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QWebEnginePage>
 
 #include <functional>
 
 // The browser's page: it reports every navigation request, top window and frames alike, before
-// the navigation leaves, and never refuses one.
+// the navigation leaves. It refuses only a form submission that would carry a record's values
+// where they may not go.
 class WebPage : public QWebEnginePage {
     Q_OBJECT
 public:
     explicit WebPage(QWebEngineProfile *profile, QObject *parent = nullptr);
 
+    // The document shown is being filled with the values of a record sent to `recordAction`:
+    // until another document has loaded, a form submission to another origin, or to a site whose
+    // certificate the user passed over, is refused. Page scripts cannot step around this.
+    void guardSubmissions(const QString &recordAction);
+    // The guard of the document shown, empty when it has none.
+    QString guardedAction() const { return m_guardedAction; }
+
 signals:
     void navigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
+    // A guarded document's form submission was refused: it would have gone to `url`.
+    void submissionRefused(const QUrl &url);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+
+private:
+    // Whether a form submission of the document shown may go to the address.
+    bool maySubmitTo(const QUrl &url) const;
+    void onLoadingChanged(const QWebEngineLoadingInfo &loading);
+
+    QString m_guardedAction;
+    bool m_nextDocumentLoading = false;  // a load started after the guard: its end ends the guard
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/WebView.h"
 
+#include "playback/HomeOrigin.h"
 #include "records/Logging.h"
 #include "shell/PageAgentHost.h"
 #include "shell/WebPage.h"
@@ -97,6 +98,8 @@ WebView::EditResult editResultOf(const QString &text)
         return WebView::EditResult::Disabled;
     if (text == QLatin1String("missing"))
         return WebView::EditResult::Missing;
+    if (text == QLatin1String("refused"))
+        return WebView::EditResult::Refused;
     return WebView::EditResult::Gone;
 }
 
@@ -109,7 +112,9 @@ WebView::WebView(QWebEngineProfile *profile, QWidget *parent) : QWebEngineView(p
     installPageAgent();
     connect(page, &WebPage::navigationRequested, this, &WebView::onNavigationRequested);
     connect(page, &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
-    connect(page, &QWebEnginePage::newWindowRequested, this, &WebView::newWindowRequested);
+    connect(page, &QWebEnginePage::newWindowRequested, this, &WebView::onNewWindowRequested);
+    connect(page, &WebPage::submissionRefused, this,
+            [this](const QUrl &url) { emit sendRefused(url.toString(QUrl::FullyEncoded)); });
     QAction *back = pageAction(QWebEnginePage::Back);
     connect(back, &QAction::changed, this, [this, back] { emit backAvailableChanged(back->isEnabled()); });
 }
@@ -309,6 +314,20 @@ void WebView::onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationT
     emit navigationStarting(navigation);
 }
 
+// A filled form that a script sends to a new window elsewhere goes nowhere: the new window's page
+// knows nothing of the fill. What the user opens stays theirs to open.
+void WebView::onNewWindowRequested(QWebEngineNewWindowRequest &request)
+{
+    const QString guarded = static_cast<WebPage *>(page())->guardedAction();
+    const QString url = request.requestedUrl().toString(QUrl::FullyEncoded);
+    if (!guarded.isEmpty() && !request.isUserInitiated() && !sendsHome(url, guarded)) {
+        qCInfo(lcPlayer) << "refused a new window of a filled document at" << loggedAddress(url);
+        emit sendRefused(url);
+        return;
+    }
+    emit newWindowRequested(request);
+}
+
 void WebView::onAgentMessage(const QString &kind, const QJsonObject &message)
 {
     if (kind == QLatin1String("documentLoaded")) {
@@ -332,6 +351,8 @@ void WebView::onAgentMessage(const QString &kind, const QJsonObject &message)
         emit documentChanged(pathOf(message.value(QLatin1String("framePath"))));
     } else if (kind == QLatin1String("editsApplied")) {
         onEditsApplied(message);
+    } else if (kind == QLatin1String("sendRefused")) {
+        emit sendRefused(message.value(QLatin1String("url")).toString());
     } else {
         qCWarning(lcAgent) << "the page agent sent a message of unknown kind" << kind;
     }
@@ -517,4 +538,13 @@ void WebView::applyEdits(const dom::EditList &edits, std::function<void(EditResu
                 done(EditResult::Gone);
         }
     });
+}
+
+void WebView::guardSending(const QList<QList<int>> &framePaths, const QString &recordAction)
+{
+    static_cast<WebPage *>(page())->guardSubmissions(recordAction);
+    // A JSON string is a script's string literal.
+    const QString action = jsonText(QJsonArray{recordAction}).mid(1).chopped(1);
+    for (const QList<int> &framePath : framePaths)
+        runInAgent(QStringLiteral("__quillsetAgent.guardSending(%1, %2)").arg(pathArgument(framePath), action));
 }

@@ -29,8 +29,8 @@ class WebView : public QWebEngineView {
 public:
     // How an edit list went: all made; an element to write was gone; the page drew the written
     // form again before the click; the element to click was disabled; no element of the page
-    // fits the recorded click.
-    enum class EditResult { Done, Gone, Replaced, Disabled, Missing };
+    // fits the recorded click; the click would have sent the form elsewhere (sendRefused).
+    enum class EditResult { Done, Gone, Replaced, Disabled, Missing, Refused };
 
     explicit WebView(QWebEngineProfile *profile, QWidget *parent = nullptr);
     ~WebView() override;
@@ -54,11 +54,16 @@ public:
     void watchDocument(const QList<int> &framePath);
     void stopWatching();
 
-    // What a click on the submit element would send, sent nothing: {"method", "entries": [{"name",
-    // "value" (URL-encoded as sent), "secret" (of a password box)}]}; empty when it sends no form.
+    // What a click on the submit element would send, sent nothing: {"method", "action" (where it
+    // goes as the page stands now), "entries": [{"name", "value" (URL-encoded as sent), "secret"
+    // (of a password box)}]}; empty when it sends no form.
     void readWouldSend(const QList<int> &framePath, int element, std::function<void(const QJsonObject &)> done);
     // Applies an edit list in the page: writes first, then, once the page has seen them, clicks.
     void applyEdits(const dom::EditList &edits, std::function<void(EditResult)> done = {});
+    // The documents at the frame paths are about to get the values of a record sent to
+    // `recordAction`: their form submissions may go to its origin only, as the agent reads them
+    // before its click and as they leave, and as the navigation request they make says.
+    void guardSending(const QList<QList<int>> &framePaths, const QString &recordAction);
 
 signals:
     // For a form submission, the body it posted and the submitting document come with it when
@@ -73,6 +78,8 @@ signals:
     // While recording: forms that appeared in a document after it completed.
     void formsAppeared(const QString &url, const QList<dom::Form> &forms);
     void documentChanged(const QList<int> &framePath);
+    // A guarded document's form was not sent: it would have gone to `url`.
+    void sendRefused(const QString &url);
     // The receiver opens the request in a window of its own, or leaves it (blocked).
     void newWindowRequested(QWebEngineNewWindowRequest &request);
     void backAvailableChanged(bool available);
@@ -109,6 +116,7 @@ private:
     void runInAgent(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void runInAgentWorld(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
+    void onNewWindowRequested(QWebEngineNewWindowRequest &request);
     void onAgentMessage(const QString &kind, const QJsonObject &message);
     void onSubmission(const QJsonObject &message);
     void onSubmittedWindow(const QJsonObject &message);

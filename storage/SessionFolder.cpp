@@ -3,6 +3,7 @@
 
 #include "records/Logging.h"
 #include "storage/FolderReader.h"
+#include "storage/PrivateFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,11 +24,6 @@ constexpr qint64 kPumpIntervalMs = 20;
 fs::path toFsPath(const QString &path)
 {
     return QFileInfo(path).filesystemFilePath();
-}
-
-QString reasonOf(const std::error_code &ec)
-{
-    return QString::fromLocal8Bit(ec.message());
 }
 
 // The name of the file of a record of that address, unless another address or file took it.
@@ -54,17 +50,16 @@ FileResult SessionFolder::open(const QString &sessionPath)
 {
     m_path = sessionPath;
     m_dir.setPath(sessionPath);
-    const fs::path folder = toFsPath(sessionPath);
-    std::error_code ec;
-    if (fs::is_directory(folder, ec))
-        return {true, sessionPath, {}};
-    fs::create_directories(folder, ec);
-    // Session files hold post data in clear text, passwords included.
-    if (!ec)
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
-    if (ec)
-        return {false, sessionPath, reasonOf(ec)};
-    return {true, sessionPath, {}};
+    // Session files hold post data in clear text, passwords included: a folder that an earlier
+    // version or the user made readable by others is closed too.
+    const FileResult made = createPrivateFolder(sessionPath);
+    if (!made.ok)
+        return made;
+    const FileResult restricted = restrictFolder(sessionPath);
+    if (!restricted.ok)
+        qCWarning(lcStorage).noquote() << "the session folder" << sessionPath
+                                       << "stays open to other users:" << restricted.error;
+    return made;
 }
 
 SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)

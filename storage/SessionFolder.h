@@ -31,7 +31,8 @@ public:
         QStringList unreadableNames;  // session files not loaded: their names are not valid text
     };
 
-    // Sets the folder and creates it, for the user alone, when it is missing.
+    // Sets the folder and creates it, for the user alone, when it is missing; one that exists loses
+    // the rights of group and others (should it keep them, the folder is used all the same).
     FileResult open(const QString &sessionPath);
     QString path() const { return m_path; }
 

@@ -7,6 +7,7 @@
 #include "Screenshot.h"
 #include "SelfSignedCertificate.h"
 #include "shell/Player.h"
+#include "shell/PopupWindow.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -30,6 +31,8 @@ private slots:
     void cleanup();
     void refusingLoadsNothing();
     void continuedSiteIsNeverFilled();
+    void continuedInAPopupIsNeverFilled();
+    void formSendingToAContinuedSiteIsNeverFilled();
 
 private:
     // Goes to the https login page and answers the certificate question with this button.
@@ -55,11 +58,19 @@ void tst_E2eCertificates::initTestCase()
         server->page("/login.html", kLoginPage);
         server->page("/check", "<html><head><title>Welcome</title></head><body>welcome</body></html>");
     }
+    m_plain.page("/opener.html", "<html><body><button id='open' onclick=\"window.open('"
+                                     + m_secure.url("/login.html").toString().toUtf8()
+                                     + "', '_blank', 'width=320,height=240')\">open</button></body></html>");
+    // A plain page whose form sends to the https site.
+    m_plain.page("/to-secure.html",
+                 QByteArray(kLoginPage)
+                     .replace(R"(action="/check")", R"(action=")" + m_secure.url("/check").toString().toUtf8() + '"'));
 }
 
 void tst_E2eCertificates::init()
 {
     m_secure.clearRequests();
+    m_plain.clearRequests();
     m_asked = false;
     m_harness = std::make_unique<BrowserHarness>();
     for (LocalHttpServer *server : {&m_secure, &m_plain}) {
@@ -125,6 +136,53 @@ void tst_E2eCertificates::continuedSiteIsNeverFilled()
     QVERIFY(m_harness->waitForDocument(m_secure.url("/login.html")));
     QCOMPARE(window.statusText(), kUntrustedPageText);
     QCOMPARE(m_harness->messages.texts(), QStringList());
+    QCOMPARE(m_secure.requestsTo("/check").size(), 0);
+}
+
+// Continuing in a pop-up passes the certificate over for the whole profile, as the engine does:
+// the main window then loads the site without a question, and still never fills it.
+void tst_E2eCertificates::continuedInAPopupIsNeverFilled()
+{
+    BrowserWindow &window = m_harness->browser();
+    m_harness->messages.script({MessageSeam::Answer::No});  // the pop-up is not blocked
+    QVERIFY(m_harness->goAndWait(m_plain.url("/opener.html")));
+    BrowserHarness::onNextModal([this](QDialog &dialog) {
+        m_asked = true;
+        QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("continueButton")), Qt::LeftButton);
+    });
+    QVERIFY(m_harness->clickElement(QStringLiteral("#open")));
+    QVERIFY(BrowserHarness::waitUntil([this] { return m_asked; }));
+    QTRY_COMPARE_WITH_TIMEOUT(m_secure.requestsTo("/login.html").size(), 1, 20000);
+    const QList<PopupWindow *> popups = window.findChildren<PopupWindow *>();
+    QCOMPARE(popups.size(), 1);
+    popups.first()->close();
+    m_harness->messages.clear();
+
+    // No question: a question left open would hold the load.
+    QVERIFY(m_harness->goAndWait(m_secure.url("/login.html")));
+    QCOMPARE(window.webView().title(), QStringLiteral("Login"));
+    QCOMPARE(window.statusText(), kUntrustedPageText);
+    QCOMPARE(m_harness->messages.texts(), QStringList());
+    QCOMPARE(runInPage(window, QStringLiteral("document.querySelector('[name=user]').value")).toString(), QString());
+    QCOMPARE(m_secure.requestsTo("/check").size(), 0);
+}
+
+// A plain page whose form sends to a site whose certificate was passed over: not filled, not sent.
+void tst_E2eCertificates::formSendingToAContinuedSiteIsNeverFilled()
+{
+    placeRecord(*m_harness, "to-secure.xml",
+                formRecord(QStringLiteral("To secure"), m_plain.url("/to-secure.html").toString(),
+                           m_secure.url("/check").toString(), QStringLiteral("user=ann&pass=secret")));
+    BrowserWindow &window = m_harness->restart(QStringLiteral("about:blank"));
+    goAndAnswer(QStringLiteral("continueButton"));
+    QVERIFY(m_harness->waitForDocument(m_secure.url("/login.html")));
+
+    m_harness->messages.script({MessageSeam::Answer::Ok});
+    QVERIFY(m_harness->goAndWait(m_plain.url("/to-secure.html")));
+    const QString says = QStringLiteral("Not filled: this form sends to %1").arg(m_secure.url(QString()).toString());
+    QTRY_VERIFY2_WITH_TIMEOUT(window.statusText().startsWith(says), qPrintable(window.statusText()), 20000);
+    QCOMPARE(runInPage(window, QStringLiteral("document.querySelector('[name=pass]').value")).toString(), QString());
+    BrowserHarness::runEventsFor(300);
     QCOMPARE(m_secure.requestsTo("/check").size(), 0);
 }
 

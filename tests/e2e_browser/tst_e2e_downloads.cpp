@@ -37,6 +37,8 @@ public:
         });
     }
     bool start() { return m_server.listen(QHostAddress::LocalHost); }
+    // The name the attachment suggests.
+    void setFileName(const QByteArray &name) { m_fileName = name; }
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/report.bin").arg(m_server.serverPort())); }
     int requests() const { return m_requests; }
     bool isHalfSent() const { return m_socket != nullptr; }
@@ -66,15 +68,15 @@ private:
         }
         m_socket = socket;
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
-                      "Content-Disposition: attachment; filename=\"report.bin\"\r\n"
-                      "Content-Length: "
-                      + QByteArray::number(m_content.size()) + "\r\n\r\n");
+                      "Content-Disposition: attachment; filename=\""
+                      + m_fileName + "\"\r\nContent-Length: " + QByteArray::number(m_content.size()) + "\r\n\r\n");
         socket->write(m_content.left(half()));
     }
 
     QTcpServer m_server;
     QByteArray m_content;
     QByteArray m_buffer;
+    QByteArray m_fileName = "report.bin";
     QPointer<QTcpSocket> m_socket;
     int m_requests = 0;
     bool m_cutOff = false;
@@ -101,6 +103,8 @@ private slots:
     void unfinishedDownloadLeavesNothing();
     void cancelledSaveDialogDownloadsNothing();
     void existingFileIsReplacedOnlyAfterYes();
+    void siteNamesShownAsTheyAre_data();
+    void siteNamesShownAsTheyAre();
 
 private:
     BrowserWindow &window() { return m_harness->browser(); }
@@ -269,6 +273,46 @@ void tst_E2eDownloads::existingFileIsReplacedOnlyAfterYes()
     QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText().startsWith("Download complete"); }));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(old.readAll() == m_content);
+}
+
+void tst_E2eDownloads::siteNamesShownAsTheyAre_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("bold and italic") << QByteArray("<b>Bold<i>x.bin");
+    QTest::newRow("a picture") << QByteArray("<img src=x>.bin");
+    QTest::newRow("an entity") << QByteArray("fish &amp; chips.bin");
+}
+
+// The name a site suggests is shown as it is: in the question whether to replace a file of that
+// name (a plain-text message box) and in the downloads window.
+void tst_E2eDownloads::siteNamesShownAsTheyAre()
+{
+    QFETCH(QByteArray, name);
+    m_file->setFileName(name);
+    QString offered;
+    BrowserHarness::onNextModal([&](QDialog &dialog) {
+        offered = findNamed<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->text();
+        const QString target = QDir(m_chosen.path()).filePath(offered);
+        QFile old(target);
+        if (old.open(QIODevice::WriteOnly))
+            old.write("the old file");
+        old.close();
+        findNamed<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(target);
+        QTest::mouseClick(findNamed<QDialogButtonBox>(dialog, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+    });
+    m_harness->messages.script({MessageSeam::Answer::Yes});
+    QVERIFY(m_harness->clickElement(QStringLiteral("#get")));
+    QVERIFY(BrowserHarness::waitUntil([&] { return downloadItem(); }));
+    QCOMPARE(offered, QString::fromUtf8(name));
+    QCOMPARE(m_harness->messages.texts(),
+             QStringList(offered + QStringLiteral(" already exists. Do you want to replace it?")));
+    const auto *shown = findNamed<QLabel>(*downloadItem(), QStringLiteral("downloadName"));
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    QCOMPARE(shown->text(), offered);
+    QCOMPARE(findNamed<QLabel>(*downloadItem(), QStringLiteral("downloadProgressText"))->textFormat(), Qt::PlainText);
+    m_file->sendRest();
+    QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText().startsWith("Download complete"); }));
 }
 
 int main(int argc, char *argv[])

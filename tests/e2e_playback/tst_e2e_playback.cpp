@@ -5,6 +5,7 @@
 #include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "records/FieldDescription.h"
 #include "shell/RecordPanel.h"
 #include "shell/Recorder.h"
 
@@ -21,6 +22,12 @@ const QString kLoginPostData = QStringLiteral("user=ann&pass=s%20cret&go=Log+in"
 const QByteArray kLoginSent = "user=ann&pass=s+cret&go=Log+in";
 
 const QString kFillQuestion = QStringLiteral("Do you want to auto fill-in this form");
+
+// The sign-in page after the site renamed its password box: "pw" is now "passwd".
+const QByteArray kRenamedPage = R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="password" name="passwd"><input type="checkbox" name="remember" value="yes">
+<input type="hidden" name="token" value="t1"><input type="submit" name="go" value="Sign in">
+</form><script>document.forms[0].addEventListener('submit', () => { window.submitted = true; });</script></body></html>)";
 
 enum class FillMode { AutoClick, ManualClick, NoFill };
 
@@ -41,6 +48,8 @@ private slots:
     void sameAddressTwiceFillsOnce();
     void goTo_data();
     void goTo();
+    void recordThatNoLongerFits_data();
+    void recordThatNoLongerFits();
 
 private:
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
@@ -235,6 +244,79 @@ void tst_Playback::goTo()
         QCOMPARE(harness->addressBox()->text(), "about:blank");
         QVERIFY(server->requestsTo("/login").isEmpty());
     }
+}
+
+void tst_Playback::recordThatNoLongerFits_data()
+{
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QStringList>("types");  // what the record says its fields came from; none for an old record
+    QTest::addColumn<bool>("prompt");
+    QTest::addColumn<bool>("autoClick");
+    QTest::addColumn<QString>("says");     // panel 1 once filled; empty: sent
+    QTest::addColumn<QByteArray>("sent");  // the body the server receives
+
+    const QString signIn = QStringLiteral("user=ann&pw=s3cret&remember=yes&go=Sign+in");
+    const QStringList described{"text", "password", "checkbox", "submit"};
+    const QString lostPw = QStringLiteral("Not sent: this page no longer has the recorded field pw.");
+    for (bool prompt : {true, false}) {
+        for (bool autoClick : {true, false}) {
+            const char *mode = autoClick ? "auto click" : "manual click";
+            QTest::addRow("password box renamed, prompt %s, %s", prompt ? "on" : "off", mode)
+                << signIn << described << prompt << autoClick << lostPw << QByteArray();
+            QTest::addRow("password box renamed, a record without kinds, prompt %s, %s", prompt ? "on" : "off", mode)
+                << signIn << QStringList() << prompt << autoClick << lostPw << QByteArray();
+        }
+    }
+    QTest::newRow("two fields lost") << QStringLiteral("user=ann&pw=s3cret&pin=1234&go=Sign+in")
+                                     << QStringList{"text", "password", "password", "submit"} << true << true
+                                     << QStringLiteral("Not sent: this page no longer has the recorded fields pw, pin.")
+                                     << QByteArray();
+    // Sites rotate the names of their hidden fields; the value typed is what counts.
+    QTest::newRow("a hidden field lost") << QStringLiteral("user=ann&passwd=s3cret&csrf=abc&go=Sign+in")
+                                         << QStringList{"text", "password", "hidden", "submit"} << true << true << QString()
+                                         << QByteArray("user=ann&passwd=s3cret&token=t1&go=Sign+in");
+    QTest::newRow("a record without kinds, an empty field lost")
+        << QStringLiteral("user=ann&passwd=s3cret&nick=&go=Sign+in") << QStringList() << true << true << QString()
+        << QByteArray("user=ann&passwd=s3cret&token=t1&go=Sign+in");
+}
+
+void tst_Playback::recordThatNoLongerFits()
+{
+    QFETCH(QString, postData);
+    QFETCH(QStringList, types);
+    QFETCH(bool, prompt);
+    QFETCH(bool, autoClick);
+    QFETCH(QString, says);
+    QFETCH(QByteArray, sent);
+    server->page("/login", kRenamedPage);
+    RecordSession record = formRecord(QStringLiteral("Sign-in"), url("/login"), url("/check"), postData);
+    QList<FieldDescription> descriptions;
+    for (const QString &type : std::as_const(types))
+        descriptions.append(FieldDescription{fieldKindOf(type)});
+    record.fields = encodeFieldDescriptions(descriptions);
+    placeRecord(*harness, QStringLiteral("login.xml"), record);
+    BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
+    QVERIFY(harness->waitForDocument(QStringLiteral("about:blank")));
+    if (!prompt)
+        harness->menuItem(QStringLiteral("promptAction"))->trigger();
+    if (!autoClick)
+        harness->menuItem(QStringLiteral("manualClickAction"))->trigger();
+    harness->messages.script({MessageSeam::Answer::Ok});
+    harness->go(url("/login"));
+    QVERIFY(harness->waitForDocument(url("/login")));
+
+    if (says.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, 20000);
+        QCOMPARE(server->requestsTo("/check").first().body, sent);
+        return;
+    }
+    // What still matches is filled; nothing is clicked, and the status bar names what was lost.
+    QTRY_COMPARE_WITH_TIMEOUT(browser.statusText(), says, 20000);
+    QCOMPARE(fieldValue("user"), "ann");
+    QCOMPARE(fieldValue("passwd"), "");
+    QCOMPARE(harness->messages.asked().size(), prompt ? 1 : 0);
+    QCOMPARE(runInPage(browser, QStringLiteral("window.submitted === true")).toBool(), false);
+    QVERIFY(server->requestsTo("/check").isEmpty());
 }
 
 QUILLSET_E2E_MAIN(tst_Playback)

@@ -2,6 +2,7 @@
 // Replaying kept records from the command line: the built program runs as a child process on a
 // data folder of the test's own, against a local HTTP server.
 #include "LocalHttpServer.h"
+#include "records/FieldDescription.h"
 #include "storage/SessionFile.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,21 @@ const QByteArray kLoginPage = R"(<html><body><form action="/check" method="post"
 <input name="user"><input type="password" name="pass"><input type="submit" name="go" value="Sign in">
 </form></body></html>)";
 
+// The sign-in page after the site renamed its password box: "pw" is now "passwd".
+const QByteArray kRenamedPage = R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="password" name="passwd"><input type="checkbox" name="remember" value="yes">
+<input type="hidden" name="token" value="t1"><input type="submit" name="go" value="Sign in">
+</form></body></html>)";
+
+// A record's descriptions of its fields, by the control types they came from.
+QString describedAs(const QStringList &types)
+{
+    QList<FieldDescription> descriptions;
+    for (const QString &type : types)
+        descriptions.append(FieldDescription{fieldKindOf(type)});
+    return encodeFieldDescriptions(descriptions);
+}
+
 struct Run {
     int exitCode = -1;
     QString out;
@@ -41,6 +57,12 @@ private slots:
     void cleanup();
     void loginReplayed();
     void listPrintsTheRecords();
+    void printedLinesEscapeControls_data();
+    void printedLinesEscapeControls();
+    void blankValuesRefused_data();
+    void blankValuesRefused();
+    void lockFilesNotOfThisComputer_data();
+    void lockFilesNotOfThisComputer();
     void outcomes_data();
     void outcomes();
     void nameSharedByTwoRecordsRefused();
@@ -52,11 +74,23 @@ private slots:
     void checkNamedRecords();
     void dryRunShowsWhatWouldBeSent_data();
     void dryRunShowsWhatWouldBeSent();
+    void sentFormOutcomes_data();
+    void sentFormOutcomes();
+    void repointedFormNotSent_data();
+    void repointedFormNotSent();
+    void recordThatNoLongerFits_data();
+    void recordThatNoLongerFits();
+    void twoOptionsOfOneText_data();
+    void twoOptionsOfOneText();
+    void answerAddressWithoutItsQuery();
+    void dryRunMasksPasswords_data();
+    void dryRunMasksPasswords();
 
 private:
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
+    // `fields`: what the record says its fields came from (encoded); empty for an old record.
     void placeRecord(const QString &fileName, const QString &type, const QString &name, const QString &page,
-                     const QString &action, const QString &postData);
+                     const QString &action, const QString &postData, const QString &fields = {});
     // Runs the program with the data folder and these arguments, serving pages meanwhile.
     Run run(const QStringList &arguments);
     // Starts the program with the data folder and these arguments.
@@ -99,12 +133,13 @@ void tst_Replay::cleanup()
 }
 
 void tst_Replay::placeRecord(const QString &fileName, const QString &type, const QString &name, const QString &page,
-                             const QString &action, const QString &postData)
+                             const QString &action, const QString &postData, const QString &fields)
 {
     QFile file(QDir(data->path()).filePath(QStringLiteral("session/") + fileName));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const RecordSession record{
+    RecordSession record{
         type, name, page, action, postData, QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), {}};
+    record.fields = fields;
     file.write((buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
 }
 
@@ -189,10 +224,161 @@ void tst_Replay::listPrintsTheRecords()
     const Run list = run({QStringLiteral("--list")});
     QCOMPARE(list.exitCode, 0);
     QCOMPARE(list.out.split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{QStringLiteral("Daily sign-in\tForm\t") + url("/login"),
+             (QStringList{QStringLiteral("Daily\\tsign-in\tForm\t") + url("/login"),
                           QStringLiteral("news\tBookmark\t") + url("/news"),
                           QStringLiteral("Weekly order\tForm\t") + url("/order")}));
     QCOMPARE(list.err, QString());
+}
+
+void tst_Replay::printedLinesEscapeControls_data()
+{
+    QTest::addColumn<QString>("text");     // in the record's name and in the name of a field of its page
+    QTest::addColumn<QString>("printed");  // how the lines print it
+    QTest::newRow("an escape sequence") << "\x1b[31mred\x1b]0;title\x07"
+                                        << "\\u001b[31mred\\u001b]0;title\\u0007";
+    QTest::newRow("a carriage return") << "fits\rlost"
+                                       << "fits\\rlost";
+    QTest::newRow("a line feed") << "one\ntwo"
+                                 << "one\\ntwo";
+    QTest::newRow("a tab") << "col\tumn"
+                           << "col\\tumn";
+    QTest::newRow("C1 and DEL") << QStringLiteral("a\u009b2Jb\u007f") << "a\\u009b2Jb\\u007f";
+}
+
+// Names from files and field names from pages reach the terminal with their control characters
+// escaped, a line a record and a tab between columns only.
+void tst_Replay::printedLinesEscapeControls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, printed);
+    // The page's script names a text box the record does not know: the check tells it as new.
+    const QByteArray name = QJsonDocument(QJsonArray{QStringLiteral("x") + text}).toJson(QJsonDocument::Compact);
+    server->page("/odd", R"(<html><body><form action="/check" method="post"><input name="user">
+<input type="submit" name="go" value="Sign in"></form><script>const box = document.createElement('input');
+box.name = )" + name.mid(1, name.size() - 2)
+                             + R"(; document.forms[0].append(box);</script></body></html>)");
+    placeRecord(QStringLiteral("odd.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in ") + text, url("/odd"),
+                url("/check"), QStringLiteral("user=ann&go=Sign+in"));
+
+    const Run list = run({QStringLiteral("--list")});
+    QCOMPARE(list.exitCode, 0);
+    QCOMPARE(list.out, QStringLiteral("Sign-in %1\tForm\t%2\n").arg(printed, url("/odd")));
+
+    const Run check = run({QStringLiteral("--check"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    QCOMPARE(check.exitCode, 11);
+    const QStringList lines = check.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    const QStringList columns = lines.first().split(u'\t');
+    QCOMPARE(columns.size(), 3);
+    QCOMPARE(columns.at(0), QStringLiteral("Sign-in ") + printed);
+    QCOMPARE(columns.at(1), QStringLiteral("new x") + printed);
+
+    // The same for scripts: the JSON line holds no control character and reads back as it was.
+    const Run json =
+        run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    QCOMPARE(json.exitCode, 11);
+    const QString line = json.out.chopped(1);
+    QVERIFY(json.out.endsWith(u'\n'));
+    for (const QChar c : line)
+        QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7f || c.unicode() > 0x9f), qPrintable(line));
+    const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+    QCOMPARE(object.value("name").toString(), QStringLiteral("Sign-in ") + text);
+    QCOMPARE(object.value("new").toArray(), QJsonArray{QStringLiteral("x") + text});
+    QCOMPARE(submissionsReceived(), 0);
+}
+
+void tst_Replay::blankValuesRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("--replay \"\"") << QStringList{"--replay", ""} << 2 << "--replay takes the name";
+    QTest::newRow("--replay \" \"") << QStringList{"--replay", " "} << 2 << "--replay takes the name";
+    QTest::newRow("--replay tab") << QStringList{"--replay", "\t"} << 2 << "--replay takes the name";
+    QTest::newRow("--replay \"\" --dry-run") << QStringList{"--replay", "", "--dry-run"} << 2 << "--replay takes the name";
+    QTest::newRow("--data-dir \"\"") << QStringList{"--data-dir", ""} << 1 << "--data-dir takes a folder";
+    QTest::newRow("--data-dir \" \" --list") << QStringList{"--data-dir", " ", "--list"} << 1 << "--data-dir takes a folder";
+    QTest::newRow("--data-dir \"\" --replay")
+        << QStringList{"--data-dir", "", "--replay", "Daily sign-in"} << 1 << "--data-dir takes a folder";
+    QTest::newRow("--timeout \"\"") << QStringList{"--replay", "Daily sign-in", "--timeout", ""} << 1 << "--timeout";
+    QTest::newRow("--timeout ten") << QStringList{"--replay", "Daily sign-in", "--timeout", "ten"} << 1 << "--timeout";
+    QTest::newRow("--timeout 0") << QStringList{"--check", "--timeout", "0"} << 1 << "--timeout";
+    QTest::newRow("--timeout -5") << QStringList{"--check", "--timeout", "-5"} << 1 << "--timeout";
+    QTest::newRow("--timeout 2.5") << QStringList{"--check", "--timeout", "2.5"} << 1 << "--timeout";
+    // Seconds past what a timer holds in milliseconds.
+    QTest::newRow("--timeout 3000000") << QStringList{"--replay", "Daily sign-in", "--timeout", "3000000"} << 1
+                                       << "--timeout";
+}
+
+// Refused before anything starts: no window, no engine, nothing made in the data folder.
+void tst_Replay::blankValuesRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    const QStringList before = QDir(data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const Run refused = run(arguments);
+    QCOMPARE(refused.exitCode, exitCode);
+    QCOMPARE(refused.out, QString());
+    const QStringList lines = refused.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("quillset: ") + says), qPrintable(lines.first()));
+    QCOMPARE(QDir(data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QVERIFY(server->requests().isEmpty());
+}
+
+void tst_Replay::lockFilesNotOfThisComputer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("says");  // what the one line on standard error holds, the file's path aside
+    for (const char *file : {"window.lock", "profile.lock"}) {
+        QTest::addRow("%s: garbage, taken over", file) << file << "garbage" << 0 << QStringList();
+        QTest::addRow("%s: a symbolic link", file)
+            << file << "link" << 10 << QStringList{"is not a lock file of Quillset's", "remove it"};
+        QTest::addRow("%s: another computer's", file)
+            << file << "other computer" << 10 << QStringList{"on another computer, build-server", "delete"};
+    }
+}
+
+// Never "a window is open" when none is: a lock file that is no lock is taken over, one that is
+// not Quillset's or tells of another computer is named with what to do.
+void tst_Replay::lockFilesNotOfThisComputer()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, what);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, says);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    const QString path = QDir(data->path()).filePath(file);
+    if (what == QLatin1String("link")) {
+        QVERIFY(QFile::link(QDir(data->path()).filePath(QStringLiteral("elsewhere")), path));
+    } else {
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(what == QLatin1String("garbage") ? "\x1b[2J\n"
+                                                    : "4242\nquillset\nbuild-server\n0123456789abcdef0123456789abcdef\n");
+    }
+
+    const Run replay =
+        run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"), QStringLiteral("8")});
+    QCOMPARE(replay.exitCode, exitCode);
+    QCOMPARE(server->requestsTo("/check").size(), exitCode == 0 ? 1 : 0);
+    if (exitCode == 0) {
+        QCOMPARE(replay.err, QString());
+        return;
+    }
+    const QStringList lines = replay.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QDir::toNativeSeparators(path)), qPrintable(lines.first()));
+    QVERIFY2(!lines.first().contains(QStringLiteral("window is open")), qPrintable(lines.first()));
+    for (const QString &part : says)
+        QVERIFY2(lines.first().contains(part), qPrintable(lines.first()));
+    QVERIFY(QFileInfo(path).isSymLink() == (what == QLatin1String("link")));  // left as it was
 }
 
 void tst_Replay::outcomes_data()
@@ -608,6 +794,260 @@ void tst_Replay::dryRunShowsWhatWouldBeSent()
     QCOMPARE(server->requestsTo("/results").size(), 0);
     QCOMPARE(submissionsReceived(), 0);
     QCOMPARE(sessionFolderState(), before);
+}
+
+void tst_Replay::sentFormOutcomes_data()
+{
+    QTest::addColumn<QByteArray>("page");    // the record's page, at /page
+    QTest::addColumn<QByteArray>("answer");  // what /check answers: "ok", or a redirect to site B
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");  // on standard output for 0, else on standard error; "B" names site B
+
+    const QByteArray newWindow = QByteArray(kLoginPage).replace(R"(method="post")", R"(method="post" target="_blank")");
+    const QByteArray framed = R"(<html><body><iframe src="/login"></iframe></body></html>)";
+    QTest::newRow("sent to a new window") << newWindow << QByteArray("ok") << 0 << "/check\t200";
+    QTest::newRow("sent in a frame of the site") << framed << QByteArray("ok") << 0 << "/check\t-";
+    QTest::newRow("307 to another site") << kLoginPage << QByteArray("307") << 9 << "came from B/check";
+    QTest::newRow("302 to another site") << kLoginPage << QByteArray("302") << 9 << "came from B/check";
+}
+
+void tst_Replay::sentFormOutcomes()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    LocalHttpServer b;
+    QVERIFY(b.start());
+    b.page("/check", "<html><body>got it</body></html>");
+    server->page("/page", page);
+    if (answer != "ok") {
+        const QByteArray elsewhere = b.url(QStringLiteral("/check")).toString().toUtf8();
+        server->handle("/check", [answer, elsewhere](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response moved;
+            moved.status = answer.toInt();
+            moved.headers = {{"Location", elsewhere}};
+            return moved;
+        });
+    }
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/page"),
+                url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
+
+    const Run replay = run(
+        {QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"), QStringLiteral("15")});
+    QCOMPARE(replay.exitCode, exitCode);
+    QCOMPARE(server->requestsTo("/check").size(), 1);
+    QCOMPARE(server->requestsTo("/check").first().body, QByteArray("user=ann&pass=p&go=Sign+in"));
+    const QString expected = QString(says).replace(QStringLiteral("B/"), b.url(QStringLiteral("/")).toString());
+    if (exitCode == 0) {
+        QCOMPARE(replay.out, server->url(QString()).toString() + expected + u'\n');
+    } else {
+        QCOMPARE(replay.out, QString());
+        QVERIFY2(replay.err.contains(expected), qPrintable(replay.err));
+    }
+}
+
+void tst_Replay::repointedFormNotSent_data()
+{
+    QTest::addColumn<QByteArray>("script");  // run by the login page; "B/" names site B
+    QTest::addColumn<bool>("dryRun");
+
+    QTest::newRow("action changed on the fill's input event")
+        << QByteArray("document.forms[0].pass.addEventListener('input', () => { document.forms[0].action = 'B/check'; });")
+        << false;
+    QTest::newRow("action changed in its submit listener")
+        << QByteArray("const form = document.forms[0]; form.addEventListener('submit', () => { form.action = 'B/check';"
+                      " setTimeout(() => form.submit(), 50); });")
+        << false;
+    QTest::newRow("action changed in the clicked button's handler")
+        << QByteArray("document.forms[0].go.addEventListener('click', () => { document.forms[0].action = 'B/check'; });")
+        << false;
+    QTest::newRow("formaction added to the button")
+        << QByteArray("const go = document.forms[0].go; go.addEventListener('click', () => go.setAttribute('formaction', "
+                      "'B/check'));")
+        << false;
+    QTest::newRow("base address added") << QByteArray(
+        "document.forms[0].addEventListener('submit', () => { const base = document.createElement('base');"
+        " base.href = 'B/'; document.head.append(base); });")
+                                        << false;
+    QTest::newRow("sent to a new window elsewhere in its submit listener")
+        << QByteArray("const form = document.forms[0]; form.addEventListener('submit', () => { form.target = '_blank';"
+                      " form.action = 'B/check'; });")
+        << false;
+    QTest::newRow("dry run: action changed on the fill's input event")
+        << QByteArray("document.forms[0].pass.addEventListener('input', () => { document.forms[0].action = 'B/check'; });")
+        << true;
+}
+
+void tst_Replay::repointedFormNotSent()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, dryRun);
+    LocalHttpServer b;
+    QVERIFY(b.start());
+    b.page("/check", "<html><body>got it</body></html>");
+    server->page("/login", QByteArray(kLoginPage)
+                               .replace("</body>", "<script>" + script + "</script></body>")
+                               .replace("B/", b.url(QStringLiteral("/")).toString().toUtf8()));
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
+    QStringList arguments{QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"),
+                          QStringLiteral("15")};
+    if (dryRun)
+        arguments << QStringLiteral("--dry-run");
+
+    const Run replay = run(arguments);
+    QCOMPARE(replay.exitCode, 8);
+    QCOMPARE(replay.out, QString());
+    QVERIFY2(replay.err.contains(QStringLiteral("now sends to ") + b.url(QString()).toString()), qPrintable(replay.err));
+    for (const LocalHttpServer::Request &request : b.requests())
+        QVERIFY2(!request.target.contains("s3cret") && !request.body.contains("s3cret"), request.target.constData());
+    QCOMPARE(b.requestsTo("/check").size(), 0);
+    QCOMPARE(server->requestsTo("/check").size(), 0);
+
+    // The genuine page still plays back.
+    server->page("/login", kLoginPage);
+    QCOMPARE(run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")}).exitCode, 0);
+    QCOMPARE(server->requestsTo("/check").size(), 1);
+}
+
+void tst_Replay::recordThatNoLongerFits_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("types");  // what the record says its fields came from; none for an old record
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");  // "": the one line on standard error names the field lost
+
+    const QStringList described{"text", "password", "checkbox", "submit"};
+    const QStringList none;
+    QTest::newRow("password box renamed") << none << described << 11 << QString();
+    QTest::newRow("password box renamed, a record without kinds") << none << none << 11 << QString();
+    QTest::newRow("dry run") << QStringList{"--dry-run"} << described << 11 << QString();
+    QTest::newRow("dry run, --force") << QStringList{"--dry-run", "--force"} << described << 0
+                                      << "POST %1\nuser=ann\npasswd=••••\nremember=yes\ntoken=t1\ngo=Sign+in\n";
+    QTest::newRow("--force: sent, for a user who knows") << QStringList{"--force"} << described << 0 << "%1\t200\n";
+}
+
+void tst_Replay::recordThatNoLongerFits()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, types);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    server->page("/login", kRenamedPage);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pw=s3cret&remember=yes&go=Sign+in"), describedAs(types));
+    const Run replay = run(QStringList{QStringLiteral("--replay"), QStringLiteral("Daily sign-in")} + options);
+    QCOMPARE(replay.exitCode, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(replay.out, out.arg(url("/check")));
+        QCOMPARE(replay.err, QString());
+        const bool sent = !options.contains(QStringLiteral("--dry-run"));
+        QCOMPARE(server->requestsTo("/check").size(), sent ? 1 : 0);
+        if (sent)
+            QCOMPARE(server->requestsTo("/check").first().body,
+                     QByteArray("user=ann&passwd=&remember=yes&token=t1&go=Sign+in"));
+        return;
+    }
+    QCOMPARE(replay.out, QString());
+    QCOMPARE(replay.err, QStringLiteral("quillset: Not sent: this page no longer has the recorded field pw.\n"));
+    QCOMPARE(submissionsReceived(), 0);
+}
+
+// A single-choice list is recorded by its option's text; with two options of that text, the one
+// of the value the user sent is sent again.
+void tst_Replay::twoOptionsOfOneText_data()
+{
+    QTest::addColumn<QString>("optionValue");
+    QTest::addColumn<bool>("described");
+    QTest::addColumn<QByteArray>("sent");
+
+    QTest::newRow("the second of the text") << "B" << true << QByteArray("user=ann&st=B");
+    QTest::newRow("the first of the text") << "" << true << QByteArray("user=ann&st=");
+    QTest::newRow("a record without the value: the first of the text") << "" << false << QByteArray("user=ann&st=");
+}
+
+void tst_Replay::twoOptionsOfOneText()
+{
+    QFETCH(QString, optionValue);
+    QFETCH(bool, described);
+    QFETCH(QByteArray, sent);
+    server->page("/states", R"(<html><body><form action="/check" method="post"><input name="user">
+<select name="st"><option value="C">Other</option><option value="">Same</option><option value=B>Same</option></select>
+<input type="submit"></form></body></html>)");
+    QList<FieldDescription> descriptions{FieldDescription{FieldDescription::Kind::Text},
+                                         FieldDescription{FieldDescription::Kind::List, optionValue}};
+    placeRecord(QStringLiteral("states.xml"), QStringLiteral("Form"), QStringLiteral("State"), url("/states"), url("/check"),
+                QStringLiteral("user=ann&st=Same"), described ? encodeFieldDescriptions(descriptions) : QString());
+    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("State")});
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(server->requestsTo("/check").size(), 1);
+    QCOMPARE(server->requestsTo("/check").first().body, sent);
+}
+
+void tst_Replay::answerAddressWithoutItsQuery()
+{
+    // A form sent by GET: its answer's address holds the values sent.
+    server->page("/find", R"(<html><body><form action="/results#top" method="get"><input name="q">
+<input type="password" name="pin"><input type="submit"></form></body></html>)");
+    server->page("/results", "<html><body>found</body></html>");
+    placeRecord(QStringLiteral("find.xml"), QStringLiteral("Form"), QStringLiteral("Find"), url("/find"),
+                url("/results#top"), QStringLiteral("q=boots&pin=1234"));
+    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Find")});
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(server->requestsTo("/results").size(), 1);
+    QCOMPARE(server->requestsTo("/results").first().query(), QByteArray("q=boots&pin=1234"));
+    QCOMPARE(replay.out, url("/results") + QStringLiteral("\t200\n"));
+}
+
+// A dry run masks every value recorded from a password box or written into one, unless asked.
+void tst_Replay::dryRunMasksPasswords_data()
+{
+    QTest::addColumn<QByteArray>("box");     // the page's control for "pass"
+    QTest::addColumn<QStringList>("types");  // what the record says its fields came from
+    QTest::addColumn<bool>("showValues");
+    QTest::addColumn<QStringList>("lines");  // printed between "user" and "go"
+
+    const QByteArray passwordBox = R"(<input type="password" name="pass">)";
+    const QByteArray textBox = R"(<input name="pass">)";
+    // The page's script keeps a copy of the password in a hidden field of its own.
+    const QByteArray copied = passwordBox + R"(<input type="hidden" name="copy"><script>
+const form = document.forms[0];
+form.pass.addEventListener('input', () => { form.copy.value = form.pass.value; });</script>)";
+    const QStringList fromPasswordBox{"text", "password", "submit"};
+    const QStringList fromTextBox{"text", "text", "submit"};
+    const QStringList masked{QStringLiteral("pass=••••")};
+    const QStringList shown{QStringLiteral("pass=p%2Bw")};
+    QTest::newRow("a password box") << passwordBox << fromPasswordBox << false << masked;
+    QTest::newRow("a password box, a record without kinds") << passwordBox << QStringList() << false << masked;
+    QTest::newRow("recorded from a password box, a text box now") << textBox << fromPasswordBox << false << masked;
+    QTest::newRow("recorded from a text box, a password box now") << passwordBox << fromTextBox << false << masked;
+    QTest::newRow("the password copied into a hidden field")
+        << copied << fromPasswordBox << false << QStringList{"pass=••••", "copy=••••"};
+    // Nothing tells what the box was when the record was made.
+    QTest::newRow("a text box, a record without kinds") << textBox << QStringList() << false << shown;
+    QTest::newRow("a text box, --show-values") << textBox << fromPasswordBox << true << shown;
+    QTest::newRow("a password box, --show-values") << passwordBox << fromPasswordBox << true << shown;
+}
+
+void tst_Replay::dryRunMasksPasswords()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QStringList, types);
+    QFETCH(bool, showValues);
+    QFETCH(QStringList, lines);
+    server->page("/login", R"(<html><body><form action="/check" method="post"><input name="user">)" + box
+                               + R"(<input type="submit" name="go" value="Sign in"></form></body></html>)");
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"), describedAs(types));
+    QStringList arguments{QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--dry-run")};
+    if (showValues)
+        arguments << QStringLiteral("--show-values");
+    const Run dryRun = run(arguments);
+    QCOMPARE(dryRun.exitCode, 0);
+    const QStringList printed{QStringLiteral("POST ") + url("/check"), QStringLiteral("user=ann")};
+    QCOMPARE(dryRun.out, (printed + lines + QStringList{QStringLiteral("go=Sign+in"), QString()}).join(u'\n'));
+    QCOMPARE(submissionsReceived(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Replay)

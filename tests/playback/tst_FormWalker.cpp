@@ -28,6 +28,17 @@ struct Walk {
 };
 
 const QString kLogin = QStringLiteral("http://127.0.0.1/login.asp");
+const QString kFit = QStringLiteral("http://127.0.0.1/fit");
+
+// A record's descriptions of its fields, by the control types they came from ("" for a field
+// described as unknown).
+QList<FieldDescription> describedAs(const QStringList &types)
+{
+    QList<FieldDescription> descriptions;
+    for (const QString &type : types)
+        descriptions.append(FieldDescription{fieldKindOf(type)});
+    return descriptions;
+}
 
 // Two forms that start with an unrecorded button, then one whose action a control shadows, so
 // that its tag's action is found through its id; its only element is "user".
@@ -82,6 +93,10 @@ private slots:
     void searchBoxReadBack();
     void checkOnly_data();
     void checkOnly();
+    void fitGate_data();
+    void fitGate();
+    void listOptionOfTheRecordedValue_data();
+    void listOptionOfTheRecordedValue();
 };
 
 void TestFormWalker::earliestMatchingFormWithRecordedFirstElement()
@@ -379,8 +394,9 @@ void TestFormWalker::clickAfterWrite_data()
     QTest::newRow("no submit element: image input")
         << "http://127.0.0.1/search.asp"
         << "q=x" << true << false << QStringList{"[] 0 value \"x\"", "[] 1 click"};
+    // The record holds no value that the empty form lost.
     QTest::newRow("form without elements: image input") << "http://127.0.0.1/search.asp"
-                                                        << "q=x" << true << true << QStringList{"[] 1 click"};
+                                                        << "q=" << true << true << QStringList{"[] 1 click"};
 }
 
 void TestFormWalker::clickAfterWrite()
@@ -418,6 +434,13 @@ void TestFormWalker::clickForScriptSentForms_data()
     QTest::newRow("no button, one field: Enter in it")
         << "http://127.0.0.1/one"
         << "code=x" << QString() << QStringList{"[] 5 value \"x\"", "[] 5 submit"} << QStringList{};
+    // A record that no longer fits is not sent, whatever would send it.
+    QTest::newRow("recorded click, a field lost: not clicked")
+        << kLogin << "User=ann&pass=pw&pin=1" << link << QStringList{"[] 2 value \"ann\"", "[] 3 value \"pw\""}
+        << QStringList{};
+    QTest::newRow("no button, one field, a field lost: no Enter")
+        << "http://127.0.0.1/one"
+        << "code=x&lost=1" << QString() << QStringList{"[] 5 value \"x\""} << QStringList{};
     QTest::newRow("no button, two fields: the click is the user's")
         << "http://127.0.0.1/two"
         << "a=1&b=2" << QString() << QStringList{"[] 6 value \"1\"", "[] 7 value \"2\""}
@@ -633,6 +656,111 @@ void TestFormWalker::checkOnly()
     QCOMPARE(walk.context.fit.clickTarget, clickTarget);
     QCOMPARE(walk.context.fit.missingFields, missing);
     QCOMPARE(walk.context.fit.newFields, newFields);
+}
+
+// Before the click, every field the user gave must have found its control, as the fill pairs
+// them; a hidden field or a button the page renamed is no reason to stop.
+void TestFormWalker::fitGate_data()
+{
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<QStringList>("types");  // the record's descriptions; none for an old record
+    QTest::addColumn<bool>("sendAnyway");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<bool>("clicks");
+
+    const QStringList none;
+    QTest::newRow("every field has its control; an image button's coordinates")
+        << "user=ann&token=t&remember=yes&plan=b&st=Same&go.x=1&go.y=2" << none << false << none << true;
+    QTest::newRow("old record: a lost field with a value stops")
+        << "user=ann&pw=s3cret&go.x=1&go.y=2" << none << false << QStringList{"pw"} << false;
+    QTest::newRow("old record: a lost field without a value does not")
+        << "user=ann&nick=&go.x=1&go.y=2" << none << false << none << true;
+    QTest::newRow("several lost, decoded, once each")
+        << "user=ann&pw=1&Card%20No=2&PW=3" << none << false << QStringList{"pw", "Card No"} << false;
+    QTest::newRow("a disabled password box takes nothing")
+        << "user=ann&pin=12" << none << false << QStringList{"pin"} << false;
+    QTest::newRow("a second value of a name with one text box")
+        << "user=ann&user=bob" << none << false << QStringList{"user"} << false;
+    QTest::newRow("more values than check boxes")
+        << "user=ann&remember=yes&remember=no" << none << false << QStringList{"remember"} << false;
+    QTest::newRow("a radio group takes one value")
+        << "user=ann&plan=a&plan=b" << none << false << QStringList{"plan"} << false;
+    QTest::newRow("described: a lost hidden field does not stop")
+        << "user=ann&sid=9" << QStringList{"text", "hidden"} << false << none << true;
+    QTest::newRow("described: a renamed button does not stop")
+        << "user=ann&send.x=1&send.y=2" << QStringList{"text", "image", "image"} << false << none << true;
+    QTest::newRow("described: a lost text box stops, empty or not")
+        << "user=ann&nick=" << QStringList{"text", "text"} << false << QStringList{"nick"} << false;
+    QTest::newRow("described: a lost password box stops")
+        << "user=ann&pw=s3cret" << QStringList{"text", "password"} << false << QStringList{"pw"} << false;
+    QTest::newRow("a field past the descriptions' end counts by its value")
+        << "user=ann&sid=9" << QStringList{"text"} << false << QStringList{"sid"} << false;
+    QTest::newRow("sent anyway, when asked") << "user=ann&pin=12" << none << true << QStringList{"pin"} << true;
+}
+
+void TestFormWalker::fitGate()
+{
+    QFETCH(QString, postData);
+    QFETCH(QStringList, types);
+    QFETCH(bool, sendAnyway);
+    QFETCH(QStringList, missing);
+    QFETCH(bool, clicks);
+    const dom::Window page = loadSnapshot(QStringLiteral("fit.json"));
+    Walk walk(true);
+    walk.context.descriptions = describedAs(types);
+    walk.context.sendAnyway = sendAnyway;
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, kFit, postData));
+    QCOMPARE(walk.context.missingGiven, missing);
+    // What matches is filled all the same.
+    QCOMPARE(describeElement(walk.context.edits, 0).value(0), QStringLiteral("value \"ann\""));
+    QCOMPARE(describeElement(walk.context.edits, 7), clicks ? QStringList{"click"} : QStringList{});
+    // Nothing to click is not what the user is told: the page lost a field.
+    QVERIFY(walk.statusTexts.isEmpty());
+    QVERIFY(!walk.recordFlag);
+
+    // The check tells every field without its control, the page's own among them.
+    Walk check;
+    check.context.checkOnly = true;
+    check.context.descriptions = describedAs(types);
+    QVERIFY(check.forms(QStringLiteral("WRITE"), page, kFit, postData));
+    for (const QString &name : std::as_const(missing))
+        QVERIFY2(check.context.fit.missingFields.contains(name), qPrintable(name));
+    QCOMPARE(check.context.fit.missingFields.isEmpty(), walk.context.unpairedFields.isEmpty());
+}
+
+// A single-choice list is recorded by its option's text; of two options of that text, the one of
+// the value the user sent is chosen.
+void TestFormWalker::listOptionOfTheRecordedValue_data()
+{
+    QTest::addColumn<QString>("postData");
+    QTest::addColumn<bool>("described");
+    QTest::addColumn<QString>("optionValue");
+    QTest::addColumn<QStringList>("edits");
+
+    QTest::newRow("old record: the first of the text")
+        << "user=ann&st=Same" << false << QString() << QStringList{"select 0"};
+    QTest::newRow("the value the user sent") << "user=ann&st=Same" << true << "B" << QStringList{"select 1"};
+    QTest::newRow("the empty value the user sent") << "user=ann&st=Same" << true << "" << QStringList{"select 0"};
+    QTest::newRow("a value the list no longer has: the first of the text")
+        << "user=ann&st=Same" << true << "Z" << QStringList{"select 0"};
+    QTest::newRow("a value under another text: by the text")
+        << "user=ann&st=Other" << true << "B" << QStringList{"select 2"};
+}
+
+void TestFormWalker::listOptionOfTheRecordedValue()
+{
+    QFETCH(QString, postData);
+    QFETCH(bool, described);
+    QFETCH(QString, optionValue);
+    QFETCH(QStringList, edits);
+    const dom::Window page = loadSnapshot(QStringLiteral("fit.json"));
+    Walk walk;
+    if (described) {
+        walk.context.descriptions = describedAs({"text", "select-one"});
+        walk.context.descriptions[1].optionValue = optionValue;
+    }
+    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, kFit, postData));
+    QCOMPARE(describeElement(walk.context.edits, 6), edits);
 }
 
 int runFormWalkerTests(int argc, char **argv)

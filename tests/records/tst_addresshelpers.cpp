@@ -16,6 +16,8 @@ private slots:
     void sameTarget();
     void sameOrigin_data();
     void sameOrigin();
+    void engineAddress_data();
+    void engineAddress();
 };
 
 void tst_AddressHelpers::lastPart_data()
@@ -161,6 +163,17 @@ void tst_AddressHelpers::sameOrigin_data()
                                  << "file:///tmp/b.html" << true;
     QTest::newRow("file against http") << "file:///login"
                                        << "http://localhost/login" << false;
+    // The engine's own form.action and page addresses keep these raw in a query.
+    QTest::newRow("raw | in a query") << "http://127.0.0.1:8001/check?a=1|2"
+                                      << "http://127.0.0.1:8001/check" << true;
+    QTest::newRow("raw { and } in a query") << "http://127.0.0.1:8001/login?q={x}"
+                                            << "http://127.0.0.1:8001/check?q={y}" << true;
+    QTest::newRow("raw ^ in a query") << "http://a.example/x?v=^1"
+                                      << "http://a.example/y" << true;
+    QTest::newRow("raw | in a query, other port") << "http://127.0.0.1:8001/check?a=1|2"
+                                                  << "http://127.0.0.1:8002/check?a=1|2" << false;
+    QTest::newRow("a space in the host makes no host") << "http://a example/x"
+                                                       << "http://a example/x" << false;
 }
 
 void tst_AddressHelpers::sameOrigin()
@@ -170,6 +183,29 @@ void tst_AddressHelpers::sameOrigin()
     QFETCH(bool, same);
     QCOMPARE(isSameOrigin(first, second), same);
     QCOMPARE(isSameOrigin(second, first), same);
+}
+
+void tst_AddressHelpers::engineAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("raw in a query") << "http://127.0.0.1:8001/login?x=a|b{c}^d"
+                                    << "http://127.0.0.1:8001/login?x=a%7Cb%7Bc%7D%5Ed";
+    QTest::newRow("already encoded") << "http://127.0.0.1:8001/login?x=a%7Cb"
+                                     << "http://127.0.0.1:8001/login?x=a%7Cb";
+    QTest::newRow("fragment kept") << "http://a.example/x?q=1#top"
+                                   << "http://a.example/x?q=1#top";
+    QTest::newRow("about:blank") << "about:blank"
+                                 << "about:blank";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_AddressHelpers::engineAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, written);
+    QCOMPARE(::engineAddress(address), written);
 }
 
 QTEST_GUILESS_MAIN(tst_AddressHelpers)

@@ -6,6 +6,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/RecordPanel.h"
 #include "shell/Recorder.h"
+#include "storage/SessionFile.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+#include <filesystem>
 #include <memory>
 
 class tst_MainWindow : public QObject {
@@ -27,6 +29,9 @@ private slots:
     void cleanup();
 
     void freshStart();
+#ifdef Q_OS_UNIX
+    void startClosesTheSessionFolderToOthers();
+#endif
     void menuItems_data();
     void menuItems();
     void toggleModes_data();
@@ -47,10 +52,22 @@ private slots:
     void homePageDialogFits();
 
 private:
-    BrowserWindow &window() { return m_harness->browser(); }
-    QPushButton *button(const QString &objectName) { return m_harness->button(objectName); }
-    QAction *menuItem(const QString &objectName) { return m_harness->menuItem(objectName); }
-    QTabWidget *recordTabs() { return findNamed<QTabWidget>(window(), QStringLiteral("recordTabs")); }
+    BrowserWindow &window()
+    {
+        return m_harness->browser();
+    }
+    QPushButton *button(const QString &objectName)
+    {
+        return m_harness->button(objectName);
+    }
+    QAction *menuItem(const QString &objectName)
+    {
+        return m_harness->menuItem(objectName);
+    }
+    QTabWidget *recordTabs()
+    {
+        return findNamed<QTabWidget>(window(), QStringLiteral("recordTabs"));
+    }
     std::unique_ptr<BrowserHarness> m_harness;
 };
 
@@ -132,6 +149,28 @@ void tst_MainWindow::freshStart()
                                    "Auto Click is On", "Bookmark"}));
     QVERIFY(!button("backButton")->isEnabled());
 }
+
+#ifdef Q_OS_UNIX
+// The session files hold passwords: a folder made readable by others (by an earlier version, say)
+// is closed at start, and its records are loaded all the same.
+void tst_MainWindow::startClosesTheSessionFolderToOthers()
+{
+    namespace fs = std::filesystem;
+    const RecordSession record{QStringLiteral("Form"),
+                               QStringLiteral("Kept"),
+                               QStringLiteral("http://127.0.0.1:9/a"),
+                               QStringLiteral("http://127.0.0.1:9/b"),
+                               QStringLiteral("user=ann"),
+                               QString(),
+                               QString()};
+    m_harness->writeDataFile(QStringLiteral("session/kept.xml"), buildSessionXml(record).toUtf8());
+    const std::string session = m_harness->sessionDir().toStdString();
+    fs::permissions(session, fs::perms(0755), fs::perm_options::replace);
+    m_harness->restart();
+    QCOMPARE(fs::status(session).permissions() & fs::perms::mask, fs::perms(0700));
+    QCOMPARE(window().recordPanel().permanentList().count(), 1);
+}
+#endif
 
 void tst_MainWindow::menuItems_data()
 {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -71,6 +72,10 @@ class tst_SessionFolder : public QObject {
     Q_OBJECT
 private slots:
     void openCreatesFolderForOwnerOnly();
+#ifdef Q_OS_UNIX
+    void openClosesAnExistingFolderToOthers_data();
+    void openClosesAnExistingFolderToOthers();
+#endif
     void load_data();
     void load();
     void recordOfTypeHomeKeepsItsType();
@@ -116,6 +121,43 @@ void tst_SessionFolder::openCreatesFolderForOwnerOnly()
 #endif
     QVERIFY(SessionFolder().open(path).ok);  // an existing folder is fine
 }
+
+#ifdef Q_OS_UNIX
+void tst_SessionFolder::openClosesAnExistingFolderToOthers_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("0755, as a folder is made by default") << 0755 << 0700;
+    QTest::newRow("0750, open to its group") << 0750 << 0700;
+    QTest::newRow("0777, open to all") << 0777 << 0700;
+    QTest::newRow("0711, others may pass") << 0711 << 0700;
+    QTest::newRow("0700 stays") << 0700 << 0700;
+    QTest::newRow("0555: the user's own rights stay as they are") << 0555 << 0500;
+}
+
+void tst_SessionFolder::openClosesAnExistingFolderToOthers()
+{
+    namespace fs = std::filesystem;
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("session"));
+    QVERIFY(QDir().mkdir(path));
+    QFile record(QDir(path).filePath(QStringLiteral("kept.xml")));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.write(fileBytes(form("http://host/kept")));
+    record.close();
+    fs::permissions(path.toStdString(), fs::perms(before), fs::perm_options::replace);
+
+    SessionFolder folder;
+    const FileResult opened = folder.open(path);
+    const fs::perms mode = fs::status(path.toStdString()).permissions();
+    fs::permissions(path.toStdString(), fs::perms::owner_all, fs::perm_options::add);  // for the clean-up
+    QVERIFY2(opened.ok, qPrintable(opened.error));
+    QCOMPARE(int(mode & fs::perms::mask), after);
+    QCOMPARE(folder.load().records.size(), 1);  // what it holds is still read
+}
+#endif
 
 void tst_SessionFolder::load_data()
 {
