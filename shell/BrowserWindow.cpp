@@ -343,6 +343,7 @@ QString BrowserWindow::statusText() const
 
 void BrowserWindow::setStatusText(const QString &text)
 {
+    ++m_statusTextWrites;
     m_statusPanel->setText(text);
 }
 
@@ -364,6 +365,7 @@ void BrowserWindow::animateStatus()
 void BrowserWindow::announceNavigation(const QString &url)
 {
     m_navigationStatus = tr("Going to %1...").arg(url);
+    m_statusTextWritesAtAnnouncement = m_statusTextWrites;
     // A load already shown shows each navigation at once, as it comes.
     if (m_statusAnimation.isActive())
         showNavigationStatus();
@@ -374,7 +376,10 @@ void BrowserWindow::announceNavigation(const QString &url)
 void BrowserWindow::showNavigationStatus()
 {
     m_navigationStatusDelay.stop();
-    setStatusText(m_navigationStatus);
+    // What was said since the navigation started stays, as it would have replaced the
+    // announcement shown at once.
+    if (m_statusTextWrites == m_statusTextWritesAtAnnouncement)
+        setStatusText(m_navigationStatus);
     m_bookmarkButton->setEnabled(false);
     m_statusAnimation.start();
 }

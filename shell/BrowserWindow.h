@@ -140,6 +140,8 @@ private:
     QTimer m_statusAnimation;
     QTimer m_navigationStatusDelay;
     QString m_navigationStatus;  // what the announcement of the latest navigation shows
+    int m_statusTextWrites = 0;  // texts written to the status bar so far
+    int m_statusTextWritesAtAnnouncement = 0;
 
     QAction *m_hideRecordAction = nullptr;
     QAction *m_autoHideAction = nullptr;
