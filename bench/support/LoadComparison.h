@@ -29,6 +29,7 @@ public:
 
     const Samples &bare() const { return m_bare; }
     const Samples &framed() const { return m_framed; }
+    const Samples &floor() const { return m_floor; }
     const Samples &program() const { return m_program; }
     const Samples &handled() const { return m_handled; }
 
