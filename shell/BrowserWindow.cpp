@@ -4,6 +4,7 @@
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/MessageSeam.h"
 #include "dialogs/Twips.h"
+#include "keyring/KeychainSecretStore.h"
 #include "settings/HomePageDialog.h"
 #include "settings/ProxyDialog.h"
 #include "settings/Website.h"
@@ -28,6 +29,7 @@
 #include "shell/StatusPanel.h"
 #include "shell/WebView.h"
 #include "shell/WrapButton.h"
+#include "storage/KeyringSetting.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -104,7 +106,12 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &p
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
     m_player = new Player(m_recordPanel->permanentList(), *m_recorder, *m_webView, m_messages, this);
-    m_recordManager = new RecordManager(*m_recordPanel, m_messages, this);
+    SecretStore *secrets = m_options.secretStore ? m_options.secretStore : new KeychainSecretStore(this);
+    m_recordManager = new RecordManager(*m_recordPanel, m_messages, *secrets, this);
+    m_recordManager->setUsesKeyring(keepsPasswordsInKeyring(m_options.dataDir));
+    m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {
+        m_recordManager->fetchSecrets(record, context, std::move(done));
+    });
     m_recordEditor = new RecordEditor(*m_recordPanel, *m_recordManager, m_messages, this);
     m_popupBlocker = new PopupBlocker(m_profile, m_messages, this);
     m_proxyDialog = new ProxyDialog(m_messages, m_options.dataDir, this);
@@ -203,6 +210,9 @@ void BrowserWindow::buildMenus()
                                     mode == Player::FillMode::AutoClick);
     m_noFillAction =
         addModeItem(playback, QStringLiteral("noFillAction"), tr("&No auto Fill-in Form"), mode == Player::FillMode::NoFill);
+    playback->addSeparator();
+    m_keyringAction = addModeItem(playback, QStringLiteral("keyringAction"), tr("&Keep Passwords in the Desktop Keyring"),
+                                  m_recordManager->usesKeyring());
 
     QMenu *record = menuBar()->addMenu(tr("&Record"));
     m_autoRecordAction =
@@ -228,6 +238,7 @@ void BrowserWindow::buildMenus()
     connectMenuItem(m_noFillAction, this, &BrowserWindow::chooseNoFill);
     connectMenuItem(m_autoRecordAction, this, &BrowserWindow::toggleAutoRecord);
     connectMenuItem(m_blockAction, this, &BrowserWindow::toggleBlocking);
+    connectMenuItem(m_keyringAction, this, &BrowserWindow::toggleKeyring);
     connectMenuItem(website, this, &BrowserWindow::goToWebsite);
     connectMenuItem(about, this, &BrowserWindow::showAbout);
 }
@@ -268,6 +279,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_player, &Player::goToRequested, this, &BrowserWindow::goToRecord);
     connect(m_recordManager, &RecordManager::movedToPermanent, this, &BrowserWindow::autoHideRecordPanel);
     connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
+    connect(m_recordManager, &RecordManager::keyringMoved, this, &BrowserWindow::onKeyringMoved);
     connect(m_recorder, &Recorder::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::fieldsFound, m_recordEditor, &RecordEditor::onFieldsFound);
@@ -471,6 +483,38 @@ void BrowserWindow::editProxy()
     m_proxyDialog->setBrowserPage(m_webView->page());
     centreOnScreen(*m_proxyDialog);
     m_proxyDialog->exec();
+}
+
+void BrowserWindow::toggleKeyring()
+{
+    const bool on = !m_recordManager->usesKeyring();
+    if (!setKeepsPasswordsInKeyring(m_options.dataDir, on)) {
+        m_messages.tell(tr("The choice could not be kept in the data folder's quillset.ini; nothing was changed."),
+                        kProgramTitle, MessageSeam::Icon::Exclamation);
+        return;
+    }
+    m_recordManager->setUsesKeyring(on);
+    m_keyringAction->setChecked(on);
+    // One move at a time: the item comes back once every record has been moved.
+    m_keyringAction->setEnabled(false);
+    setStatusText(on ? tr("Moving the passwords of the records into the desktop keyring...")
+                     : tr("Moving the passwords of the records back into their files..."));
+    m_recordManager->moveSecrets(on);
+}
+
+void BrowserWindow::onKeyringMoved(bool intoKeyring, const QStringList &notMoved)
+{
+    m_keyringAction->setEnabled(true);
+    if (notMoved.isEmpty()) {
+        setStatusText(intoKeyring ? tr("The passwords of the records are kept in the desktop keyring.")
+                                  : tr("The passwords of the records are kept in their files."));
+        return;
+    }
+    setStatusText(QString());
+    m_messages.tell((intoKeyring ? tr("The passwords of these records stay in their files, as they were:")
+                                 : tr("The passwords of these records stay in the desktop keyring, as they were:"))
+                        + QStringLiteral("\n\n") + notMoved.join(u'\n'),
+                    kProgramTitle, MessageSeam::Icon::Exclamation);
 }
 
 void BrowserWindow::showDownloads()

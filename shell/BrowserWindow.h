@@ -25,6 +25,7 @@ class RecordEditor;
 class RecordManager;
 class RecordPanel;
 class Recorder;
+class SecretStore;
 class StatusPanel;
 class HomePageDialog;
 class WebView;
@@ -35,8 +36,9 @@ struct Window;
 
 // What the program is started with.
 struct BrowserOptions {
-    QString dataDir;       // the data folder: session folder, settings file and proxy database live here
-    QString startAddress;  // opened instead of the home page for this run, when not empty
+    QString dataDir;                     // the data folder: session folder, settings file and proxy database live here
+    QString startAddress;                // opened instead of the home page for this run, when not empty
+    SecretStore *secretStore = nullptr;  // stands in for the desktop keyring when set
 };
 
 // The main window: the mode buttons, the address box, the browser, the record panel and the
@@ -104,6 +106,8 @@ private:
     void chooseManualClick();
     void chooseNoFill();
     void setFillMode(Player::FillMode mode);
+    void toggleKeyring();
+    void onKeyringMoved(bool intoKeyring, const QStringList &notMoved);
 
     void toggleRecordPanel();
     // After a navigation command: hides the record panel while Auto Hide is on.
@@ -156,6 +160,7 @@ private:
     QAction *m_noFillAction = nullptr;
     QAction *m_autoRecordAction = nullptr;
     QAction *m_blockAction = nullptr;
+    QAction *m_keyringAction = nullptr;
 
     Recorder *m_recorder = nullptr;
     Player *m_player = nullptr;

@@ -181,9 +181,13 @@ void tst_MainWindow::menuItems_data()
     QTest::newRow("View") << "View"
                           << QStringList{"[ ] Hide Permanent/Temporary Record", "[x] Auto Hide Permanent/Temporary Record"};
     QTest::newRow("Playback") << "Playback"
-                              << QStringList{"[x] Prompt User before Auto Fill-in Form", "-",
+                              << QStringList{"[x] Prompt User before Auto Fill-in Form",
+                                             "-",
                                              "[ ] Auto Fill-in Form (with Manual Click)",
-                                             "[x] Auto Fill-in Form (with Auto Click)", "[ ] No auto Fill-in Form"};
+                                             "[x] Auto Fill-in Form (with Auto Click)",
+                                             "[ ] No auto Fill-in Form",
+                                             "-",
+                                             "[ ] Keep Passwords in the Desktop Keyring"};
     QTest::newRow("Record") << "Record" << QStringList{"[ ] Auto Record"};
     QTest::newRow("Popup") << "Popup" << QStringList{"[ ] Block pop-up window"};
     QTest::newRow("Help") << "Help" << QStringList{"Go to Website", "About"};
