@@ -86,6 +86,12 @@ void showMode(QAction *item, QPushButton *button, bool on, const QString &onCapt
     button->setText(on ? onCaption : offCaption);
 }
 
+// How long a navigation runs before the window shows it. Under a compositing display, a repaint
+// as the navigation starts composes the whole window on the thread that sends its request, which
+// holds back a page that would have loaded in less time than that.
+constexpr int kNavigationStatusDelayMs = 100;
+constexpr int kStatusAnimationTickMs = 1000;
+
 const char *const kAutoClickOn = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is On");
 const char *const kAutoClickOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is Off");
 
@@ -292,6 +298,10 @@ void BrowserWindow::connectCollaborators()
     connect(m_recordEditor, &RecordEditor::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_popupBlocker, &PopupBlocker::statusMessage, this, &BrowserWindow::setPopupStatusText);
     connect(&m_statusAnimation, &QTimer::timeout, this, &BrowserWindow::animateStatus);
+    m_statusAnimation.setInterval(kStatusAnimationTickMs);
+    m_navigationStatusDelay.setSingleShot(true);
+    m_navigationStatusDelay.setInterval(kNavigationStatusDelayMs);
+    connect(&m_navigationStatusDelay, &QTimer::timeout, this, &BrowserWindow::showNavigationStatus);
 }
 
 void BrowserWindow::buildBrowserServices()
@@ -309,7 +319,7 @@ void BrowserWindow::buildBrowserServices()
 
     // A download or a crash ends the wait for a document that will not come.
     const auto stopWaitingAndShow = [this](const QString &text) {
-        m_statusAnimation.stop();
+        stopNavigationStatus();
         setStatusText(text);
     };
     connect(m_downloadManager, &DownloadManager::statusMessage, this, stopWaitingAndShow);
@@ -346,7 +356,7 @@ void BrowserWindow::focusAddressBox()
 
 void BrowserWindow::start()
 {
-    m_statusAnimation.stop();
+    stopNavigationStatus();
     m_webView->navigate(QStringLiteral("about:blank"));
     m_recordPanel->showColumns();
     {
@@ -368,6 +378,7 @@ QString BrowserWindow::statusText() const
 
 void BrowserWindow::setStatusText(const QString &text)
 {
+    ++m_statusTextWrites;
     m_statusPanel->setText(text);
 }
 
@@ -394,6 +405,34 @@ void BrowserWindow::fitPopupStatusPanel()
 void BrowserWindow::animateStatus()
 {
     setStatusText(animateStatusText(statusText()));
+}
+
+void BrowserWindow::announceNavigation(const QString &url)
+{
+    m_navigationStatus = tr("Going to %1...").arg(url);
+    m_statusTextWritesAtAnnouncement = m_statusTextWrites;
+    // A load already shown shows each navigation at once, as it comes.
+    if (m_statusAnimation.isActive())
+        showNavigationStatus();
+    else if (!m_navigationStatusDelay.isActive())
+        m_navigationStatusDelay.start();
+}
+
+void BrowserWindow::showNavigationStatus()
+{
+    m_navigationStatusDelay.stop();
+    // What was said since the navigation started stays, as it would have replaced the
+    // announcement shown at once.
+    if (m_statusTextWrites == m_statusTextWritesAtAnnouncement)
+        setStatusText(m_navigationStatus);
+    m_bookmarkButton->setEnabled(false);
+    m_statusAnimation.start();
+}
+
+void BrowserWindow::stopNavigationStatus()
+{
+    m_navigationStatusDelay.stop();
+    m_statusAnimation.stop();
 }
 
 void BrowserWindow::go()
@@ -659,10 +698,7 @@ void BrowserWindow::setFillMode(Player::FillMode mode)
 
 void BrowserWindow::onNavigationStarting(const NavigationEvent &navigation)
 {
-    setStatusText(tr("Going to %1...").arg(navigation.url));
-    m_bookmarkButton->setEnabled(false);
-    m_statusAnimation.setInterval(1000);
-    m_statusAnimation.start();
+    announceNavigation(navigation.url);
     m_player->onNavigation(navigation);
     m_recorder->onNavigation(navigation);
 }
@@ -682,7 +718,7 @@ void BrowserWindow::onLoadStopped()
 
 void BrowserWindow::endLoad(const QString &url)
 {
-    m_statusAnimation.stop();
+    stopNavigationStatus();
     setStatusText(QString());
     m_lastCompletedUrl = url;
     m_bookmarkButton->setEnabled(!url.isEmpty() && url != QLatin1String("about:blank"));

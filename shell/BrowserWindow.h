@@ -93,6 +93,11 @@ private:
     void setPopupStatusText(const QString &text);
     void fitPopupStatusPanel();
     void animateStatus();
+    // "Going to ..." and the disabled Bookmark button, once a navigation has taken a moment.
+    void announceNavigation(const QString &url);
+    void showNavigationStatus();
+    // Neither the pending announcement nor the animation goes on.
+    void stopNavigationStatus();
 
     void toggleAutoRecord();
     void toggleAutoHide();
@@ -157,6 +162,10 @@ private:
     StatusPanel *m_statusPanel = nullptr;
     StatusPanel *m_popupStatusPanel = nullptr;
     QTimer m_statusAnimation;
+    QTimer m_navigationStatusDelay;
+    QString m_navigationStatus;  // what the announcement of the latest navigation shows
+    int m_statusTextWrites = 0;  // texts written to the status bar so far
+    int m_statusTextWritesAtAnnouncement = 0;
 
     QAction *m_hideRecordAction = nullptr;
     QAction *m_autoHideAction = nullptr;

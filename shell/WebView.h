@@ -122,7 +122,7 @@ private:
     void runInAgentWorld(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     void onNewWindowRequested(QWebEngineNewWindowRequest &request);
-    void onAgentMessage(const QString &kind, const QString &json);
+    void onAgentMessage(const QString &kind, const QJsonObject &message);
     void onSubmission(const QJsonObject &message);
     void onSubmittedWindow(const QJsonObject &message);
     void onFormsAdded(const QJsonObject &message);
@@ -135,6 +135,7 @@ private:
     void completeAddressOnly(const QUrl &url);
 
     QWebEngineScript m_agentScript;
+    QWebEngineScript m_optionsScript;  // what the program wants reported, for the agent of a new document
     bool m_agentScriptInstalled = false;
     bool m_agentScriptStale = false;  // a refresh of the injected script is on its way
     QString m_nextDocumentUrl;        // where the top window's latest navigation goes

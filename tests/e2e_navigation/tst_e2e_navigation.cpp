@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QWebEnginePage>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // The status bar animation ticks once a second.
@@ -112,10 +115,21 @@ void tst_E2eNavigation::statusTextWhileASlowPageLoads()
     QVERIFY(harness.waitForDocument(m_server.url("/start.html")));
     QPushButton *bookmark = harness.button(QStringLiteral("bookmarkButton"));
 
+    // As the navigation starts, the window shows nothing of it yet: a load that ends within a
+    // moment never shows it.
+    std::optional<std::pair<QString, bool>> atStart;
+    const QMetaObject::Connection starting = connect(&w.webView(), &WebView::navigationStarting, this, [&] {
+        if (!atStart)
+            atStart.emplace(w.statusText(), bookmark->isEnabled());
+    });
     const QString slow = m_server.url("/slow.html").toString();
     harness.go(slow);
     const QString going = QStringLiteral("Going to ") + slow;
     QVERIFY(BrowserHarness::waitUntil([&] { return w.statusText().startsWith(going); }));
+    disconnect(starting);
+    QVERIFY(atStart);
+    QCOMPARE(atStart->first, QString());
+    QVERIFY(atStart->second);
     QVERIFY(!bookmark->isEnabled());
     // The animation runs: it adds two dots a second to the three the text starts with.
     const QRegularExpression dots(QStringLiteral("^") + QRegularExpression::escape(going) + QStringLiteral("(\\.{2})*\\.$"));

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 #include <optional>
 
@@ -39,6 +41,7 @@ private slots:
     void wholeCompletionWhenAsked();
     void optionsSetAsANavigationStarts_data();
     void optionsSetAsANavigationStarts();
+    void agentTextTheSameWhateverIsAsked();
     void pagesWithoutAgentComplete_data();
     void pagesWithoutAgentComplete();
     void agentOnlyWhereWanted_data();
@@ -259,6 +262,26 @@ void tst_PageAgent::optionsSetAsANavigationStarts()
         QVERIFY(top.document->whole);
     else
         QCOMPARE(top.document->forms.value(0).actionAttribute, "/a.asp");
+}
+
+// What the program asks of the agent changes from page to page; the agent's own text does not,
+// so the engine compiles it once for them all.
+void tst_PageAgent::agentTextTheSameWhateverIsAsked()
+{
+    server->page("/form", R"(<html><body><form action="/a.asp"><input name="user" value="ann"></form></body></html>)");
+    const auto agentText = [this] {
+        const QList<QWebEngineScript> agents = view->page()->scripts().find(QStringLiteral("quillset-page-agent"));
+        return agents.size() == 1 ? agents.first().sourceCode() : QString();
+    };
+    QVERIFY(load("/form").document);
+    const QString plain = agentText();
+    QVERIFY(!plain.isEmpty());
+    view->setRecording(true);
+    QVERIFY(load("/form").document->forms.size() == 1);
+    QCOMPARE(agentText(), plain);
+    view->setWholeCompletion(true);
+    QVERIFY(load("/form").document->whole);
+    QCOMPARE(agentText(), plain);
 }
 
 void tst_PageAgent::pagesWithoutAgentComplete_data()
