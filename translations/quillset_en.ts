@@ -50,6 +50,10 @@
         <source>The proxy %1 asks you to sign in, to reach %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The user name or password you gave was not accepted. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AutoClick</name>
@@ -243,6 +247,62 @@
         <source>The page stopped working: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-ups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address &amp;Box Follows the Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep Passwords in the Desktop Keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in the data folder&apos;s quillset.ini; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving the passwords of the records into the desktop keyring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving the passwords of the records back into their files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passwords of the records are kept in the desktop keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passwords of the records are kept in their files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passwords of these records stay in their files, as they were:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passwords of these records stay in the desktop keyring, as they were:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillset cannot read its settings file %1. The choices of the Playback and View menus start as at a first start and are not kept this time; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillset cannot save its settings in %1. The choices of the Playback and View menus hold until Quillset ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CertificateQuestion</name>
@@ -320,6 +380,21 @@
     </message>
 </context>
 <context>
+    <name>CertificateRefusal</name>
+    <message>
+        <source>Certificate refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be trusted and was refused: nothing of the site was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type another address, or go to the site again to be asked once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A web browser that records web forms and fills them in again.</source>
@@ -335,10 +410,6 @@
     </message>
     <message>
         <source>Send the kept form &lt;name&gt; (a record&apos;s name or file) again, without a window, and end.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quillset: --timeout takes a whole number of seconds above 0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -363,6 +434,26 @@
     </message>
     <message>
         <source>Open this address instead of the home page for this run; with --check, the names of the records to check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --replay: send the form even when a field the record holds is no longer on the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --check: a record whose every field was found, some under new names, takes the page&apos;s names into its file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--replay takes the name of a record or of its file, not an empty one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--data-dir takes a folder, not an empty name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--timeout takes a whole number of seconds from 1 to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -394,6 +485,17 @@
     </message>
     <message>
         <source>The page %1 could not go on: %2. Reload it to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder is locked by Quillset on another computer, %1 (%2). If Quillset no longer runs there, delete %2, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of Quillset&apos;s (it is a link, a folder, or a file another program holds or Quillset cannot read): remove it, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -520,6 +622,13 @@
     </message>
 </context>
 <context>
+    <name>PageContextMenu</name>
+    <message>
+        <source>Open Link in New &amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PermissionQuestion</name>
     <message>
         <source>show you notifications</source>
@@ -598,6 +707,38 @@
     </message>
     <message>
         <source>This site&apos;s certificate is not trusted: Quillset fills no form from a record here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not filled: the record &quot;%1&quot; keeps its passwords in the desktop keyring. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring is at hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not filled: this form sends to %1, whose certificate is not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: this form sends to %1, whose certificate is not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: this form now sends to %1, not where it was recorded to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found again under new names: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: this page no longer has the recorded field %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: this page no longer has the recorded fields %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -758,6 +899,18 @@
         <source>Fields beyond these pages, kept as they are: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Show passwords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the page&apos;s new names: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept in the desktop keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordEditor</name>
@@ -783,6 +936,10 @@
     </message>
     <message>
         <source>Bookmark (%1) is recorded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop keyring did not give the passwords of &quot;%1&quot;: they stay there as they are. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -863,6 +1020,14 @@
         <source>These files in the session folder were not loaded: their names are not valid text, so they cannot be opened by name. Rename them to load them.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The record &quot;%1&quot; was not saved: its passwords could not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record &quot;%1&quot; is deleted, but the desktop keyring still holds its passwords: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordPanel</name>
@@ -892,9 +1057,31 @@
     </message>
 </context>
 <context>
+    <name>RecordSecrets</name>
+    <message>
+        <source>The desktop keyring no longer holds its password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop keyring is not available: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Recorder</name>
     <message>
         <source>A temporary record is created, do you want to view/edit it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenamedFields</name>
+    <message>
+        <source>%1 is now %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -946,6 +1133,18 @@
     </message>
     <message>
         <source>The recorded form was not found: %1 went to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>found again under new names: %1 (quillset --check --update &quot;%2&quot; keeps them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The submission&apos;s answer came from %1, another site than the record&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The submission&apos;s answer came from another site than the record&apos;s.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
