@@ -83,6 +83,8 @@ private slots:
     void twoOptionsOfOneText_data();
     void twoOptionsOfOneText();
     void answerAddressWithoutItsQuery();
+    void rawCharactersInThePageAddress_data();
+    void rawCharactersInThePageAddress();
     void dryRunMasksPasswords_data();
     void dryRunMasksPasswords();
 
@@ -998,6 +1000,27 @@ void tst_Replay::answerAddressWithoutItsQuery()
     QCOMPARE(server->requestsTo("/results").size(), 1);
     QCOMPARE(server->requestsTo("/results").first().query(), QByteArray("q=boots&pin=1234"));
     QCOMPARE(replay.out, url("/results") + QStringLiteral("\t200\n"));
+}
+
+void tst_Replay::rawCharactersInThePageAddress_data()
+{
+    QTest::addColumn<QString>("query");  // of the record's page, raw as its file holds it
+    QTest::newRow("|") << "?x=a|b";
+    QTest::newRow("{ }") << "?x={c}";
+    QTest::newRow("^") << "?x=c^d";
+}
+
+// The engine loads such an address percent-encoded: the record is still that page's.
+void tst_Replay::rawCharactersInThePageAddress()
+{
+    QFETCH(QString, query);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login") + query,
+                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
+    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(replay.err, QString());
+    QCOMPARE(server->requestsTo("/check").size(), 1);
+    QCOMPARE(server->requestsTo("/check").first().body, QByteArray("user=ann&pass=p%2Bw&go=Sign+in"));
 }
 
 // A dry run masks every value recorded from a password box or written into one, unless asked.
