@@ -32,8 +32,11 @@ protected:
 private:
     // Whether a form submission of the document shown may go to the address.
     bool maySubmitTo(const QUrl &url) const;
+    // A server sent the guarded submission on to another site.
+    void refuseRedirect(const QUrl &url, bool isMainFrame);
     void onLoadingChanged(const QWebEngineLoadingInfo &loading);
 
     QString m_guardedAction;
     bool m_nextDocumentLoading = false;  // a load started after the guard: its end ends the guard
+    bool m_submitting = false;           // a guarded submission is on its way, until its load ends
 };

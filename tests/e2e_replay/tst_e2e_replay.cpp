@@ -809,8 +809,11 @@ void tst_Replay::sentFormOutcomes_data()
     const QByteArray framed = R"(<html><body><iframe src="/login"></iframe></body></html>)";
     QTest::newRow("sent to a new window") << newWindow << QByteArray("ok") << 0 << "/check\t200";
     QTest::newRow("sent in a frame of the site") << framed << QByteArray("ok") << 0 << "/check\t-";
+    // Sent on without the form's values, as a 302 sends it: the engine does not tell one from the other.
     QTest::newRow("307 to another site") << kLoginPage << QByteArray("307") << 9 << "came from B/check";
+    QTest::newRow("308 to another site") << kLoginPage << QByteArray("308") << 9 << "came from B/check";
     QTest::newRow("302 to another site") << kLoginPage << QByteArray("302") << 9 << "came from B/check";
+    QTest::newRow("303 to another site") << kLoginPage << QByteArray("303") << 9 << "came from B/check";
 }
 
 void tst_Replay::sentFormOutcomes()
@@ -840,6 +843,12 @@ void tst_Replay::sentFormOutcomes()
     QCOMPARE(replay.exitCode, exitCode);
     QCOMPARE(server->requestsTo("/check").size(), 1);
     QCOMPARE(server->requestsTo("/check").first().body, QByteArray("user=ann&pass=p&go=Sign+in"));
+    // The other site never gets the values: it is asked for its page, and nothing is posted to it.
+    for (const LocalHttpServer::Request &request : b.requests()) {
+        QCOMPARE(request.method, QByteArray("GET"));
+        QVERIFY2(request.body.isEmpty() && !request.target.contains("pass"), request.target.constData());
+    }
+    QCOMPARE(b.requestsTo("/check").size(), answer == "ok" ? 0 : 1);
     const QString expected = QString(says).replace(QStringLiteral("B/"), b.url(QStringLiteral("/")).toString());
     if (exitCode == 0) {
         QCOMPARE(replay.out, server->url(QString()).toString() + expected + u'\n');
