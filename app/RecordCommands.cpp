@@ -2,10 +2,12 @@
 #include "app/RecordCommands.h"
 
 #include "dialogs/UnattendedMessages.h"
+#include "playback/RenamedFields.h"
 #include "records/TerminalText.h"
 #include "shell/DataFolderLock.h"
 #include "shell/Replay.h"
 #include "storage/RecordCatalog.h"
+#include "storage/SessionFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,12 +112,30 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
         exitCode = outcome;
         QCoreApplication::exit(outcome);
     });
+    QObject::connect(&replay, &Replay::fieldsRenamed, &replay,
+                     [](const QString &line) { QTextStream(stderr) << "quillset: " << line << Qt::endl; });
     replay.start(record, secondsLeft);
     QCoreApplication::exec();
     return exitCode;
 }
 
-int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSeconds, bool json)
+namespace {
+
+// The record as the check found its fields: under the page's names, with their descriptions. The
+// record itself when it is up to date already, or when a field was not found.
+RecordSession upToDate(const RecordSession &record, const FormCheck &check)
+{
+    RecordSession updated = record;
+    if (check.result != FormCheck::Result::Checked || !check.fit.missingFields.isEmpty() || check.fit.found.isEmpty())
+        return updated;
+    updated.postData = renamedPostData(record.postData, check.fit.renamed);
+    updated.fields = encodeFieldDescriptions(check.fit.found);
+    return updated;
+}
+
+}  // namespace
+
+int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSeconds, bool json, bool update)
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
@@ -153,12 +173,26 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
     replay.setMode(Replay::Mode::Check);
     qsizetype next = 0;
     bool allFit = true;
+    bool allWritten = true;
     QTextStream out(stdout);
     const auto checkNext = [&] { replay.start(records.at(chosen.at(next)), timeoutSeconds); };
     QObject::connect(&replay, &Replay::checked, &replay, [&](const FormCheck &check) {
         const int i = chosen.at(next);
         const RecordSession &record = records.at(i);
         allFit = allFit && check.fits(record.action);
+        bool updated = false;
+        if (update) {
+            const RecordSession changed = upToDate(record, check);
+            if (changed != record) {
+                const QString path = QDir(sessionPathOf(dataDir)).filePath(catalog.fileNames().at(i));
+                const FileResult written = writeTextFile(path, buildSessionXml(changed));
+                updated = written.ok;
+                allWritten = allWritten && written.ok;
+                if (!written.ok)
+                    fail(1, QStringLiteral("the record \"%1\" was not updated: %2: %3")
+                                .arg(record.name, QDir::toNativeSeparators(path), written.error));
+            }
+        }
         if (json) {
             QJsonObject line{{QStringLiteral("name"), record.name},
                              {QStringLiteral("file"), catalog.fileNames().at(i)},
@@ -166,11 +200,14 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
             const QJsonObject facts = check.toJson(record.action);
             for (auto fact = facts.constBegin(); fact != facts.constEnd(); ++fact)
                 line.insert(fact.key(), fact.value());
+            if (update)
+                line.insert(QStringLiteral("updated"), updated);
             // JSON escapes C0 controls itself, but neither DEL nor C1.
             out << escapeControls(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))) << Qt::endl;
         } else {
-            out << escapeControls(record.name) << '\t' << escapeControls(check.summary(record.action)) << '\t'
-                << check.elapsedMs << " ms" << Qt::endl;
+            const QString summary = check.summary(record.action) + (updated ? QStringLiteral("; updated") : QString());
+            out << escapeControls(record.name) << '\t' << escapeControls(summary) << '\t' << check.elapsedMs << " ms"
+                << Qt::endl;
         }
         // The next check starts once this one's handling has returned.
         if (++next < chosen.size())
@@ -180,5 +217,7 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
     });
     checkNext();
     QCoreApplication::exec();
+    if (!allWritten)
+        return 1;
     return allFit ? 0 : Replay::DoesNotFit;
 }

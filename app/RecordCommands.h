@@ -16,5 +16,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
                  bool showValues = false, bool force = false);
 
 // Checks whether the named form records (every one when none is named) still fit their pages,
-// one after another, filling and sending nothing: a line (or a JSON object) for each.
-int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSeconds, bool json);
+// one after another, filling and sending nothing: a line (or a JSON object) for each. With
+// `update`, a record whose every field was found, some under new names or without descriptions,
+// takes the page's names and descriptions into its file; nothing else of it changes.
+int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSeconds, bool json, bool update = false);

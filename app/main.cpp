@@ -33,6 +33,7 @@ struct CommandLine {
     bool check = false;       // check the records named (or all) against their pages
     QStringList checkNames;
     bool json = false;
+    bool update = false;  // a check brings the records that fit up to date with the page's names
 };
 
 // The longest --timeout: a day, far below what a timer holds in milliseconds.
@@ -104,7 +105,11 @@ CommandLine readCommandLine(int argc, char *argv[])
                                                                "nothing, and end."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QCoreApplication::translate("CommandLine", "With --check: a JSON object a record."));
-    parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, force, check, json});
+    const QCommandLineOption update(QStringLiteral("update"),
+                                    QCoreApplication::translate("CommandLine", "With --check: a record whose every field "
+                                                                               "was found, some under new names, takes "
+                                                                               "the page's names into its file."));
+    parser.addOptions({dataDir, list, replay, timeout, dryRun, showValues, force, check, json, update});
     parser.addPositionalArgument(QStringLiteral("address"),
                                  QCoreApplication::translate("CommandLine", "Open this address instead of the home page "
                                                                             "for this run; with --check, the names of the "
@@ -126,6 +131,7 @@ CommandLine readCommandLine(int argc, char *argv[])
     command.showValues = parser.isSet(showValues);
     command.force = parser.isSet(force);
     command.json = parser.isSet(json);
+    command.update = parser.isSet(update);
     if (command.check && (parser.isSet(replay) || parser.isSet(list)))
         refuse(QStringLiteral("--check goes with neither --replay nor --list"));
     if (command.dryRun && !parser.isSet(replay))
@@ -136,6 +142,8 @@ CommandLine readCommandLine(int argc, char *argv[])
         refuse(QStringLiteral("--force goes with --replay"));
     if (command.json && !command.check)
         refuse(QStringLiteral("--json goes with --check"));
+    if (command.update && !command.check)
+        refuse(QStringLiteral("--update goes with --check"));
     if (command.check)
         command.checkNames = parser.positionalArguments();
     else if (!parser.positionalArguments().isEmpty())
@@ -233,7 +241,7 @@ int main(int argc, char *argv[])
         quietenEngine();
         QApplication app(argc, argv);
         nameProgram();
-        return checkRecords(dataDirOf(command), command.checkNames, command.timeoutSeconds, command.json);
+        return checkRecords(dataDirOf(command), command.checkNames, command.timeoutSeconds, command.json, command.update);
     }
 
     QApplication app(argc, argv);

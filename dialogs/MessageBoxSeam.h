@@ -10,7 +10,8 @@ class MessageBoxSeam : public MessageSeam {
 public:
     explicit MessageBoxSeam(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
-    Answer ask(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
+    Answer ask(const QString &text, const QString &title, Buttons buttons, Icon icon,
+               std::optional<Answer> defaultAnswer = std::nullopt) override;
 
 private:
     QWidget *m_parent;

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Every message box of the program goes through this seam, so tests can answer from a script
 // and check exactly what was asked.
 class MessageSeam {
@@ -12,7 +14,10 @@ public:
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~MessageSeam() = default;
-    virtual Answer ask(const QString &text, const QString &title, Buttons buttons, Icon icon = Icon::None) = 0;
+    // Enter gives defaultAnswer, the positive button when there is none; Esc and the close box
+    // give the negative one.
+    virtual Answer ask(const QString &text, const QString &title, Buttons buttons, Icon icon = Icon::None,
+                       std::optional<Answer> defaultAnswer = std::nullopt) = 0;
     void tell(const QString &text, const QString &title, Icon icon = Icon::None) { ask(text, title, Buttons::Ok, icon); }
 };
 

@@ -5,6 +5,7 @@
 #include "dialogs/Twips.h"
 #include "records/FieldList.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,22 @@ RecordEditDialog::RecordEditDialog(QWidget *parent)
     m_statusBar->setObjectName(QStringLiteral("editStatusBar"));
     m_statusBar->setSizeGripEnabled(false);
     place(m_statusBar, 0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+    m_takeNewNames = new QCheckBox(m_statusBar);
+    m_takeNewNames->setObjectName(QStringLiteral("takeNewNamesBox"));
+    m_takeNewNames->hide();
+    m_statusBar->addPermanentWidget(m_takeNewNames);
+}
+
+void RecordEditDialog::offerNewNames(const QString &renamed)
+{
+    m_takeNewNames->setChecked(false);
+    m_takeNewNames->setText(tr("Take the page's new names: %1").arg(renamed));
+    m_takeNewNames->setVisible(!renamed.isEmpty());
+}
+
+bool RecordEditDialog::newNamesTaken() const
+{
+    return m_takeNewNames->isVisibleTo(this) && m_takeNewNames->isChecked();
 }
 
 int RecordEditDialog::showFields(const QStringList &names, const QStringList &values)

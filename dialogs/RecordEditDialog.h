@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,11 @@ public:
     // every slot shown, then the fields beyond them exactly as they were.
     QString editedPostData(int n) const;
 
+    // After a fill that found fields of the record under new names ("pw is now passwd"): offers
+    // to save the record with those names; an empty text offers nothing.
+    void offerNewNames(const QString &renamed);
+    bool newNamesTaken() const;
+
     // "Save as Permanent" is offered for temporary records only.
     void setSavePermanentOffered(bool offered);
     bool savePermanentChosen() const { return m_savePermanent; }
@@ -53,6 +59,7 @@ private:
     std::array<QLabel *, kSlotCount> m_fieldNames{};
     std::array<QLineEdit *, kSlotCount> m_fieldValues{};
     QStatusBar *m_statusBar = nullptr;
+    QCheckBox *m_takeNewNames = nullptr;
     QStringList m_namesBeyondSlots;  // still encoded
     QStringList m_valuesBeyondSlots;
     bool m_savePermanent = false;

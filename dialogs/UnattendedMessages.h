@@ -7,7 +7,7 @@
 // its negative answer, so nothing is done that would have needed a yes.
 class UnattendedMessages : public MessageSeam {
 public:
-    Answer ask(const QString &, const QString &, Buttons buttons, Icon) override
+    Answer ask(const QString &, const QString &, Buttons buttons, Icon, std::optional<Answer>) override
     {
         return buttons == Buttons::YesNo ? Answer::No : buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok;
     }

@@ -15,6 +15,15 @@ bool sendsElsewhere(const FormCheck &check, const QString &action)
     return !sendsHome(check.destination, action);
 }
 
+// "pw → passwd, user → login"
+QString renamedText(const QList<RenamedField> &renamed)
+{
+    QStringList pairs;
+    for (const RenamedField &pair : renamed)
+        pairs << pair.recorded + QStringLiteral(" \u2192 ") + pair.now;
+    return pairs.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QString hostOf(const QString &address)
@@ -36,6 +45,7 @@ QString FormCheck::summary(const QString &action) const
 {
     switch (result) {
     case Result::NoAnswer: return QStringLiteral("no answer");
+    case Result::Untrusted: return QStringLiteral("certificate not trusted");
     case Result::HttpError: return QStringLiteral("HTTP %1").arg(httpStatus);
     case Result::NoForm:
         return reached.isEmpty() ? QStringLiteral("no form") : QStringLiteral("no form (went to %1)").arg(reached);
@@ -50,7 +60,12 @@ QString FormCheck::summary(const QString &action) const
         misfits << QStringLiteral("nothing to click");
     if (sendsElsewhere(*this, action))
         misfits << QStringLiteral("sends elsewhere ") + hostOf(destination);
-    return misfits.isEmpty() ? QStringLiteral("ok") : misfits.join(QStringLiteral("; "));
+    if (misfits.isEmpty())
+        misfits << QStringLiteral("ok");
+    // Fields found again under new names do not stop the record fitting; they are told all the same.
+    if (!fit.renamed.isEmpty())
+        misfits << QStringLiteral("renamed ") + renamedText(fit.renamed);
+    return misfits.join(QStringLiteral("; "));
 }
 
 QJsonObject FormCheck::toJson(const QString &action) const
@@ -60,7 +75,8 @@ QJsonObject FormCheck::toJson(const QString &action) const
                      {QStringLiteral("ms"), elapsedMs},
                      {QStringLiteral("form"), result == Result::Checked}};
     switch (result) {
-    case Result::NoAnswer: json.insert(QStringLiteral("error"), error); break;
+    case Result::NoAnswer:
+    case Result::Untrusted: json.insert(QStringLiteral("error"), error); break;
     case Result::HttpError: json.insert(QStringLiteral("http"), httpStatus); break;
     case Result::NoForm:
         if (!reached.isEmpty())
@@ -69,6 +85,12 @@ QJsonObject FormCheck::toJson(const QString &action) const
     case Result::Checked:
         json.insert(QStringLiteral("missing"), QJsonArray::fromStringList(fit.missingFields));
         json.insert(QStringLiteral("new"), QJsonArray::fromStringList(fit.newFields));
+        json.insert(QStringLiteral("renamed"), [this] {
+            QJsonArray pairs;
+            for (const RenamedField &pair : fit.renamed)
+                pairs.append(QJsonObject{{QStringLiteral("field"), pair.recorded}, {QStringLiteral("now"), pair.now}});
+            return pairs;
+        }());
         json.insert(QStringLiteral("click"), fit.clicks);
         json.insert(QStringLiteral("destination"), destination);
         json.insert(QStringLiteral("sendsElsewhere"), sendsElsewhere(*this, action));

@@ -11,13 +11,14 @@
 struct FormCheck {
     enum class Result {
         NoAnswer,   // the page did not load: no server, or no answer in time
+        Untrusted,  // the page did not load: its certificate is not trusted
         HttpError,  // the page answered with an HTTP error
         NoForm,     // the recorded form is not on the page, even after the wait for late forms
         Checked,    // the form is there: `fit` and `destination` tell how it fits
     };
     Result result = Result::NoAnswer;
     int httpStatus = 0;
-    QString error;        // NoAnswer: what the engine said
+    QString error;        // NoAnswer, Untrusted: what the engine said
     QString reached;      // NoForm: the address the page went to, when not the record's
     FormFit fit;          // Checked
     QString destination;  // Checked: where the form is sent

@@ -254,7 +254,8 @@ struct FormScore {
     int agreeingHidden = 0;
 };
 
-std::optional<FormScore> scoreForm(const dom::Document &document, const dom::Form &form, RecordedValues &recorded)
+std::optional<FormScore> scoreForm(const dom::Document &document, const dom::Form &form, RecordedValues &recorded,
+                                   const RenamedFields &renamed)
 {
     QSet<QString> held;
     QHash<QString, int> taken;
@@ -265,7 +266,7 @@ std::optional<FormScore> scoreForm(const dom::Document &document, const dom::For
         if (sendsNothing(element))
             continue;
         const QString kind = element.type.toLower();
-        const QString name = element.name.toLower();
+        const QString name = renamed.nameOf(index, element);
         const QStringList &values = recorded.of(name);
         if (!firstSeen) {
             if (!values.isEmpty())
@@ -288,10 +289,10 @@ std::optional<FormScore> scoreForm(const dom::Document &document, const dom::For
     return score;
 }
 
-// The names a control sends: an image button its click's coordinates.
-QStringList sentNames(const dom::Element &element)
+// The names a control sends, by `name` (its own, or the recorded one it stands for): an image
+// button its click's coordinates.
+QStringList sentNames(const dom::Element &element, const QString &name)
 {
-    const QString name = element.name.toLower();
     if (element.type.toLower() != u"image")
         return {name};
     const QString prefix = name.isEmpty() ? name : name + u'.';
@@ -301,7 +302,7 @@ QStringList sentNames(const dom::Element &element)
 // Fills every control of the form ("WRITE"), pairing the recorded fields with them, or reads it
 // back into the field list.
 void handleForm(const dom::Document &document, const dom::Form &form, bool write, RecordedValues &recorded,
-                FieldPairing &pairing, WalkContext &context)
+                const RenamedFields &renamed, FieldPairing &pairing, WalkContext &context)
 {
     QHash<QString, int> taken;
     QList<QString> boxNames;
@@ -317,7 +318,7 @@ void handleForm(const dom::Document &document, const dom::Form &form, bool write
         }
         if (sendsNothing(element))
             continue;
-        const QString name = element.name.toLower();
+        const QString name = renamed.nameOf(index, element);
         if (isBox(kind)) {
             if (!boxesOfName.contains(name))
                 boxNames.append(name);
@@ -366,7 +367,8 @@ void handleForm(const dom::Document &document, const dom::Form &form, bool write
         return;
     // A button sends its name only when it sends the form: one field of the name is its.
     for (int index : std::as_const(buttons)) {
-        for (const QString &name : sentNames(document.elements.at(index))) {
+        const dom::Element &button = document.elements.at(index);
+        for (const QString &name : sentNames(button, button.name.toLower())) {
             if (!name.isEmpty())
                 pairing.pairFirstFree(name);
         }
@@ -486,7 +488,7 @@ QStringList missingGivenFields(const WalkContext &context)
 }
 
 // Turns the edits of a write into how the form fits the record, and drops them.
-void describeFit(const dom::Document &document, const dom::Form &form, WalkContext &context)
+void describeFit(const dom::Document &document, const dom::Form &form, const RenamedFields &renamed, WalkContext &context)
 {
     FormFit &fit = context.fit;
     fit = FormFit();
@@ -499,18 +501,23 @@ void describeFit(const dom::Document &document, const dom::Form &form, WalkConte
         }
     }
     context.edits.clear();
+    fit.renamed = context.renamed;
+    fit.found = context.pageDescriptions;
     fit.missingFields = namesOf(context.fields, context.unpairedFields);
     for (int index : form.elements) {
         const dom::Element &element = document.elements.at(index);
+        const QString sent = renamed.nameOf(index, element);
         bool known = false;
-        context.fields.getFieldValue(element.name.toLower(), known);
+        context.fields.getFieldValue(sent, known);
         if (!known && !element.name.isEmpty() && isAlwaysSent(element.type.toLower())
             && !fit.newFields.contains(element.name))
             fit.newFields.append(element.name);
     }
 }
 
-FieldDescription describeControl(const dom::Element &element, FieldDescription::Kind kind, int place)
+// A list's option is the one selected, or in a fill, the one whose text is the value written.
+FieldDescription describeControl(const dom::Element &element, FieldDescription::Kind kind, int place, bool write,
+                                 const QString &value)
 {
     FieldDescription description{kind};
     description.id = element.id;
@@ -521,7 +528,7 @@ FieldDescription describeControl(const dom::Element &element, FieldDescription::
     description.place = place;
     if (kind == FieldDescription::Kind::List) {
         for (const dom::Option &option : element.options) {
-            if (option.selected) {
+            if (write ? option.text == value : option.selected) {
                 description.optionValue = option.value;
                 break;
             }
@@ -533,8 +540,10 @@ FieldDescription describeControl(const dom::Element &element, FieldDescription::
 // What each field of the post data came from: the n-th field of a name is the n-th entry that the
 // form's controls of that name send, in form order, as the fill pairs them; of buttons, which send
 // only when they sent the form, the one of the field's value. A field that no control sends (a
-// page script's addition) stays unknown.
-QList<FieldDescription> describeFields(const dom::Document &document, const dom::Form &form, const FieldList &fields)
+// page script's addition) stays unknown. A fill describes the form before its writes: each box
+// and option may send, and the box of the field's value is the one.
+QList<FieldDescription> describeFields(const dom::Document &document, const dom::Form &form, const FieldList &fields,
+                                       const RenamedFields &renamed, bool write)
 {
     QHash<QString, QList<int>> sendersOfName;
     QHash<int, int> placeOf;
@@ -543,17 +552,18 @@ QList<FieldDescription> describeFields(const dom::Document &document, const dom:
         const dom::Element &element = document.elements.at(index);
         const QString kind = element.type.toLower();
         placeOf.insert(index, controlsOfKind[fieldKindOf(kind)]++);
-        if (sendsNothing(element) || (isBox(kind) && !element.checked))
+        if (sendsNothing(element) || (isBox(kind) && !element.checked && !write))
             continue;
+        const QString name = renamed.nameOf(index, element);
         if (kind == u"select-multiple") {
             for (const dom::Option &option : element.options) {
-                if (option.selected)
-                    sendersOfName[element.name.toLower()].append(index);
+                if (option.selected || write)
+                    sendersOfName[name].append(index);
             }
             continue;
         }
-        for (const QString &name : sentNames(element))
-            sendersOfName[name].append(index);
+        for (const QString &sent : sentNames(element, name))
+            sendersOfName[sent].append(index);
     }
     QList<FieldDescription> descriptions;
     descriptions.reserve(fields.count());
@@ -565,7 +575,8 @@ QList<FieldDescription> describeFields(const dom::Document &document, const dom:
         int sender = occurrence < senders.size() ? senders.at(occurrence) : -1;
         const QString value = decodeUrlText(fields.values().at(i));
         for (int index : senders) {
-            if (isButton(document.elements.at(index).type.toLower()) && document.elements.at(index).value == value) {
+            const QString kind = document.elements.at(index).type.toLower();
+            if ((isButton(kind) || (write && isBox(kind))) && document.elements.at(index).value == value) {
                 sender = index;
                 break;
             }
@@ -576,7 +587,7 @@ QList<FieldDescription> describeFields(const dom::Document &document, const dom:
         }
         const dom::Element &element = document.elements.at(sender);
         const FieldDescription::Kind kind = fieldKindOf(element.type.toLower());
-        descriptions.append(describeControl(element, kind, placeOf.value(sender)));
+        descriptions.append(describeControl(element, kind, placeOf.value(sender), write, value));
     }
     return descriptions;
 }
@@ -590,6 +601,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     RecordedValues recorded(context.fields);
 
     const dom::Form *match = nullptr;
+    RenamedFields renamed;
     int submitter = -1;
     if (!write && document.submittedForm >= 0 && document.submittedForm < document.forms.size()) {
         // The agent saw which form was sent.
@@ -607,7 +619,9 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
             const int target = byAction ? -1 : matchingTarget(form, address);
             if (!byAction && target < 0)
                 continue;
-            const std::optional<FormScore> score = scoreForm(document, form, recorded);
+            RenamedFields found =
+                write ? findRenamedFields(document, form, context.fields, context.descriptions) : RenamedFields();
+            const std::optional<FormScore> score = scoreForm(document, form, recorded, found);
             if (!score)
                 continue;
             if (match
@@ -615,6 +629,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
                        <= std::tuple(best.names, best.agreeingHidden, bestByAction))
                 continue;
             match = &form;
+            renamed = std::move(found);
             submitter = byAction ? -1 : form.targets.at(target).submitter;
             best = *score;
             bestByAction = byAction;
@@ -623,9 +638,12 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     if (!match)
         return false;
     FieldPairing pairing(context.fields);
-    handleForm(document, *match, write, recorded, pairing, context);
+    handleForm(document, *match, write, recorded, renamed, pairing, context);
 
     if (write) {
+        context.renamed = renamed.renamed;
+        if (!renamed.isEmpty() || context.descriptions.isEmpty())
+            context.pageDescriptions = describeFields(document, *match, context.fields, renamed, true);
         // Before any click, so that the submission it starts is not recorded.
         context.recordingArmed = false;
         context.destination = anyDestination(*match, submitter, address);
@@ -635,11 +653,11 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
         if ((context.autoClick && fits) || context.checkOnly)
             clickSubmit(document, *match, submitter, context);
         if (context.checkOnly)
-            describeFit(document, *match, context);
+            describeFit(document, *match, renamed, context);
         return true;
     }
     postData = joinPostData(context.fields.names(), context.fields.values());
-    context.descriptions = describeFields(document, *match, context.fields);
+    context.descriptions = describeFields(document, *match, context.fields, renamed, false);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "playback/DomModel.h"
+#include "playback/RenamedFields.h"
 #include "records/FieldDescription.h"
 #include "records/FieldList.h"
 
@@ -17,12 +18,16 @@ inline const QString kReadMode = QStringLiteral("READ");
 
 // How a matched form fits its record, as a checking walk finds it.
 struct FormFit {
-    QList<int> framePath;       // of the document that holds the form
-    int form = -1;              // the form's index among the document's forms
-    bool clicks = false;        // auto-click has something to click (or Enter to press)
-    int clickTarget = -1;       // the element it clicks; -1 for a recorded click found by its description
-    QStringList missingFields;  // recorded fields that no control of the form carries
-    QStringList newFields;      // controls the walk would empty because the record does not know them
+    QList<int> framePath;         // of the document that holds the form
+    int form = -1;                // the form's index among the document's forms
+    bool clicks = false;          // auto-click has something to click (or Enter to press)
+    int clickTarget = -1;         // the element it clicks; -1 for a recorded click found by its description
+    QStringList missingFields;    // recorded fields that no control of the form carries
+    QStringList newFields;        // controls the walk would empty because the record does not know them
+    QList<RenamedField> renamed;  // recorded fields found again under the page's new names
+    // What each recorded field is on the page, where some were renamed or the record keeps no
+    // descriptions (else empty): the descriptions an update of the record takes.
+    QList<FieldDescription> found;
 };
 
 // What one walk works with and produces. The walk itself changes no document: its writes and
@@ -41,7 +46,8 @@ struct WalkContext {
     FormFit fit{};
     QString recordedClick{};  // "WRITE": the element whose click made the page send the form
     // What each field of the post data came from, one a field, in its order: "WRITE" is given the
-    // record's (none for a record made before they were kept), "READ" tells those read back.
+    // record's (none for a record made before they were kept), "READ" tells those read back. A
+    // fill looks at one only for a recorded name that no control of the form carries.
     QList<FieldDescription> descriptions{};
     // "WRITE": the recorded fields, as indexes into `fields`, that no control of the found form
     // takes, as the fill pairs them: the n-th field of a name with the n-th control of that name
@@ -52,6 +58,11 @@ struct WalkContext {
     // form is filled but not clicked: a record that no longer fits is not sent as if it did.
     QStringList missingGiven{};
     bool sendAnyway = false;  // "WRITE": clicks all the same, for a user who knows
+    // "WRITE": the recorded fields found again under new names.
+    QList<RenamedField> renamed{};
+    // "WRITE": what each field of the post data is on the page now, one a field, when some field
+    // was renamed or the record keeps no descriptions (else empty).
+    QList<FieldDescription> pageDescriptions{};
 };
 
 // Finds the form whose action names `address` in the window's document, or in one of its frames

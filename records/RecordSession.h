@@ -14,7 +14,8 @@ struct RecordSession {
     QString header;    // the request headers; may hold line breaks
     QString frame;     // the submission's target frame
     // The element whose click made the page's script send the form (a URL-encoded description:
-    // tag, id, name, text, index); empty when the form was sent by a button of its own or Enter.
+    // tag, id, name, text, index, and what it holds: aria-label, title, picture, class); empty
+    // when the form was sent by a button of its own or Enter.
     QString click = {};
     // What each post data field came from on the page (records/FieldDescription.h), encoded;
     // empty for a record made before descriptions were kept.

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
   qt6-httpserver-dev qt6-websockets-dev libgl-dev
-  xvfb xauth imagemagick sqlite3 openssl
+  xvfb xauth imagemagick xdotool sqlite3 openssl
   desktop-file-utils appstream dpkg-dev file lintian man-db clang-format
 )
 

@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 
+#include <memory>
+
 AuthenticationDialog::AuthenticationDialog(const QString &question, const QString &realm, const QString &warning,
-                                           QWidget *parent)
+                                           bool refused, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("authenticationDialog"));
@@ -51,6 +53,12 @@ AuthenticationDialog::AuthenticationDialog(const QString &question, const QStrin
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(asks);
+    if (refused) {
+        auto *refusedLabel = new QLabel(tr("The user name or password you gave was not accepted. Try again."), this);
+        refusedLabel->setObjectName(QStringLiteral("signInRefused"));
+        refusedLabel->setWordWrap(true);
+        column->addWidget(refusedLabel);
+    }
     if (!warning.isEmpty()) {
         auto *warningLabel = new QLabel(warning, this);
         warningLabel->setObjectName(QStringLiteral("signInWarning"));
@@ -75,29 +83,39 @@ QString AuthenticationDialog::password() const
     return m_password->text();
 }
 
-void AuthenticationDialog::ask(const QString &question, const QUrl &url, QAuthenticator &authenticator, QWidget &parent)
+bool AuthenticationDialog::ask(const QString &question, const QUrl &url, QAuthenticator &authenticator, bool refused,
+                               QWidget &parent)
 {
     const QString warning = url.scheme() == QLatin1String("http")
                                 ? tr("The connection is not encrypted: the password can be read on its way.")
                                 : QString();
-    AuthenticationDialog dialog(question, authenticator.realm(), warning, &parent);
+    AuthenticationDialog dialog(question, authenticator.realm(), warning, refused, &parent);
     if (dialog.exec() != QDialog::Accepted) {
         authenticator = QAuthenticator();  // a null authenticator cancels the sign-in
-        return;
+        return false;
     }
     authenticator.setUser(dialog.user());
     authenticator.setPassword(dialog.password());
+    return true;
 }
 
 void AuthenticationDialog::answerSignInsOf(QWebEnginePage &page, QWidget &dialogParent)
 {
+    // The sign-in last answered with OK (who asks, and the realm): asked for once more, it was
+    // refused. Nothing typed is in it.
+    auto lastSignIn = std::make_shared<QString>();
+    const auto answer =
+        [lastSignIn, &dialogParent](const QString &question, const QUrl &url, QAuthenticator &authenticator) {
+        const QString signIn = question + u'\n' + authenticator.realm();
+        const bool refused = *lastSignIn == signIn;
+        *lastSignIn = ask(question, url, authenticator, refused, dialogParent) ? signIn : QString();
+    };
     connect(&page, &QWebEnginePage::authenticationRequired, &dialogParent,
-            [&dialogParent](const QUrl &url, QAuthenticator *authenticator) {
-        ask(tr("The site %1 asks you to sign in.").arg(siteName(url)), url, *authenticator, dialogParent);
+            [answer](const QUrl &url, QAuthenticator *authenticator) {
+        answer(tr("The site %1 asks you to sign in.").arg(siteName(url)), url, *authenticator);
     });
     connect(&page, &QWebEnginePage::proxyAuthenticationRequired, &dialogParent,
-            [&dialogParent](const QUrl &url, QAuthenticator *authenticator, const QString &proxyHost) {
-        ask(tr("The proxy %1 asks you to sign in, to reach %2.").arg(proxyHost, siteName(url)), url, *authenticator,
-            dialogParent);
+            [answer](const QUrl &url, QAuthenticator *authenticator, const QString &proxyHost) {
+        answer(tr("The proxy %1 asks you to sign in, to reach %2.").arg(proxyHost, siteName(url)), url, *authenticator);
     });
 }

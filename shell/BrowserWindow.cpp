@@ -11,11 +11,13 @@
 #include "shell/AuthenticationDialog.h"
 #include "shell/BrowserKeys.h"
 #include "shell/CertificateGuard.h"
+#include "shell/CertificateRefusal.h"
 #include "shell/CrashPage.h"
 #include "shell/DownloadManager.h"
 #include "shell/FindBar.h"
 #include "shell/FullScreenMode.h"
 #include "shell/Layout.h"
+#include "shell/PageContextMenu.h"
 #include "shell/PermissionQuestion.h"
 #include "shell/PopupBlocker.h"
 #include "shell/RecordEditor.h"
@@ -159,11 +161,13 @@ void BrowserWindow::buildControls()
 
     m_statusPanel = new StatusPanel(this);
     m_statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    m_statusPanel->setAccessibleName(tr("Status"));
     m_popupStatusPanel = new StatusPanel(this);
     m_popupStatusPanel->setObjectName(QStringLiteral("popupStatusPanel"));
-    m_popupStatusPanel->setFixedWidth(px(layout::kPopupStatusWidth));
+    m_popupStatusPanel->setAccessibleName(tr("Pop-ups"));
     statusBar()->addWidget(m_statusPanel, 1);
     statusBar()->addPermanentWidget(m_popupStatusPanel);
+    fitPopupStatusPanel();
 }
 
 void BrowserWindow::buildMenus()
@@ -171,6 +175,7 @@ void BrowserWindow::buildMenus()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     QAction *proxy = addItem(file, QStringLiteral("proxyAction"), tr("&Proxy"));
     QAction *homePage = addItem(file, QStringLiteral("homePageAction"), tr("Default &Home Page"));
+    QAction *downloads = addItem(file, QStringLiteral("downloadsAction"), tr("&Downloads"));
     file->addSeparator();
     QAction *exitItem = addItem(file, QStringLiteral("exitAction"), tr("E&xit"));
     exitItem->setShortcuts(BrowserKeys::standardKeys(QKeySequence::Quit, {Qt::CTRL | Qt::Key_Q}));
@@ -207,6 +212,7 @@ void BrowserWindow::buildMenus()
 
     connectMenuItem(proxy, this, &BrowserWindow::editProxy);
     connectMenuItem(homePage, this, &BrowserWindow::editHomePage);
+    connectMenuItem(downloads, this, &BrowserWindow::showDownloads);
     connectMenuItem(exitItem, this, &BrowserWindow::exit);
     connectMenuItem(m_hideRecordAction, this, &BrowserWindow::toggleRecordPanel);
     connectMenuItem(m_autoHideAction, this, &BrowserWindow::toggleAutoHide);
@@ -240,12 +246,15 @@ void BrowserWindow::connectCollaborators()
 
     connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
     connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);
+    connect(m_webView, &WebView::loadStopped, this, &BrowserWindow::onLoadStopped);
     connect(m_webView, &WebView::submissionRead, m_recorder, &Recorder::onSubmissionRead);
     connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
     connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
     connect(m_webView, &WebView::newWindowRequested, m_popupBlocker,
             [this](QWebEngineNewWindowRequest &request) { m_popupBlocker->handleRequest(request, *m_webView->page()); });
+    connect(new PageContextMenu(*m_webView), &PageContextMenu::openInWindowRequested, m_popupBlocker,
+            [this](const QUrl &url) { m_popupBlocker->openWindow(url, *m_webView->page()); });
     connect(m_popupBlocker, &PopupBlocker::sendRefused, m_player, &Player::onSendRefused);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
 
@@ -255,6 +264,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
     connect(m_recorder, &Recorder::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::statusMessage, this, &BrowserWindow::setStatusText);
+    connect(m_player, &Player::fieldsFound, m_recordEditor, &RecordEditor::onFieldsFound);
     connect(m_recordManager, &RecordManager::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_recordEditor, &RecordEditor::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_popupBlocker, &PopupBlocker::statusMessage, this, &BrowserWindow::setPopupStatusText);
@@ -267,8 +277,9 @@ void BrowserWindow::buildBrowserServices()
     m_findBar = new FindBar(*m_webView);
     auto *crashPage = new CrashPage(*m_webView);
     m_zoom.emplace(*m_webView);
-    m_downloadManager = new DownloadManager(*m_profile, *this, m_messages);
-    new CertificateGuard(page, *this);
+    m_downloadManager =
+        new DownloadManager(*m_profile, *this, m_messages, QDir(m_options.dataDir).filePath(QStringLiteral("quillset.ini")));
+    new CertificateRefusal(page, *new CertificateGuard(page, *this));
     m_fullScreen = new FullScreenMode(*this, *m_webView);
     new PermissionQuestion(page, m_messages);
     AuthenticationDialog::answerSignInsOf(page, *this);
@@ -344,6 +355,16 @@ QString BrowserWindow::popupStatusText() const
 void BrowserWindow::setPopupStatusText(const QString &text)
 {
     m_popupStatusPanel->setText(text);
+    fitPopupStatusPanel();
+}
+
+// The panel's design width, or more where its text needs it (a longer count, another font or
+// language), so that it is never cut; the window is never narrower than the status bar with it.
+void BrowserWindow::fitPopupStatusPanel()
+{
+    m_popupStatusPanel->setFixedWidth(
+        std::max(twipsToPixels(layout::kPopupStatusWidth, *this), m_popupStatusPanel->widthFor(m_popupStatusPanel->text())));
+    statusBar()->setMinimumWidth(statusBar()->minimumSizeHint().width());
 }
 
 void BrowserWindow::animateStatus()
@@ -411,6 +432,11 @@ void BrowserWindow::editProxy()
     m_proxyDialog->setBrowserPage(m_webView->page());
     centreOnScreen(*m_proxyDialog);
     m_proxyDialog->exec();
+}
+
+void BrowserWindow::showDownloads()
+{
+    m_downloadManager->showDownloadsWindow();
 }
 
 void BrowserWindow::showAbout()
@@ -516,12 +542,23 @@ void BrowserWindow::onNavigationStarting(const NavigationEvent &navigation)
 
 void BrowserWindow::onDocumentComplete(const dom::Window &window, const QString &url)
 {
+    endLoad(url);
+    m_recorder->addDocument(window, url);
+    m_player->onDocumentComplete(window, url);
+}
+
+void BrowserWindow::onLoadStopped()
+{
+    // The page shown stays: the one before, or what came of the stopped one.
+    endLoad(m_webView->url().toString(QUrl::FullyEncoded));
+}
+
+void BrowserWindow::endLoad(const QString &url)
+{
     m_statusAnimation.stop();
     setStatusText(QString());
-    m_recorder->addDocument(window, url);
     m_lastCompletedUrl = url;
     m_bookmarkButton->setEnabled(!url.isEmpty() && url != QLatin1String("about:blank"));
-    m_player->onDocumentComplete(window, url);
 }
 
 void BrowserWindow::resizeEvent(QResizeEvent *event)
@@ -553,7 +590,7 @@ void BrowserWindow::updateLayout()
         m_addressBox->setFocus();
     // The first panel takes what the second leaves of the status bar.
     if (figures.popupStatusWidth)
-        m_popupStatusPanel->setFixedWidth(px(*figures.popupStatusWidth));
+        fitPopupStatusPanel();
 }
 
 void BrowserWindow::toggleRecordPanel()

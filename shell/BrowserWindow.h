@@ -88,6 +88,7 @@ private:
 
     void setStatusText(const QString &text);
     void setPopupStatusText(const QString &text);
+    void fitPopupStatusPanel();
     void animateStatus();
 
     void toggleAutoRecord();
@@ -106,11 +107,15 @@ private:
 
     void onNavigationStarting(const NavigationEvent &navigation);
     void onDocumentComplete(const dom::Window &window, const QString &url);
+    void onLoadStopped();
+    // What every end of a load does: the status animation stops, Bookmark keeps the address.
+    void endLoad(const QString &url);
     void goToRecord(const QString &url);
     void editRecord(const QString &temporaryKey);
     void bookmarkPage();
     void editHomePage();
     void editProxy();
+    void showDownloads();
     void showAbout();
     // Asks about unsaved temporary records; true when the program may end.
     bool confirmExit();

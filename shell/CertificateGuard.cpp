@@ -28,4 +28,5 @@ void CertificateGuard::ask(QWebEngineCertificateError error)
     if (!error.isOverridable())
         question.exec();
     error.rejectCertificate();
+    emit refused(error.url());
 }

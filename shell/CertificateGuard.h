@@ -4,6 +4,7 @@
 #include <QObject>
 
 class CertificateExceptions;
+class QUrl;
 class QWebEngineCertificateError;
 class QWebEnginePage;
 class QWidget;
@@ -15,6 +16,10 @@ class CertificateGuard : public QObject {
     Q_OBJECT
 public:
     CertificateGuard(QWebEnginePage &page, QWidget &dialogParent);
+
+signals:
+    // The user did not continue to the site: its certificate was refused.
+    void refused(const QUrl &url);
 
 private:
     void ask(QWebEngineCertificateError error);

@@ -2,6 +2,7 @@
 #include "shell/DownloadItem.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -24,6 +25,12 @@ DownloadItem::DownloadItem(QWebEngineDownloadRequest &download, QWidget *parent)
     m_name->setToolTip(download.url().toDisplayString());
     m_progressText = new QLabel(this);
     m_progressText->setObjectName(QStringLiteral("downloadProgressText"));
+    m_path = new QLabel(this);
+    m_path->setObjectName(QStringLiteral("downloadPath"));
+    m_path->setTextFormat(Qt::PlainText);
+    m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_path->setWordWrap(true);
+    m_path->hide();
     // It shows the engine's reason for a failure.
     m_progressText->setTextFormat(Qt::PlainText);
     m_progress = new QProgressBar(this);
@@ -40,6 +47,7 @@ DownloadItem::DownloadItem(QWebEngineDownloadRequest &download, QWidget *parent)
     grid->addWidget(m_cancel, 1, 1);
     grid->addWidget(m_progressText, 2, 0);
     grid->addWidget(m_openFolder, 2, 1);
+    grid->addWidget(m_path, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
 
     connect(m_cancel, &QPushButton::clicked, this, [this] {
@@ -97,4 +105,8 @@ void DownloadItem::update()
     m_progress->setMaximum(running && total <= 0 ? 0 : 100);
     m_progressText->setText(progressText(download));
     m_cancel->setEnabled(running);
+    const bool completed = download.state() == QWebEngineDownloadRequest::DownloadCompleted;
+    if (completed)
+        m_path->setText(QDir::toNativeSeparators(QDir(download.downloadDirectory()).filePath(download.downloadFileName())));
+    m_path->setVisible(completed);
 }

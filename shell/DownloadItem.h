@@ -9,7 +9,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// One download in the downloads window: its file, how far it is, and Cancel and Open Folder.
+// One download in the downloads window: its file, how far it is, and Cancel and Open Folder;
+// once complete, the file's full path.
 class DownloadItem : public QFrame {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ private:
     quint32 m_id = 0;
     QLabel *m_name = nullptr;
     QLabel *m_progressText = nullptr;
+    QLabel *m_path = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_openFolder = nullptr;

@@ -2,17 +2,38 @@
 #include "shell/DownloadManager.h"
 
 #include "dialogs/MessageSeam.h"
+#include "records/Logging.h"
 #include "shell/DownloadsWindow.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
-DownloadManager::DownloadManager(QWebEngineProfile &profile, QWidget &window, MessageSeam &messages)
-    : QObject(&window), m_window(window), m_messages(messages), m_downloadsWindow(new DownloadsWindow(&window))
+namespace {
+
+const QString kLastFolderKey = QStringLiteral("Downloads/LastFolder");
+
+// The desktop's download folder. A new account may not have it yet, and a file dialog opened on a
+// folder that is not there opens in the working folder instead.
+QString downloadFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        return folder;
+    qCWarning(lcStorage) << "the download folder" << folder << "cannot be made: downloads start in the home folder";
+    return QDir::homePath();
+}
+
+}  // namespace
+
+DownloadManager::DownloadManager(QWebEngineProfile &profile, QWidget &window, MessageSeam &messages,
+                                 const QString &settingsFile)
+    : QObject(&window), m_window(window), m_messages(messages), m_settingsFile(settingsFile),
+      m_downloadsWindow(new DownloadsWindow(&window))
 {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &DownloadManager::onRequested);
 }
@@ -23,10 +44,33 @@ DownloadManager::~DownloadManager()
     delete m_downloadsWindow;
 }
 
+void DownloadManager::showDownloadsWindow()
+{
+    m_downloadsWindow->show();
+    m_downloadsWindow->raise();
+    m_downloadsWindow->activateWindow();
+}
+
+QString DownloadManager::startFolder() const
+{
+    const QString last = QSettings(m_settingsFile, QSettings::IniFormat).value(kLastFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return downloadFolder();
+}
+
+void DownloadManager::rememberFolder(const QString &folder)
+{
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    settings.setValue(kLastFolderKey, folder);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(lcStorage) << "the last download folder cannot be kept in" << m_settingsFile;
+}
+
 QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)
 {
-    QString file =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).filePath(download.suggestedFileName());
+    QString file = QDir(startFolder()).filePath(download.suggestedFileName());
     for (;;) {
         QFileDialog dialog(&m_window, tr("Save File"), file);
         dialog.setObjectName(QStringLiteral("saveDownloadDialog"));
@@ -40,8 +84,10 @@ QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)
         if (!QFileInfo::exists(file)
             || m_messages.ask(tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(file).fileName()),
                               tr("Save File"), MessageSeam::Buttons::YesNo, MessageSeam::Icon::Exclamation)
-                   == MessageSeam::Answer::Yes)
+                   == MessageSeam::Answer::Yes) {
+            rememberFolder(QFileInfo(file).absolutePath());
             return file;
+        }
     }
 }
 
@@ -68,6 +114,7 @@ void DownloadManager::onRequested(QWebEngineDownloadRequest *download)
     });
     m_running.append(download);
     m_downloadsWindow->add(*download);
+    // Shown, not made active: the user may be typing in the page.
     if (!resumed) {
         m_downloadsWindow->show();
         m_downloadsWindow->raise();

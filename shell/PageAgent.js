@@ -143,7 +143,63 @@
         };
     }
 
-    function elementJson(element) {
+    // A text as a person reads it: spaces folded, trimmed, and not past a bound.
+    function folded(value) {
+        return value ? text(value).replace(/\s+/g, ' ').trim().slice(0, 200) : '';
+    }
+    // The text of a label or of an element that labels a control, without the text of the
+    // controls inside it (a wrapping label holds its list's options).
+    function ownText(node) {
+        if (!node.firstElementChild)
+            return node.textContent;
+        let out = '';
+        for (const child of node.childNodes) {
+            if (child.nodeType === Node.TEXT_NODE)
+                out += child.data;
+            else if (child.nodeType === Node.ELEMENT_NODE
+                     && !isElement(child, 'input', 'select', 'textarea', 'button', 'script', 'style'))
+                out += ' ' + ownText(child);
+        }
+        return out;
+    }
+    // The label texts of a document's controls, from one pass over its labels: by the id a label
+    // names in its for attribute (the control's own id finds it, no look-up a label), or by the
+    // control a label without one wraps.
+    function labelTexts(doc) {
+        const byId = new Map();
+        const byControl = new Map();
+        const add = (texts, key, label) => texts.set(key, (texts.has(key) ? texts.get(key) + ' ' : '') + ownText(label));
+        for (const label of doc.getElementsByTagName('label')) {
+            const target = getAttribute.call(label, 'for');
+            if (target)
+                add(byId, target, label);
+            else if (label.control)
+                add(byControl, label.control, label);
+        }
+        return (element, id) => (id && byId.get(id)) || byControl.get(element) || '';
+    }
+    // What tells a control apart when the site renames it; a key without a value is left out.
+    function describedJson(element, out, labels) {
+        const put = (key, value) => {
+            if (value)
+                out[key] = value;
+        };
+        const id = text(getAttribute.call(element, 'id'));
+        put('id', id);
+        let label = labels(element, id);
+        const labelledBy = label ? '' : getAttribute.call(element, 'aria-labelledby');
+        if (labelledBy) {
+            const doc = element.ownerDocument;
+            label = labelledBy.split(/\s+/).map((ref) => doc.getElementById(ref)).filter(Boolean).map(ownText).join(' ');
+        }
+        put('label', folded(label));
+        put('ariaLabel', folded(getAttribute.call(element, 'aria-label')));
+        put('placeholder', folded(getAttribute.call(element, 'placeholder')));
+        put('autocomplete', folded(getAttribute.call(element, 'autocomplete')).toLowerCase());
+        return out;
+    }
+
+    function elementJson(element, labels) {
         if (!element.isConnected)
             return {};
         const out = {
@@ -160,7 +216,7 @@
         // An image input sends the form it belongs to, which may not be the form it is read with.
         if (isElement(element, 'input') && element.type === 'image')
             out.sendsTo = element.form ? withoutFragment(sendsTo(element.form, element)) : '';
-        return out;
+        return describedJson(element, out, labels);
     }
 
     // The frames of a document, from its frame elements: their addresses need no access to the
@@ -225,6 +281,7 @@
             return json;
         });
         const inputs = Array.from(doc.getElementsByTagName('INPUT'), (e) => handleOf(registry, e));
+        const labels = labelTexts(doc);
         const frames = frameElements(doc).map((element, i) => depth > 0
             ? snapshot(element.contentWindow, framePath.concat(i), depth - 1)
             : { url: frameAddress(element), framePath: framePath.concat(i), reachable: false });
@@ -232,7 +289,7 @@
             url: doc.URL,
             framePath,
             reachable: true,
-            elements: registry.list.map(elementJson),
+            elements: registry.list.map((element) => elementJson(element, labels)),
             forms,
             inputs,
             frames,
@@ -325,27 +382,40 @@
             return;
         lastUserAction = event.type === 'click' ? { element: clickedElement(event.target) } : { element: null };
     }
-    // What the clicked element is found by again: its tag, id, name, text and its place among the
-    // elements of its tag in the document.
+    // What the clicked element is found by again: its tag, id, name, text, what it holds (an
+    // icon-only button has nothing else: its picture, its aria-label, title and class) and its
+    // place among the elements of its tag in the document.
     function clickDescription(form) {
         const element = lastUserAction && lastUserAction.element;
         if (!element || !element.isConnected || element.ownerDocument !== form.ownerDocument)
             return '';
         const doc = element.ownerDocument;
-        return new URLSearchParams({
+        return new URLSearchParams(Object.assign({
             tag: element.localName,
             id: text(getAttribute.call(element, 'id')),
             name: text(getAttribute.call(element, 'name')),
             text: visibleText(element),
             index: String(Array.prototype.indexOf.call(doc.getElementsByTagName(element.localName), element)),
-        }).toString();
+        }, heldKeys(element))).toString();
+    }
+    // The keys of what an element holds and shows beyond its text, as a description names them.
+    function heldKeys(element) {
+        const picture = isElement(element, 'img', 'input') ? element : element.querySelector('img');
+        return {
+            aria: folded(getAttribute.call(element, 'aria-label')),
+            title: folded(getAttribute.call(element, 'title')),
+            img: picture ? text(getAttribute.call(picture, 'src')) : '',
+            alt: picture ? folded(getAttribute.call(picture, 'alt')) : '',
+            class: folded(getAttribute.call(element, 'class')),
+        };
     }
     function visibleText(element) {
         const shown = isElement(element, 'input') ? element.value : element.textContent;
         return text(shown).replace(/\s+/g, ' ').trim().slice(0, 100);
     }
     // The element a click description names in the document: the one that agrees with it in the
-    // most of id, name and text, at least one, the nearest to its place where several do.
+    // most of id, name, text and what it holds, at least one besides its class, the nearest to its
+    // place where several do.
     function describedElement(doc, description) {
         const wanted = new URLSearchParams(description);
         const tag = wanted.get('tag') || '';
@@ -361,6 +431,14 @@
                 score += 2;
             if (wanted.get('text') && visibleText(element) === wanted.get('text'))
                 score += 2;
+            const held = heldKeys(element);
+            for (const key of ['aria', 'title', 'img', 'alt']) {
+                if (wanted.get(key) && held[key] === wanted.get(key))
+                    score += 2;
+            }
+            // A class is shared by look-alike buttons: it tells apart those that agree otherwise.
+            if (score > 0 && wanted.get('class') && held.class === wanted.get('class'))
+                score += 1;
             const distance = Math.abs(i - index);
             if (score > bestScore || (score > 0 && score === bestScore && distance < bestDistance)) {
                 best = element;

@@ -27,9 +27,10 @@ QString PermissionQuestion::featureText(QWebEnginePage::Feature feature)
 void PermissionQuestion::ask(const QUrl &origin, QWebEnginePage::Feature feature)
 {
     const QString site = origin.toDisplayString(QUrl::RemovePath | QUrl::StripTrailingSlash);
-    const bool allowed = m_messages.ask(tr("The site %1 wants to %2. Allow it?").arg(site, featureText(feature)),
-                                        kProgramTitle, MessageSeam::Buttons::YesNo)
-                         == MessageSeam::Answer::Yes;
+    const bool allowed =
+        m_messages.ask(tr("The site %1 wants to %2. Allow it?").arg(site, featureText(feature)), kProgramTitle,
+                       MessageSeam::Buttons::YesNo, MessageSeam::Icon::None, MessageSeam::Answer::No)
+        == MessageSeam::Answer::Yes;
     m_page.setFeaturePermission(origin, feature,
                                 allowed ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
 }

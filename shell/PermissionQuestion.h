@@ -8,7 +8,7 @@ class MessageSeam;
 
 // Answers what a page asks leave for (location, notifications, camera, microphone, the screen,
 // the mouse pointer): the user is asked, naming the site and what it wants, and anything but Yes
-// denies it. Nothing is remembered beyond the page's own run.
+// denies it: No is the default, and Esc or closing the question is a no. Nothing is remembered beyond the page's own run.
 class PermissionQuestion : public QObject {
     Q_OBJECT
 public:

@@ -32,6 +32,14 @@ QString originOf(const QString &address)
     return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
 
+// Whether the walk found every recorded field on the page and said what each is there.
+bool describedEveryField(const QList<FieldDescription> &found)
+{
+    return !found.isEmpty() && std::none_of(found.cbegin(), found.cend(), [](const FieldDescription &description) {
+        return description.kind == FieldDescription::Kind::Unknown;
+    });
+}
+
 }  // namespace
 
 Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent)
@@ -187,6 +195,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
     }
+    tellFieldsFound(record, context);
     // A field the user gave that found no control: the form is filled, and left unsent.
     const QStringList missing = m_sendAnyway ? QStringList() : context.missingGiven;
     if (m_sendAnyway && !context.missingGiven.isEmpty())
@@ -293,6 +302,18 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
         return false;
     emit formChecked(context.fit, context.destination);
     return true;
+}
+
+void Player::tellFieldsFound(const RecordSession &record, const WalkContext &context)
+{
+    if (!context.renamed.isEmpty()) {
+        const QString pairs = renamedFieldsText(context.renamed);
+        qCInfo(lcPlayer) << "found again under new names:" << pairs;
+        emit statusMessage(tr("Found again under new names: %1.").arg(pairs));
+    } else if (!record.fields.isEmpty() || !describedEveryField(context.pageDescriptions)) {
+        return;
+    }
+    emit fieldsFound(record, context.renamed, encodeFieldDescriptions(context.pageDescriptions));
 }
 
 void Player::stopWaiting()

@@ -77,6 +77,10 @@ signals:
     // page: nothing was clicked.
     void recordDoesNotFit(const QStringList &missing);
     void formChecked(const FormFit &fit, const QString &destination);
+    // A fill found the record's fields on the page: some under new names (`renamed`), or every one
+    // by its name in a record that kept no descriptions. `fields` is what each is on the page now
+    // (encoded descriptions), for the record to take, with the new names, if the user wants it.
+    void fieldsFound(const RecordSession &record, const QList<RenamedField> &renamed, const QString &fields);
     void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
 
 private:
@@ -105,6 +109,8 @@ private:
     bool fill(const dom::Window &window, const RecordSession &record, bool secondTry);
     // The walk of a check; false when the window holds none of the record's form.
     bool check(const dom::Window &window, const RecordSession &record);
+    // Tells of the fields a fill found under new names, or described for the first time.
+    void tellFieldsFound(const RecordSession &record, const WalkContext &context);
     void stopWaiting();
 
     const RecordList &m_permanent;

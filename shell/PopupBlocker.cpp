@@ -25,18 +25,32 @@ void PopupBlocker::handleRequest(QWebEngineNewWindowRequest &request, const QWeb
         return;  // a request left unopened is refused
     }
     emit statusMessage(tr("Pop-up is not blocked"));
+    PopupWindow *popup = newWindow(opener);
+    if (!request.requestedGeometry().isEmpty())
+        popup->resize(request.requestedGeometry().size());
+    request.openIn(popup->page());
+    popup->show();
+}
+
+void PopupBlocker::openWindow(const QUrl &url, const QWebEnginePage &opener)
+{
+    PopupWindow *popup = newWindow(opener);
+    popup->page()->load(url);
+    popup->show();
+}
+
+PopupWindow *PopupBlocker::newWindow(const QWebEnginePage &opener)
+{
     auto *popup = new PopupWindow(m_profile, m_windowParent);
     WebPage *page = popup->page();
     if (const auto *filled = qobject_cast<const WebPage *>(&opener))
         page->guardSubmissions(filled->guardedAction());
     connect(page, &QWebEnginePage::newWindowRequested, this,
             [this, page](QWebEngineNewWindowRequest &next) { handleRequest(next, *page); });
+    connect(popup, &PopupWindow::openInWindowRequested, this, [this, page](const QUrl &url) { openWindow(url, *page); });
     connect(page, &WebPage::submissionRefused, this,
             [this](const QUrl &url) { emit sendRefused(url.toString(QUrl::FullyEncoded)); });
-    if (!request.requestedGeometry().isEmpty())
-        popup->resize(request.requestedGeometry().size());
-    request.openIn(popup->page());
-    popup->show();
+    return popup;
 }
 
 void PopupBlocker::closeWindows()

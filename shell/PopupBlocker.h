@@ -5,6 +5,7 @@
 #include <QString>
 
 class MessageSeam;
+class PopupWindow;
 class QUrl;
 class QWebEngineNewWindowRequest;
 class QWebEnginePage;
@@ -27,6 +28,8 @@ public:
     // A request of the opener page. A window opened from a document filled with a record's values
     // sends its form only where the opener's may go.
     void handleRequest(QWebEngineNewWindowRequest &request, const QWebEnginePage &opener);
+    // A window the user asked for (a link's context menu): opened at once, no pop-up to count.
+    void openWindow(const QUrl &url, const QWebEnginePage &opener);
     void closeWindows();
 
 signals:
@@ -35,6 +38,9 @@ signals:
     void sendRefused(const QString &url);
 
 private:
+    // A window for a page the opener opens, guarded as the opener is.
+    PopupWindow *newWindow(const QWebEnginePage &opener);
+
     QWebEngineProfile *m_profile;
     MessageSeam &m_messages;
     QWidget *m_windowParent;

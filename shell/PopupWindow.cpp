@@ -3,6 +3,8 @@
 
 #include "shell/AuthenticationDialog.h"
 #include "shell/CertificateGuard.h"
+#include "shell/CertificateRefusal.h"
+#include "shell/PageContextMenu.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -31,10 +33,12 @@ PopupWindow::PopupWindow(QWebEngineProfile *profile, QWidget *parent) : QWidget(
         setWindowTitle(title.isEmpty() ? QStringLiteral("Quillset") : tr("%1 - Quillset").arg(title));
     });
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
+    connect(new PageContextMenu(*m_view), &PageContextMenu::openInWindowRequested, this,
+            &PopupWindow::openInWindowRequested);
     // A pop-up is often a sign-in window: it signs in and asks about certificates as the main
     // window does. Nothing is ever filled in it.
     AuthenticationDialog::answerSignInsOf(*page(), *this);
-    new CertificateGuard(*page(), *this);
+    new CertificateRefusal(*page(), *new CertificateGuard(*page(), *this));
 }
 
 WebPage *PopupWindow::page() const

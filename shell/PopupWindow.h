@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QUrl;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -17,6 +18,10 @@ public:
     PopupWindow(QWebEngineProfile *profile, QWidget *parent);
 
     WebPage *page() const;
+
+signals:
+    // The user asked for a link of the page in a window of its own.
+    void openInWindowRequested(const QUrl &url);
 
 private:
     QLineEdit *m_address = nullptr;

@@ -5,6 +5,7 @@
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/MessageSeam.h"
 #include "dialogs/RecordEditDialog.h"
+#include "records/Logging.h"
 #include "shell/RecordManager.h"
 #include "shell/RecordPanel.h"
 
@@ -72,6 +73,10 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
     // split anew while the dialog is open.
     const int n = dialog.showFields(m_fields.names(), m_fields.values());
     const QString key = selectedKey(list);
+    FoundFields found = permanent ? m_foundFields.value(key) : FoundFields();
+    if (found.postData != record.postData)
+        found = FoundFields();
+    dialog.offerNewNames(renamedFieldsText(found.renamed));
     const bool saved = dialog.exec() == QDialog::Accepted;
 
     if (!saved || !selectRowOfKey(list, key)) {
@@ -83,11 +88,35 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
     edited.url = dialog.url();
     edited.action = dialog.action();
     edited.postData = dialog.editedPostData(n);
+    if (dialog.newNamesTaken()) {
+        edited.postData = renamedPostData(edited.postData, found.renamed);
+        edited.fields = found.fields;
+        m_foundFields.remove(key);
+    }
     list.updateSelectedRecord(edited);
     if (!permanent || m_records.saveRecordFile(edited, record.url))
         emit statusMessage(tr(kModifiedText));
     if (dialog.savePermanentChosen())
         m_records.moveSelectedToPermanent();
+}
+
+void RecordEditor::onFieldsFound(const RecordSession &record, const QList<RenamedField> &renamed, const QString &fields)
+{
+    RecordList &permanent = m_panel.permanentList();
+    for (int row : permanent.rowsOfAddress(record.url)) {
+        if (permanent.readRecordItem(row) != record)
+            continue;
+        const QString key = permanent.keyOfRow(row);
+        if (!renamed.isEmpty()) {
+            m_foundFields.insert(key, {record.postData, renamed, fields});
+            return;
+        }
+        RecordSession described = record;
+        described.fields = fields;
+        permanent.setRecord(key, described);
+        return;
+    }
+    qCDebug(lcPlayer) << "what a fill found is dropped: its record changed meanwhile";
 }
 
 void RecordEditor::bookmark(const QString &url)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "playback/RenamedFields.h"
 #include "records/FieldList.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -27,6 +29,10 @@ public:
     void editSelected();
     // Keeps the page at `url` as a bookmark, then opens it for editing.
     void bookmark(const QString &url);
+    // A fill found the fields of a permanent record (as it was played): renamed ones are offered
+    // the next time the record is edited; descriptions for a record without them go into its row,
+    // and with its next save into its file.
+    void onFieldsFound(const RecordSession &record, const QList<RenamedField> &renamed, const QString &fields);
 
 signals:
     void statusMessage(const QString &text);
@@ -42,4 +48,12 @@ private:
     RecordEditDialog *m_editDialog = nullptr;
     BookmarkDialog *m_bookmarkDialog = nullptr;
     FieldList m_fields;
+    // What the last fill found of a permanent record's fields under new names, by its row's key;
+    // offered while the row holds the fields that were played.
+    struct FoundFields {
+        QString postData;  // as played
+        QList<RenamedField> renamed;
+        QString fields;
+    };
+    QHash<QString, FoundFields> m_foundFields;
 };

@@ -92,8 +92,9 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     });
     connect(m_view->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
-        finish(PageCrashed,
-               tr("The page %1 stopped working: %2.").arg(m_view->url().toString(), CrashPage::reasonText(status)));
+        // A page that crashes at once has no address of its own yet. The query may hold values.
+        const QString page = m_view->url().isEmpty() ? m_record.url : m_view->url().toString();
+        finish(PageCrashed, tr("The page %1 stopped working: %2.").arg(loggedAddress(page), CrashPage::reasonText(status)));
     });
     connect(m_player, &Player::formFilled, this, [this] { m_submitted = true; });
     connect(m_player, &Player::sendsElsewhere, this, [this](const QString &origin) {
@@ -114,6 +115,12 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
         finishCheck(FormCheck::Result::Checked);
     });
     connect(m_player, &Player::formReadyToSend, this, &Replay::onReadyToSend);
+    connect(m_player, &Player::fieldsFound, this,
+            [this](const RecordSession &, const QList<RenamedField> &renamed, const QString &) {
+        if (!renamed.isEmpty())
+            emit fieldsRenamed(tr("found again under new names: %1 (quillset --check --update \"%2\" keeps them)")
+                                   .arg(renamedFieldsText(renamed), m_record.name));
+    });
     connect(m_player, &Player::autoClickFailed, this, [this] { finish(NothingToClick, tr(kNothingToClickText)); });
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
@@ -171,7 +178,10 @@ void Replay::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         if (failed || status >= 400) {
             m_check.httpStatus = status;
             m_check.error = loading.errorString();
-            finishCheck(status >= 400 ? FormCheck::Result::HttpError : FormCheck::Result::NoAnswer);
+            const bool untrusted = loading.errorDomain() == QWebEngineLoadingInfo::CertificateErrorDomain;
+            finishCheck(status >= 400 ? FormCheck::Result::HttpError
+                        : untrusted   ? FormCheck::Result::Untrusted
+                                      : FormCheck::Result::NoAnswer);
             return;
         }
         m_loadFinished = true;

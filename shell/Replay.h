@@ -62,6 +62,8 @@ signals:
     void finished(Replay::Outcome outcome, const QString &line);
     // A check ended (instead of finished).
     void checked(const FormCheck &check);
+    // The fill found recorded fields under new names: a line for the user that says which.
+    void fieldsRenamed(const QString &line);
 
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo &loading);

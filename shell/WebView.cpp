@@ -407,7 +407,10 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
         m_submittedContent.clear();
         return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
-        return;  // given up for another navigation, or stopped: no document completed
+        // No document completed. A load given up for another navigation is past already.
+        if (withoutFragment(loading.url()) == withoutFragment(QUrl(m_nextDocumentUrl)))
+            emit loadStopped(loading.url().toString(QUrl::FullyEncoded));
+        return;
     case QWebEngineLoadingInfo::LoadFailedStatus:
         completeAddressOnly(loading.url());  // the engine's error page is no document of the site
         return;

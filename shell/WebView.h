@@ -83,6 +83,9 @@ signals:
     // The receiver opens the request in a window of its own, or leaves it (blocked).
     void newWindowRequested(QWebEngineNewWindowRequest &request);
     void backAvailableChanged(bool available);
+    // The top window's load ended without a document: the user or the page stopped it. A load
+    // given up for the next navigation is not reported.
+    void loadStopped(const QString &url);
 
 private:
     // A submission the agent reported, waiting for the navigation that sends it: a POST to its

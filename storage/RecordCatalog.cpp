@@ -5,6 +5,7 @@
 #include "storage/SessionFolder.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 RecordCatalog::RecordCatalog(const QString &sessionPath)
 {
@@ -24,10 +25,14 @@ RecordCatalog::RecordCatalog(const QString &sessionPath)
     }
     RecordList list;
     list.addRecordItems(loaded.records);
+    // Each row's own file: two files may hold records of one address.
+    QHash<QString, QString> fileOfKey;
+    for (int row = 0; row < list.count(); ++row)
+        fileOfKey.insert(list.keyOfRow(row), loaded.fileNames.at(row));
     list.sortByColumn(0);
     for (int row = 0; row < list.count(); ++row) {
         m_records.append(list.readRecordItem(row));
-        m_fileNames.append(QFileInfo(folder.filePathFor(m_records.last().url)).fileName());
+        m_fileNames.append(fileOfKey.value(list.keyOfRow(row)));
     }
 }
 

@@ -65,13 +65,25 @@ FileResult SessionFolder::open(const QString &sessionPath)
 SessionFolder::LoadResult SessionFolder::load(const std::function<void()> &pump)
 {
     QList<RecordSession> records;
-    LoadResult result = load([&records](RecordSession &&record) { records.append(std::move(record)); }, pump);
+    QStringList fileNames;
+    LoadResult result = loadNamed(
+        [&](RecordSession &&record, const QString &fileName) {
+        records.append(std::move(record));
+        fileNames.append(fileName);
+        },
+        pump);
     result.records = std::move(records);
+    result.fileNames = std::move(fileNames);
     return result;
 }
 
 SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSession &&)> &take,
                                               const std::function<void()> &pump)
+{
+    return loadNamed([&take](RecordSession &&record, const QString &) { take(std::move(record)); }, pump);
+}
+
+SessionFolder::LoadResult SessionFolder::loadNamed(const NamedTake &take, const std::function<void()> &pump)
 {
     LoadResult result;
     m_urlsOfNamedFiles.clear();
@@ -121,8 +133,7 @@ SessionFolder::LoadResult SessionFolder::load(const std::function<void(RecordSes
     return result;
 }
 
-void SessionFolder::loadFile(const QString &name, const QString &content, const std::function<void(RecordSession &&)> &take,
-                             LoadResult &result)
+void SessionFolder::loadFile(const QString &name, const QString &content, const NamedTake &take, LoadResult &result)
 {
     RecordSession record;
     if (parseSessionXml(content, record)) {
@@ -136,7 +147,7 @@ void SessionFolder::loadFile(const QString &name, const QString &content, const 
         noteFile(address, record.url, name);
     else
         qCInfo(lcStorage) << name << "is a second file of an address: the first file listed stays the record's file";
-    take(std::move(record));
+    take(std::move(record), name);
 }
 
 FileResult SessionFolder::save(const RecordSession &record, const QString &previousUrl)

@@ -24,6 +24,7 @@ class SessionFolder {
 public:
     struct LoadResult {
         QList<RecordSession> records;  // in folder listing order; empty when they went to a taker
+        QStringList fileNames;         // the file each of records was read from, in the same order
         bool hasHome = false;
         QString home;
         bool listed = true;  // false: the folder could not be listed (error says why)
@@ -56,8 +57,10 @@ public:
     QString settingsFilePath() const;
 
 private:
-    void loadFile(const QString &name, const QString &content, const std::function<void(RecordSession &&)> &take,
-                  LoadResult &result);
+    // A record, and the name of the file it was read from.
+    using NamedTake = std::function<void(RecordSession &&, const QString &fileName)>;
+    LoadResult loadNamed(const NamedTake &take, const std::function<void()> &pump);
+    void loadFile(const QString &name, const QString &content, const NamedTake &take, LoadResult &result);
     QString pathOf(const QString &name) const;
     QString fileNameFor(const QString &url, const QString &releasedName = {}) const;
     bool isNameTaken(const QString &name) const;

@@ -3,6 +3,7 @@
 #include "dialogs/RecordEditDialog.h"
 #include "records/FieldList.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@ private slots:
     void valuesRoundTrip();
     void buttons_data();
     void buttons();
+    void newNamesOffered();
 };
 
 void tst_RecordEditDialog::slotPlaces_data()
@@ -208,6 +210,33 @@ void tst_RecordEditDialog::buttons()
     QTEST(dialog.savePermanentChosen(), "permanent");
     // Hidden, not destroyed: the values are still there.
     QCOMPARE(fieldValue(dialog, 0)->text(), QStringLiteral("1"));
+}
+
+// The page's new names are offered only after a fill that found some, and taken only when ticked.
+void tst_RecordEditDialog::newNamesOffered()
+{
+    RecordEditDialog dialog;
+    dialog.showFields({"user", "pw"}, {"ann", "x"});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *take = findNamed<QCheckBox>(dialog, QStringLiteral("takeNewNamesBox"));
+    QVERIFY(!take->isVisible());
+    QVERIFY(!dialog.newNamesTaken());
+
+    dialog.offerNewNames(QStringLiteral("pw is now passwd"));
+    QVERIFY(take->isVisible());
+    QCOMPARE(take->text(), QStringLiteral("Take the page's new names: pw is now passwd"));
+    QVERIFY(dialog.rect().contains(take->mapTo(&dialog, take->rect().bottomRight())));
+    QVERIFY(!dialog.newNamesTaken());
+    QTest::mouseClick(take, Qt::LeftButton, {}, QPoint(4, take->height() / 2));
+    QVERIFY(dialog.newNamesTaken());
+
+    // The next record opened has nothing to offer, and the box is not left ticked for it.
+    dialog.offerNewNames(QString());
+    QVERIFY(!take->isVisible());
+    QVERIFY(!dialog.newNamesTaken());
+    dialog.offerNewNames(QStringLiteral("user is now login"));
+    QVERIFY(!dialog.newNamesTaken());
 }
 
 QTEST_MAIN(tst_RecordEditDialog)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A site with a self-signed certificate, through the real window: the question explains it,
-// refusing loads nothing, continuing loads the page but never fills it from a record.
+// refusing loads nothing and goes back, continuing loads the page but never fills it from a record.
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
@@ -29,7 +29,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void refusingLoadsNothing();
+    void refusingLoadsNothingAndGoesBack_data();
+    void refusingLoadsNothingAndGoesBack();
     void continuedSiteIsNeverFilled();
     void continuedInAPopupIsNeverFilled();
     void formSendingToAContinuedSiteIsNeverFilled();
@@ -105,12 +106,39 @@ void tst_E2eCertificates::goAndAnswer(const QString &button)
     QVERIFY(m_goBackIsDefault);
 }
 
-void tst_E2eCertificates::refusingLoadsNothing()
+void tst_E2eCertificates::refusingLoadsNothingAndGoesBack_data()
 {
+    QTest::addColumn<bool>("pageBefore");  // a page of another site was open
+    QTest::newRow("back to the page before") << true;
+    QTest::newRow("no page before") << false;
+}
+
+void tst_E2eCertificates::refusingLoadsNothingAndGoesBack()
+{
+    QFETCH(bool, pageBefore);
+    BrowserWindow &window = m_harness->browser();
+    const QUrl before = m_plain.url("/check");
+    if (pageBefore)
+        QVERIFY(m_harness->goAndWait(before));
+    m_harness->forgetCompleted();
     goAndAnswer(QStringLiteral("goBackButton"));
-    QVERIFY(m_harness->waitForDocument(m_secure.url("/login.html")));
     QCOMPARE(m_secure.requests().size(), 0);
-    QVERIFY(m_harness->browser().webView().title() != QLatin1String("Login"));
+    if (pageBefore) {
+        QVERIFY(m_harness->waitForDocument(before));
+        QCOMPARE(window.webView().url(), before);
+        QCOMPARE(window.webView().title(), QStringLiteral("Welcome"));
+        return;
+    }
+    // The program's own page, not the engine's "cannot be reached".
+    QVERIFY(BrowserHarness::waitUntil([&] { return window.webView().title() == QLatin1String("Certificate refused"); }));
+    const QString text = runInPage(window, QStringLiteral("document.body.innerText")).toString();
+    QVERIFY2(
+        text.contains(
+            QStringLiteral("The certificate of 127.0.0.1:%1 could not be trusted and was refused").arg(m_secure.port())),
+        qPrintable(text));
+    QVERIFY(window.webView().url().scheme() != QLatin1String("https"));
+    BrowserHarness::runEventsFor(500);
+    saveScreenshot(window, QStringLiteral("certificate-refused"));
 }
 
 void tst_E2eCertificates::continuedSiteIsNeverFilled()

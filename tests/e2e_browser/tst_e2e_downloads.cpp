@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: MIT
-// Downloads through the real window: the save dialog in the download folder, progress in the
-// downloads window and the status bar, the whole file under its name only when complete.
+// Downloads through the real window: the save dialog in the download folder (made on an account
+// that has none yet) or the folder last saved to, progress in the downloads window and the status
+// bar, the whole file under its name only when complete.
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "Screenshot.h"
 #include "shell/DownloadManager.h"
 #include "shell/DownloadsWindow.h"
 
+#include <QAction>
+
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -103,13 +109,20 @@ private slots:
     void unfinishedDownloadLeavesNothing();
     void cancelledSaveDialogDownloadsNothing();
     void existingFileIsReplacedOnlyAfterYes();
+    void missingDownloadFolderIsMade();
+    void lastFolderIsKeptBetweenRuns();
+    void downloadsWindowOpensAgainFromTheMenu();
     void siteNamesShownAsTheyAre_data();
     void siteNamesShownAsTheyAre();
 
 private:
     BrowserWindow &window() { return m_harness->browser(); }
-    // Clicks the link to the file and answers the save dialog with this file, or cancels it.
-    void startDownload(const QString &saveAs);
+    // Clicks the link to the file and answers the save dialog with this file, or cancels it; the
+    // dialog opens in offeredFolder (the download folder when not given).
+    void startDownload(const QString &saveAs, const QString &offeredFolder = {});
+    // Downloads the whole file into this one.
+    void download(const QString &target);
+    static QString downloadFolder() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
     QWidget *downloadItem() const;
     QStringList chosenFolderFiles() const { return QDir(m_chosen.path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -124,6 +137,8 @@ private:
 
 void tst_E2eDownloads::init()
 {
+    // An account as new as can be: no download folder yet.
+    QVERIFY(QDir(downloadFolder()).removeRecursively());
     m_file = std::make_unique<TwoPartFileServer>(m_content);
     QVERIFY(m_file->start());
     m_pages.page("/files.html", "<html><body><a id='get' href='" + m_file->url().toEncoded() + "'>Report</a></body></html>");
@@ -141,7 +156,7 @@ void tst_E2eDownloads::cleanup()
         QFile::remove(QDir(m_chosen.path()).filePath(name));
 }
 
-void tst_E2eDownloads::startDownload(const QString &saveAs)
+void tst_E2eDownloads::startDownload(const QString &saveAs, const QString &offeredFolder)
 {
     bool asked = false;
     BrowserHarness::onNextModal([&](QDialog &dialog) {
@@ -160,8 +175,18 @@ void tst_E2eDownloads::startDownload(const QString &saveAs)
     });
     QVERIFY(m_harness->clickElement(QStringLiteral("#get")));
     QVERIFY(BrowserHarness::waitUntil([&] { return asked; }));
-    QCOMPARE(m_offeredFolder, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    QCOMPARE(m_offeredFolder, offeredFolder.isEmpty() ? downloadFolder() : offeredFolder);
     QCOMPARE(m_offeredName, QStringLiteral("report.bin"));
+}
+
+void tst_E2eDownloads::download(const QString &target)
+{
+    startDownload(target);
+    QVERIFY(BrowserHarness::waitUntil([&] { return downloadItem(); }));
+    auto *progress = findNamed<QProgressBar>(*downloadItem(), QStringLiteral("downloadProgress"));
+    QVERIFY(BrowserHarness::waitUntil([&] { return progress->value() == 50; }));
+    m_file->sendRest();
+    QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText().startsWith("Download complete"); }));
 }
 
 QWidget *tst_E2eDownloads::downloadItem() const
@@ -193,6 +218,9 @@ void tst_E2eDownloads::wholeFileArrivesUnderItsNameWhenComplete()
     QVERIFY(findNamed<QPushButton>(*downloadItem(), QStringLiteral("downloadOpenFolder"))->isEnabled());
     QCOMPARE(window().statusText(), QStringLiteral("Download complete: saved report.bin"));
     QCOMPARE(chosenFolderFiles(), QStringList{QStringLiteral("saved report.bin")});
+    auto *path = findNamed<QLabel>(*downloadItem(), QStringLiteral("downloadPath"));
+    QVERIFY(path->isVisible());
+    QCOMPARE(path->text(), QDir::toNativeSeparators(target));
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll() == m_content);
@@ -275,6 +303,49 @@ void tst_E2eDownloads::existingFileIsReplacedOnlyAfterYes()
     QVERIFY(old.readAll() == m_content);
 }
 
+// The dialog opens in the download folder, which is there afterwards, never in the working folder.
+void tst_E2eDownloads::missingDownloadFolderIsMade()
+{
+    QVERIFY(!QFileInfo::exists(downloadFolder()));
+    startDownload({});
+    QVERIFY(QFileInfo(downloadFolder()).isDir());
+    QVERIFY(m_offeredFolder != QDir::currentPath());
+    QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText() == "Download cancelled: report.bin"; }));
+}
+
+void tst_E2eDownloads::lastFolderIsKeptBetweenRuns()
+{
+    download(QDir(m_chosen.path()).filePath(QStringLiteral("report.bin")));
+    QFile::remove(QDir(m_chosen.path()).filePath(QStringLiteral("report.bin")));
+
+    const QString page = m_pages.url("/files.html").toString();
+    m_harness->restart(page);
+    QVERIFY(m_harness->waitForDocument(page));
+    startDownload({}, m_chosen.path());
+    // Kept in the program's settings, beside the records and in none of them.
+    QSettings settings(QDir(m_harness->dataDir()).filePath(QStringLiteral("quillset.ini")), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("Downloads/LastFolder")).toString(), m_chosen.path());
+    QDirIterator sessionFiles(m_harness->sessionDir(), QDir::Files);
+    while (sessionFiles.hasNext()) {
+        QFile file(sessionFiles.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains(m_chosen.path().toUtf8()), qPrintable(file.fileName()));
+    }
+}
+
+void tst_E2eDownloads::downloadsWindowOpensAgainFromTheMenu()
+{
+    const QString target = QDir(m_chosen.path()).filePath(QStringLiteral("report.bin"));
+    download(target);
+    DownloadsWindow &downloads = window().downloads().downloadsWindow();
+    QVERIFY(downloads.isVisible());
+    downloads.close();
+    QVERIFY(!downloads.isVisible());
+    m_harness->menuItem(QStringLiteral("downloadsAction"))->trigger();
+    QVERIFY(downloads.isVisible());
+    QCOMPARE(findNamed<QLabel>(*downloadItem(), QStringLiteral("downloadPath"))->text(), QDir::toNativeSeparators(target));
+}
+
 void tst_E2eDownloads::siteNamesShownAsTheyAre_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -317,15 +388,11 @@ void tst_E2eDownloads::siteNamesShownAsTheyAre()
 
 int main(int argc, char *argv[])
 {
-    // The user's download folder, for this test: a folder of its own.
+    // The user's home, for this test: a folder of its own, with no download folder and no
+    // settings naming one, as a new account has.
+    QTemporaryDir home;
     QTemporaryDir config;
-    const QString downloads = QDir(config.path()).filePath(QStringLiteral("Downloads"));
-    QDir().mkpath(downloads);
-    QFile dirs(QDir(config.path()).filePath(QStringLiteral("user-dirs.dirs")));
-    if (!dirs.open(QIODevice::WriteOnly))
-        return 1;
-    dirs.write("XDG_DOWNLOAD_DIR=\"" + downloads.toUtf8() + "\"\n");
-    dirs.close();
+    qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     prepareWebEngine();
     QApplication app(argc, argv);

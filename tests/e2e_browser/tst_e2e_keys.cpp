@@ -20,7 +20,8 @@ private slots:
     void cleanup();
     void reload_data();
     void reload();
-    void escapeStopsALoad();
+    void stoppedLoadEndsAsACompletion_data();
+    void stoppedLoadEndsAsACompletion();
     void backAndForward();
     void addressBox_data();
     void addressBox();
@@ -45,6 +46,10 @@ void tst_E2eKeys::initTestCase()
     m_server.page("/a.html", "<html><head><title>A</title></head><body>page a</body></html>");
     m_server.page("/b.html", "<html><head><title>B</title></head><body>page b</body></html>");
     m_server.page("/slow.html", "<html><head><title>Slow</title></head><body>slow</body></html>", 8000);
+    m_server.page("/slow.png", "", 8000);
+    // The page stops its own load while its picture is on the way.
+    m_server.page("/stops.html", "<html><head><title>Stops</title></head><body><img src='/slow.png'>"
+                                 "<script>window.stop()</script></body></html>");
     m_server.page("/fruit.html", "<html><body><p>apple pear apple</p><p>plum apple</p></body></html>");
 }
 
@@ -87,16 +92,37 @@ void tst_E2eKeys::reload()
     QVERIFY(!window().statusText().startsWith(QStringLiteral("Going to")));
 }
 
-void tst_E2eKeys::escapeStopsALoad()
+void tst_E2eKeys::stoppedLoadEndsAsACompletion_data()
 {
-    bool stopped = false;
-    connect(window().webView().page(), &QWebEnginePage::loadFinished, this, [&](bool ok) { stopped = !ok; });
-    m_harness->go(m_server.url("/slow.html").toString());
-    QVERIFY(BrowserHarness::waitUntil([this] { return !m_server.requestsTo("/slow.html").isEmpty(); }));
-    window().webView().setFocus();
-    press(QKeySequence(Qt::Key_Escape));
-    QVERIFY(BrowserHarness::waitUntil([&] { return stopped; }, 4000));
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("escape");       // pressed by the user; else the page stops itself
+    QTest::addColumn<QByteArray>("shown");  // the page shown once the load ended
+    QTest::newRow("Esc") << QByteArray("/slow.html") << true << QByteArray("/a.html");
+    QTest::newRow("the page's own stop") << QByteArray("/stops.html") << false << QByteArray("/stops.html");
+}
+
+void tst_E2eKeys::stoppedLoadEndsAsACompletion()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, escape);
+    QFETCH(QByteArray, shown);
+    QPushButton *bookmark = m_harness->button(QStringLiteral("bookmarkButton"));
+    QVERIFY(bookmark->isEnabled());
+    m_harness->go(m_server.url(QString::fromLatin1(path)).toString());
+    QVERIFY(BrowserHarness::waitUntil([this, &path] { return !m_server.requestsTo(path).isEmpty(); }));
+    if (escape) {
+        QVERIFY(window().statusText().startsWith(QStringLiteral("Going to")));
+        QVERIFY(!bookmark->isEnabled());
+        window().webView().setFocus();
+        press(QKeySequence(Qt::Key_Escape));
+    }
+    QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText().isEmpty() && bookmark->isEnabled(); }));
+    QCOMPARE(window().webView().url(), m_server.url(QString::fromLatin1(shown)));
+    QCOMPARE(window().lastCompletedUrl(), m_server.url(QString::fromLatin1(shown)).toString());
     QVERIFY(window().webView().title() != QLatin1String("Slow"));
+    // The animation stopped with the load: a second later the panel still holds no dots.
+    BrowserHarness::runEventsFor(1500);
+    QCOMPARE(window().statusText(), QString());
 }
 
 void tst_E2eKeys::backAndForward()

@@ -134,6 +134,8 @@ void tst_E2ePageEvents::permissionsAreAskedAndDeniedByDefault()
     QCOMPARE(m_harness->messages.texts(),
              QStringList{QStringLiteral("The site %1 wants to %2. Allow it?").arg(site, wants)});
     QCOMPARE(m_harness->messages.asked().constFirst().buttons, MessageSeam::Buttons::YesNo);
+    // Enter on the question denies too.
+    QCOMPARE(m_harness->messages.asked().constFirst().defaultAnswer, MessageSeam::Answer::No);
 }
 
 void tst_E2ePageEvents::fullScreenIsGrantedAndEscLeavesIt()

@@ -24,6 +24,7 @@ private slots:
     void initTestCase();
     void protectedPage_data();
     void protectedPage();
+    void refusedSignInAsksAgainSayingSo();
 
 private:
     int requestsWithCredentials() const;
@@ -109,6 +110,36 @@ void tst_E2eSignIn::protectedPage()
         const QByteArray content = file.readAll();
         QVERIFY2(!content.contains("s3cret pass") && !content.contains(kCredentials.mid(6)), qPrintable(file.fileName()));
     }
+}
+
+// A wrong password: the server answers 401 again, and the second dialog says the first try failed.
+void tst_E2eSignIn::refusedSignInAsksAgainSayingSo()
+{
+    m_server.clearRequests();
+    BrowserHarness harness;
+    harness.start(QStringLiteral("about:blank"));
+    QList<bool> saidRefused;
+    std::function<void(QDialog &)> answer = [&](QDialog &dialog) {
+        saidRefused << (dialog.findChild<QLabel *>(QStringLiteral("signInRefused")) != nullptr);
+        const bool first = saidRefused.size() == 1;
+        if (first) {
+            QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("userEdit")), QStringLiteral("ann"));
+            QTest::keyClicks(findNamed<QLineEdit>(dialog, QStringLiteral("passwordEdit")), QStringLiteral("wrong"));
+            BrowserHarness::onNextModal(answer);
+        } else {
+            saveScreenshot(dialog, QStringLiteral("sign-in-refused"));
+        }
+        QTest::mouseClick(
+            findNamed<QPushButton>(dialog, first ? QStringLiteral("okButton") : QStringLiteral("cancelButton")),
+            Qt::LeftButton);
+    };
+    BrowserHarness::onNextModal(answer);
+    const QString page = m_server.url("/members/index.html").toString();
+    harness.go(page);
+    QVERIFY(harness.waitForDocument(page));
+    QVERIFY(BrowserHarness::waitUntil([&] { return harness.browser().webView().title() == "Sign-in needed"; }));
+    QCOMPARE(saidRefused, (QList<bool>{false, true}));
+    QCOMPARE(requestsWithCredentials(), 0);
 }
 
 QUILLSET_E2E_MAIN(tst_E2eSignIn)

@@ -50,6 +50,8 @@ private slots:
     void editsAreTypedIntoThePage();
     void editOfAGoneElementFails();
     void todaysFormShapes();
+    void controlsDescribed_data();
+    void controlsDescribed();
     void frameOfAnotherSiteInsertedLater();
     void formsAppearingWhileRecording();
     void watchedDocumentTellsOfChanges();
@@ -497,6 +499,49 @@ void tst_PageAgent::editOfAGoneElementFails()
 // The shapes of today's forms as the walker gets them: kinds HTML 4 did not know read as text,
 // the controls that carry values in order (the form's own, then those joined from outside), and
 // where the engine sends the form, by itself and by a button with an action of its own.
+void tst_PageAgent::controlsDescribed_data()
+{
+    QTest::addColumn<QByteArray>("html");        // the page's form; its control "x" is described
+    QTest::addColumn<QStringList>("described");  // id, label, aria-label, placeholder, autocomplete
+
+    QTest::newRow("label for, spaces folded")
+        << QByteArray(R"(<label for="e">  E-mail
+      address </label><input id="e" name="x">)")
+        << QStringList{QStringLiteral("e"), QStringLiteral("E-mail address"), {}, {}, {}};
+    QTest::newRow("two labels for one box")
+        << QByteArray(R"(<label for="e">Email</label><input id="e" name="x"><label for="e">(work)</label>)")
+        << QStringList{QStringLiteral("e"), QStringLiteral("Email (work)"), {}, {}, {}};
+    QTest::newRow("a wrapping label, without its list's options")
+        << QByteArray(R"(<label><b>Size</b> <select name="x"><option>Small</option></select> please</label>)")
+        << QStringList{{}, QStringLiteral("Size please"), {}, {}, {}};
+    QTest::newRow("aria-labelledby, two ids")
+        << QByteArray(R"(<span id="a">Card</span><span id="b">number</span><input name="x" aria-labelledby="a b">)")
+        << QStringList{{}, QStringLiteral("Card number"), {}, {}, {}};
+    QTest::newRow("aria-label, placeholder, autocomplete token")
+        << QByteArray(R"(<input name="x" aria-label=" Your   pin " placeholder="1234" autocomplete=" One-Time-Code">)")
+        << QStringList{{}, {}, QStringLiteral("Your pin"), QStringLiteral("1234"), QStringLiteral("one-time-code")};
+    QTest::newRow("a label longer than the bound")
+        << (QByteArray(R"(<label for="e">)") + QByteArray(300, 'a') + R"(</label><input id="e" name="x">)")
+        << QStringList{QStringLiteral("e"), QString(200, u'a'), {}, {}, {}};
+    QTest::newRow("nothing to tell") << QByteArray(R"(<input name="x">)") << QStringList{{}, {}, {}, {}, {}};
+}
+
+// What the agent sends of a control, to find it again when the site renames it.
+void tst_PageAgent::controlsDescribed()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QStringList, described);
+    server->page("/described", "<html><body><form action=\"/go\">" + html + "</form></body></html>");
+    QVERIFY(load("/described").document);
+    const dom::Window window = read({});
+    QVERIFY(window.document);
+    const int x = elementNamed(*window.document, QStringLiteral("x"));
+    QVERIFY(x >= 0);
+    const dom::Element &element = window.document->elements.at(x);
+    QCOMPARE((QStringList{element.id, element.label, element.ariaLabel, element.placeholder, element.autocomplete}),
+             described);
+}
+
 void tst_PageAgent::todaysFormShapes()
 {
     server->page("/shapes", R"(<html><body>

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
+#include "Screenshot.h"
 #include "shell/PopupBlocker.h"
 #include "shell/PopupWindow.h"
+#include "shell/StatusPanel.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -27,9 +34,16 @@ private slots:
     void countSurvivesSwitchingBlockingOffAndOn();
     void closingAPopupClosesOnlyIt();
     void popupSignsIn();
+    void counterPanelShowsItsTextWhole_data();
+    void counterPanelShowsItsTextWhole();
+    void statusPanelsAreStatusText();
+    void linkMenuOpensAWindowWithoutAsking_data();
+    void linkMenuOpensAWindowWithoutAsking();
 
 private:
     void openPopup();
+    // Opens the context menu of the element; null when none showed.
+    QMenu *contextMenuOf(const QString &selector);
     QList<PopupWindow *> popups() { return m_harness->browser().findChildren<PopupWindow *>(); }
     QAction *blockItem() { return m_harness->menuItem(QStringLiteral("blockAction")); }
 
@@ -45,6 +59,8 @@ void tst_E2ePopup::initTestCase()
     m_server.page("/opener.html", "<html><body><button id='open' onclick=\"window.open('/popup.html', '_blank',"
                                   " 'width=320,height=240')\">open</button></body></html>");
     m_server.page("/popup.html", "<html><head><title>Pop-up</title></head><body>pop-up</body></html>");
+    m_server.page("/links.html", "<html><body><a id='link' href='/popup.html' style='font-size:40px'>a link</a>"
+                                 "</body></html>");
     m_server.page("/sign-in-opener.html", "<html><body><button id='open' onclick=\"window.open('/members.html',"
                                           " '_blank', 'width=320,height=240')\">sign in</button></body></html>");
     m_server.handle("/members.html", [](const LocalHttpServer::Request &request) {
@@ -194,6 +210,102 @@ void tst_E2ePopup::popupSignsIn()
     QVERIFY(BrowserHarness::waitUntil(
         [&] { return popups().size() == 1 && popups().first()->page()->title() == QLatin1String("Members"); }));
     QVERIFY(asked);
+}
+
+void tst_E2ePopup::counterPanelShowsItsTextWhole_data()
+{
+    QTest::addColumn<int>("width");  // of the window; 0: as narrow as it goes
+    QTest::addColumn<int>("answer");
+    QTest::newRow("narrowest, blocked") << 0 << int(MessageSeam::Answer::Yes);
+    QTest::newRow("narrowest, not blocked") << 0 << int(MessageSeam::Answer::No);
+    QTest::newRow("as designed, blocked") << -1 << int(MessageSeam::Answer::Yes);
+    QTest::newRow("wide, blocked") << 1600 << int(MessageSeam::Answer::Yes);
+}
+
+void tst_E2ePopup::counterPanelShowsItsTextWhole()
+{
+    QFETCH(int, width);
+    QFETCH(int, answer);
+    BrowserWindow &w = m_harness->browser();
+    if (width >= 0)
+        w.resize(width, w.height());
+    m_harness->messages.script({MessageSeam::Answer(answer)});
+    openPopup();
+    QVERIFY(!w.popupStatusText().isEmpty());
+    auto *panel = findNamed<StatusPanel>(w, QStringLiteral("popupStatusPanel"));
+    auto *status = findNamed<StatusPanel>(w, QStringLiteral("statusPanel"));
+    QVERIFY(BrowserHarness::waitUntil([&] {
+        return panel->width() >= panel->widthFor(w.popupStatusText()) && panel->geometry().right() < w.statusBar()->width()
+               && status->geometry().right() < panel->x();
+    }));
+    QVERIFY2(panel->width() >= panel->fontMetrics().horizontalAdvance(w.popupStatusText()),
+             qPrintable(QStringLiteral("%1 px for %2").arg(panel->width()).arg(w.popupStatusText())));
+    saveScreenshot(w, QStringLiteral("popup-counter-%1").arg(QTest::currentDataTag()));
+}
+
+// Screen readers find the panels as the status bar's text: named, with the text shown as value
+// and description.
+void tst_E2ePopup::statusPanelsAreStatusText()
+{
+    BrowserWindow &w = m_harness->browser();
+    blockItem()->trigger();
+    openPopup();
+    const struct {
+        const char *panel, *name;
+        QString text;
+    } panels[] = {{"popupStatusPanel", "Pop-ups", w.popupStatusText()}, {"statusPanel", "Status", w.statusText()}};
+    for (const auto &expected : panels) {
+        QAccessibleInterface *panel =
+            QAccessible::queryAccessibleInterface(findNamed<QWidget>(w, QLatin1String(expected.panel)));
+        QVERIFY(panel);
+        QCOMPARE(panel->role(), QAccessible::StaticText);
+        QCOMPARE(panel->text(QAccessible::Name), QLatin1String(expected.name));
+        QCOMPARE(panel->text(QAccessible::Value), expected.text);
+        QCOMPARE(panel->text(QAccessible::Description), expected.text);
+    }
+    QCOMPARE(w.popupStatusText(), QStringLiteral("1 Pop-up is blocked"));
+}
+
+QMenu *tst_E2ePopup::contextMenuOf(const QString &selector)
+{
+    if (!m_harness->clickElement(selector, Qt::RightButton))
+        return nullptr;
+    BrowserHarness::waitUntil([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); });
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// What the user asks for from the menu opens with no question, whether pop-ups are blocked or not;
+// the engine's items that would come back as a pop-up request are not offered.
+void tst_E2ePopup::linkMenuOpensAWindowWithoutAsking_data()
+{
+    QTest::addColumn<bool>("blocking");
+    QTest::newRow("blocking off") << false;
+    QTest::newRow("blocking on") << true;
+}
+
+void tst_E2ePopup::linkMenuOpensAWindowWithoutAsking()
+{
+    QFETCH(bool, blocking);
+    BrowserWindow &w = m_harness->browser();
+    if (blocking)
+        blockItem()->trigger();
+    QVERIFY(m_harness->goAndWait(m_server.url("/links.html")));
+    m_harness->messages.clear();
+    QMenu *menu = contextMenuOf(QStringLiteral("#link"));
+    QVERIFY(menu);
+    for (QWebEnginePage::WebAction opening : {QWebEnginePage::OpenLinkInNewWindow, QWebEnginePage::OpenLinkInNewTab,
+                                              QWebEnginePage::OpenLinkInNewBackgroundTab, QWebEnginePage::ViewSource})
+        QVERIFY(!menu->actions().contains(w.webView().pageAction(opening)));
+    QAction *open = menu->findChild<QAction *>(QStringLiteral("openLinkInWindow"));
+    QVERIFY(open);
+    QVERIFY(menu->actions().contains(open));
+    open->trigger();
+    menu->close();
+    QVERIFY(BrowserHarness::waitUntil(
+        [&] { return popups().size() == 1 && popups().first()->page()->title() == QLatin1String("Pop-up"); }));
+    QCOMPARE(popups().first()->page()->url(), m_server.url("/popup.html"));
+    QVERIFY(m_harness->messages.asked().isEmpty());
+    QCOMPARE(w.popupBlocker().blockedCount(), 0);
 }
 
 QUILLSET_E2E_MAIN(tst_E2ePopup)

@@ -49,7 +49,7 @@ RecordSession withoutDescriptions(RecordSession record, QList<FieldDescription::
 const QString kLoginFields = QStringLiteral(
     "kind%3Dtext%26place%3D0&kind%3Dpassword%26place%3D0&kind%3Dlist%26option%3Dm%26place%3D0&kind%3Dradio%26place%3D1"
     "&kind%3Dcheckbox%26place%3D0&kind%3Dmultiple%26place%3D0&kind%3Dmultiple%26place%3D0&kind%3Dhidden%26place%3D0"
-    "&kind%3Dbutton%26place%3D0");
+    "&kind%3Dbutton%26id%3Dgo%26place%3D0");
 
 QString sentValue(const QByteArray &body, const QByteArray &name)
 {

@@ -2,6 +2,7 @@
 // Replaying kept records from the command line: the built program runs as a child process on a
 // data folder of the test's own, against a local HTTP server.
 #include "LocalHttpServer.h"
+#include "SelfSignedCertificate.h"
 #include "records/FieldDescription.h"
 #include "storage/SessionFile.h"
 
@@ -65,6 +66,7 @@ private slots:
     void lockFilesNotOfThisComputer();
     void outcomes_data();
     void outcomes();
+    void nameSharedByTwoRecordsRefused_data();
     void nameSharedByTwoRecordsRefused();
     void valuesStayHome_data();
     void valuesStayHome();
@@ -72,6 +74,8 @@ private slots:
     void lockOfACrashedReplayTakenOver();
     void checkTellsWhichRecordsFit();
     void checkNamedRecords();
+    void renamedFieldsToldAndTaken();
+    void checkTellsOfAnUntrustedCertificate();
     void dryRunShowsWhatWouldBeSent_data();
     void dryRunShowsWhatWouldBeSent();
     void sentFormOutcomes_data();
@@ -413,8 +417,10 @@ void tst_Replay::outcomes_data()
                                                       << "/moved" << 4 << "went to" << true;
     QTest::newRow("dry run: nothing to click") << "Daily sign-in"
                                                << "/noclick" << 5 << "the click is the user's" << true;
+    // Named without its query, which may hold values.
     QTest::newRow("the page crashes") << "Daily sign-in"
-                                      << "chrome://crash" << 12 << "stopped working" << false;
+                                      << "chrome://crash?token=t0p" << 12 << "The page chrome://crash stopped working"
+                                      << false;
 }
 
 void tst_Replay::outcomes()
@@ -469,12 +475,21 @@ void tst_Replay::outcomes()
     QVERIFY2(lines.first().contains(says), qPrintable(lines.first()));
 }
 
+void tst_Replay::nameSharedByTwoRecordsRefused_data()
+{
+    QTest::addColumn<QByteArray>("secondPage");
+    QTest::newRow("two addresses") << QByteArray("/login?x=2");
+    // A file copied by hand: the second file of an address still names itself.
+    QTest::newRow("one address in two files") << QByteArray("/login");
+}
+
 void tst_Replay::nameSharedByTwoRecordsRefused()
 {
+    QFETCH(QByteArray, secondPage);
     placeRecord(QStringLiteral("one.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login"), url("/check"),
                 QStringLiteral("user=ann"));
-    placeRecord(QStringLiteral("two.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login?x=2"),
-                url("/check"), QStringLiteral("user=bob"));
+    placeRecord(QStringLiteral("two.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url(secondPage), url("/check"),
+                QStringLiteral("user=bob"));
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Sign-in")});
     QCOMPARE(replay.exitCode, 2);
     QVERIFY2(replay.err.contains(QStringLiteral("one.xml")) && replay.err.contains(QStringLiteral("two.xml")),
@@ -649,6 +664,90 @@ int tst_Replay::submissionsReceived() const
     return count;
 }
 
+// A record whose page renamed its fields: --check tells it fits and what was renamed, --replay
+// sends it and says so, --check --update takes the page's names, after which it fits by name.
+void tst_Replay::renamedFieldsToldAndTaken()
+{
+    server->page("/renamed", R"(<html><body><form action="/check" method="post">
+<label for="u">User</label><input id="u" name="login"><label for="p">Password</label>
+<input type="password" id="p" name="passwd"><input type="submit" name="go" value="Sign in"></form></body></html>)");
+    using Kind = FieldDescription::Kind;
+    FieldDescription user{Kind::Text};
+    user.label = QStringLiteral("User");
+    FieldDescription password{Kind::Password};
+    password.label = QStringLiteral("Password");
+    const RecordSession renamed{QStringLiteral("Form"),
+                                QStringLiteral("Renamed"),
+                                url("/renamed"),
+                                url("/check"),
+                                QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"),
+                                QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+                                {},
+                                {},
+                                encodeFieldDescriptions({user, password, FieldDescription{Kind::Button}})};
+    const QString renamedFile = QDir(data->path()).filePath(QStringLiteral("session/renamed.xml"));
+    QVERIFY(writeTextFile(renamedFile, buildSessionXml(renamed)).ok);
+    // Kept before fields were described; it fits by name.
+    placeRecord(QStringLiteral("old.xml"), QStringLiteral("Form"), QStringLiteral("Old"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    const QStringList before = sessionFolderState();
+
+    const QString told = QStringLiteral("renamed user \u2192 login, pass \u2192 passwd");
+    const auto summaries = [](const Run &check) {
+        QStringList lines;
+        for (const QString &line : check.out.split(u'\n', Qt::SkipEmptyParts))
+            lines << line.section(u'\t', 0, 1);
+        return lines;
+    };
+    const Run check = run({QStringLiteral("--check")});
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(summaries(check), (QStringList{QStringLiteral("Old\tok"), QStringLiteral("Renamed\tok; ") + told}));
+    const Run json = run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("Renamed")});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject facts = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(facts.value("ok").toBool(), true);
+    QCOMPARE(facts.value("missing").toArray(), QJsonArray());
+    QCOMPARE(facts.value("new").toArray(), QJsonArray());
+    const QJsonArray pairs{QJsonObject{{"field", "user"}, {"now", "login"}},
+                           QJsonObject{{"field", "pass"}, {"now", "passwd"}}};
+    QCOMPARE(facts.value("renamed").toArray(), pairs);
+    QCOMPARE(submissionsReceived(), 0);
+    QCOMPARE(sessionFolderState(), before);
+
+    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Renamed")});
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(server->requestsTo("/check").last().body, QByteArray("login=ann&passwd=p%2Bw&go=Sign+in"));
+    QCOMPARE(replay.err, QStringLiteral("quillset: found again under new names: user is now login, pass is now passwd "
+                                        "(quillset --check --update \"Renamed\" keeps them)\n"));
+    QCOMPARE(sessionFolderState(), before);
+
+    const Run update = run({QStringLiteral("--check"), QStringLiteral("--update")});
+    QCOMPARE(update.exitCode, 0);
+    QCOMPARE(summaries(update), (QStringList{QStringLiteral("Old\tok; updated"),
+                                             QStringLiteral("Renamed\tok; ") + told + QStringLiteral("; updated")}));
+    QString content;
+    QVERIFY(readTextFile(renamedFile, content));
+    RecordSession updated;
+    parseSessionXml(content, updated);
+    QCOMPARE(updated.postData, QStringLiteral("login=ann&passwd=p%2Bw&go=Sign+in"));
+    const QList<FieldDescription> described = decodeFieldDescriptions(updated.fields);
+    QCOMPARE(described.size(), 3);
+    QCOMPARE(described.at(1).id, QStringLiteral("p"));
+    // Nothing else of it changed.
+    updated.postData = renamed.postData;
+    updated.fields = renamed.fields;
+    QCOMPARE(updated, renamed);
+    QVERIFY(readTextFile(QDir(data->path()).filePath(QStringLiteral("session/old.xml")), content));
+    QVERIFY(content.contains(QStringLiteral("<Fields>")));
+
+    // Up to date: it fits by name, and a second update changes nothing.
+    const QStringList upToDate = sessionFolderState();
+    const Run again = run({QStringLiteral("--check"), QStringLiteral("--update")});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(summaries(again), (QStringList{QStringLiteral("Old\tok"), QStringLiteral("Renamed\tok")}));
+    QCOMPARE(sessionFolderState(), upToDate);
+}
+
 void tst_Replay::checkTellsWhichRecordsFit()
 {
     LocalHttpServer elsewhere;
@@ -756,6 +855,29 @@ void tst_Replay::checkNamedRecords()
         QVERIFY2(refused.err.contains(name), qPrintable(refused.err));
     }
     QCOMPARE(submissionsReceived(), 0);
+}
+
+void tst_Replay::checkTellsOfAnUntrustedCertificate()
+{
+    QString error;
+    const QSslConfiguration configuration = selfSignedServerConfiguration(&error);
+    QVERIFY2(!configuration.isNull(), qPrintable(error));
+    LocalHttpServer secure;
+    QVERIFY(secure.startTls(configuration));
+    secure.page("/login", kLoginPage);
+    placeRecord(QStringLiteral("secure.xml"), QStringLiteral("Form"), QStringLiteral("Secure sign-in"),
+                secure.url(QStringLiteral("/login")).toString(), secure.url(QStringLiteral("/check")).toString(),
+                QStringLiteral("user=ann"));
+
+    const Run check = run({QStringLiteral("--check"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    QCOMPARE(check.exitCode, 11);
+    QVERIFY2(check.out.startsWith(QStringLiteral("Secure sign-in\tcertificate not trusted\t")), qPrintable(check.out));
+    const Run json =
+        run({QStringLiteral("--check"), QStringLiteral("--json"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(object.value("summary").toString(), QStringLiteral("certificate not trusted"));
+    QVERIFY2(object.value("error").toString().contains(QStringLiteral("CERT")), qPrintable(json.out));
+    QCOMPARE(secure.requests().size(), 0);
 }
 
 void tst_Replay::dryRunShowsWhatWouldBeSent_data()

@@ -10,3 +10,4 @@ int runPlaybackTriggerTests(int argc, char **argv);
 int runFormWaitTests(int argc, char **argv);
 int runHomeOriginTests(int argc, char **argv);
 int runFormCheckTests(int argc, char **argv);
+int runRenamedFieldsTests(int argc, char **argv);

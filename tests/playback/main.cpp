@@ -8,7 +8,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int failures = 0;
     for (auto run : {runFormTagTests, runFormWalkerTests, runAutoClickTests, runPageFormListTests, runPlaybackTriggerTests,
-                     runFormWaitTests, runHomeOriginTests, runFormCheckTests})
+                     runFormWaitTests, runHomeOriginTests, runFormCheckTests, runRenamedFieldsTests})
         failures += run(argc, argv);
     return failures;
 }

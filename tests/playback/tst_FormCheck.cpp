@@ -49,6 +49,14 @@ void TestFormCheck::summary_data()
     QTest::newRow("another scheme, its own port")
         << checked({}, {}, 4, QStringLiteral("https://127.0.0.1:443/check")) << "sends elsewhere 127.0.0.1" << false;
     QTest::newRow("nowhere known") << checked({}, {}, 4, {}) << "sends elsewhere " << false;
+    FormCheck renamed = checked({}, {}, 4, kAction);
+    renamed.fit.renamed = {{QStringLiteral("pw"), QStringLiteral("passwd")},
+                           {QStringLiteral("user"), QStringLiteral("login")}};
+    QTest::newRow("fields found under new names still fit")
+        << renamed << QStringLiteral("ok; renamed pw \u2192 passwd, user \u2192 login") << true;
+    renamed.fit.missingFields = {QStringLiteral("pin")};
+    QTest::newRow("one renamed, one missing")
+        << renamed << QStringLiteral("missing pin; renamed pw \u2192 passwd, user \u2192 login") << false;
 
     FormCheck http;
     http.result = FormCheck::Result::HttpError;
@@ -57,6 +65,10 @@ void TestFormCheck::summary_data()
     FormCheck noAnswer;
     noAnswer.error = QStringLiteral("Connection refused");
     QTest::newRow("no answer") << noAnswer << "no answer" << false;
+    FormCheck untrusted;
+    untrusted.result = FormCheck::Result::Untrusted;
+    untrusted.error = QStringLiteral("net::ERR_CERT_AUTHORITY_INVALID");
+    QTest::newRow("certificate not trusted") << untrusted << "certificate not trusted" << false;
     FormCheck noForm;
     noForm.result = FormCheck::Result::NoForm;
     QTest::newRow("no form") << noForm << "no form" << false;
@@ -87,6 +99,11 @@ void TestFormCheck::json()
     QCOMPARE(facts.value(QLatin1String("destination")).toString(), QStringLiteral("http://127.0.0.1:9090/check"));
     QCOMPARE(facts.value(QLatin1String("sendsElsewhere")).toBool(), true);
     QCOMPARE(facts.value(QLatin1String("ms")).toInteger(), 412);
+    QCOMPARE(facts.value(QLatin1String("renamed")).toArray(), QJsonArray{});
+    check.fit.renamed = {{QStringLiteral("pw"), QStringLiteral("passwd")}};
+    const QJsonArray renamed{
+        QJsonObject{{QStringLiteral("field"), QStringLiteral("pw")}, {QStringLiteral("now"), QStringLiteral("passwd")}}};
+    QCOMPARE(check.toJson(kAction).value(QLatin1String("renamed")).toArray(), renamed);
 
     // A page that gave no form tells no facts of one.
     FormCheck http;

@@ -177,7 +177,7 @@ void tst_MainWindow::menuItems_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");  // "-" is a separator; "[x] " a checked item, "[ ] " an unchecked one
 
-    QTest::newRow("File") << "File" << QStringList{"Proxy", "Default Home Page", "-", "Exit"};
+    QTest::newRow("File") << "File" << QStringList{"Proxy", "Default Home Page", "Downloads", "-", "Exit"};
     QTest::newRow("View") << "View"
                           << QStringList{"[ ] Hide Permanent/Temporary Record", "[x] Auto Hide Permanent/Temporary Record"};
     QTest::newRow("Playback") << "Playback"

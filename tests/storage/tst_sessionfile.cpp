@@ -2,6 +2,7 @@
 #include "storage/SessionFile.h"
 
 #include "FileSizeLimit.h"
+#include "records/FieldDescription.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -153,6 +154,25 @@ void tst_SessionFile::roundTrip_data()
         "Form", "Script sent", "http://h/a", "http://h/b", "a=1", "", "", "tag=a&id=&name=&text=Continue+%3E&index=2"};
     QTest::newRow("what each field came from") << RecordSession{
         "Form", "Described", "http://h/a", "http://h/b", "u=1&p=2", "", "", "", "kind%3Dtext&kind%3Dpassword%26id%3D%253C"};
+    {
+        FieldDescription password{FieldDescription::Kind::Password};
+        password.id = QStringLiteral("pw");
+        password.label = QStringLiteral("<b>Pass & word</b>");
+        password.ariaLabel = QStringLiteral("Your &lt;password");
+        password.placeholder = QString::fromUtf8("Mot de passe \u2026");
+        password.autocomplete = QStringLiteral("current-password");
+        password.place = 0;
+        QTest::newRow("labels with markup, ids, tokens")
+            << RecordSession{"Form",
+                             "Labelled",
+                             "http://h/a",
+                             "http://h/b",
+                             "u=1&p=2",
+                             "",
+                             "",
+                             "tag=button&id=&name=&text=&index=0&img=%2Fgo.svg",
+                             encodeFieldDescriptions({FieldDescription{FieldDescription::Kind::Text}, password})};
+    }
 }
 
 void tst_SessionFile::roundTrip()

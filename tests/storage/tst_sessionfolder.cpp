@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -175,6 +176,8 @@ void tst_SessionFolder::load_data()
         << QStringList{"http://host/a", "http://host/b"} << "http://start.example/";
     QTest::newRow("name test ignores letter case")
         << QStringList{"NOTES.XML"} << QStringList{a} << QStringList{"http://host/a"} << QString();
+    QTest::newRow("one address in two files") << QStringList{"host_a.xml", "copy.xml"} << QStringList{a, a}
+                                              << QStringList{"http://host/a", "http://host/a"} << QString();
     QTest::newRow("0-byte file and .txt skipped") << QStringList{"notes.xml", "notes.txt", "host_b.xml"}
                                                   << QStringList{"", a, b} << QStringList{"http://host/b"} << QString();
     QTest::newRow("hidden file of a short address")
@@ -205,6 +208,11 @@ void tst_SessionFolder::load()
     const SessionFolder::LoadResult loaded = f.folder.load();
     QVERIFY(loaded.listed);
     QCOMPARE(urlsOf(loaded.records), urls);
+    // Each record names the file it came from, its own.
+    QCOMPARE(loaded.fileNames.size(), loaded.records.size());
+    QCOMPARE(QSet<QString>(loaded.fileNames.cbegin(), loaded.fileNames.cend()).size(), loaded.fileNames.size());
+    for (qsizetype i = 0; i < loaded.records.size(); ++i)
+        QVERIFY(bytesOf(f.file(loaded.fileNames.at(i))).contains(loaded.records.at(i).url.toUtf8()));
     QCOMPARE(loaded.hasHome, !home.isNull());
     if (!home.isNull())
         QCOMPARE(loaded.home, home);

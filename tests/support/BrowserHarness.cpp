@@ -117,7 +117,7 @@ bool BrowserHarness::waitForDocument(const QUrl &url, int timeoutMs)
     return false;
 }
 
-bool BrowserHarness::clickElement(const QString &selector)
+bool BrowserHarness::clickElement(const QString &selector, Qt::MouseButton button)
 {
     QWebEnginePage *page = m_browser->webView().page();
     const auto run = [page](const QString &script) {
@@ -159,7 +159,7 @@ bool BrowserHarness::clickElement(const QString &selector)
     if (!QTest::qWaitForWindowActive(m_browser.get()))
         return false;
     QTest::mouseMove(surface, at);
-    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    QTest::mouseClick(surface, button, {}, at);
     return true;
 }
 

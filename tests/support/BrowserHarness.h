@@ -65,8 +65,9 @@ public:
     void forgetCompleted() { m_completed.clear(); }
 
     // Clicks the first element matching the CSS selector with the mouse, as a user would
-    // (scripts' own clicks carry no user gesture). False when there is no such element.
-    bool clickElement(const QString &selector);
+    // (scripts' own clicks carry no user gesture), with the left button unless told. False when
+    // there is no such element.
+    bool clickElement(const QString &selector, Qt::MouseButton button = Qt::LeftButton);
 
     // Runs the event loop until the condition holds; it is checked after each event, so a wait
     // costs no more than the events it waits for.

@@ -3,9 +3,10 @@
 
 #include <QStringList>
 
-MessageSeam::Answer ScriptedMessages::ask(const QString &text, const QString &title, Buttons buttons, Icon icon)
+MessageSeam::Answer ScriptedMessages::ask(const QString &text, const QString &title, Buttons buttons, Icon icon,
+                                          std::optional<Answer> defaultAnswer)
 {
-    m_asked.append({text, title, buttons, icon});
+    m_asked.append({text, title, buttons, icon, defaultAnswer});
     if (!m_script.isEmpty())
         return m_script.takeFirst();
     switch (buttons) {

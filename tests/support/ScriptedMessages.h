@@ -13,12 +13,14 @@ public:
         QString title;
         Buttons buttons;
         Icon icon;
+        std::optional<Answer> defaultAnswer;  // the button Enter presses, when not the positive one
     };
 
     // Queues the answers given to the next questions, in order.
     void script(std::initializer_list<Answer> answers) { m_script.append(answers); }
     // Without a scripted answer a question gets the negative one (Ok for a plain message).
-    Answer ask(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
+    Answer ask(const QString &text, const QString &title, Buttons buttons, Icon icon,
+               std::optional<Answer> defaultAnswer = std::nullopt) override;
 
     const QList<Asked> &asked() const { return m_asked; }
     QStringList texts() const;
