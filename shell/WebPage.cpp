@@ -15,6 +15,13 @@ WebPage::WebPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(p
 void WebPage::guardSubmissions(const QString &recordAction)
 {
     m_guardedAction = recordAction;
+    m_holding = false;
+    m_nextDocumentLoading = false;
+}
+
+void WebPage::holdSubmissions()
+{
+    m_holding = true;
     m_nextDocumentLoading = false;
 }
 
@@ -27,6 +34,11 @@ bool WebPage::maySubmitTo(const QUrl &url) const
 
 bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    if (type == NavigationTypeFormSubmitted && m_holding) {
+        qCInfo(lcPlayer) << "held a submission of a checked page to" << loggedAddress(url.toString());
+        m_nextDocumentLoading = false;
+        return false;
+    }
     if (type == NavigationTypeFormSubmitted && !maySubmitTo(url)) {
         qCInfo(lcPlayer) << "refused a submission of a filled form to" << loggedAddress(url.toString());
         m_nextDocumentLoading = false;  // the load it started ends with nothing loaded
@@ -59,7 +71,7 @@ void WebPage::refuseRedirect(const QUrl &url, bool isMainFrame)
 // A refused submission loads nothing; the document filled is gone once another one has loaded.
 void WebPage::onLoadingChanged(const QWebEngineLoadingInfo &loading)
 {
-    if (m_guardedAction.isEmpty())
+    if (m_guardedAction.isEmpty() && !m_holding)
         return;
     switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus: m_nextDocumentLoading = true; return;
@@ -67,6 +79,8 @@ void WebPage::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     case QWebEngineLoadingInfo::LoadSucceededStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus: m_submitting = false; break;
     }
-    if (m_nextDocumentLoading)
+    if (m_nextDocumentLoading) {
         m_guardedAction.clear();
+        m_holding = false;
+    }
 }
