@@ -114,7 +114,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
     });
     QObject::connect(&replay, &Replay::fieldsRenamed, &replay,
                      [](const QString &line) { QTextStream(stderr) << "quillset: " << line << Qt::endl; });
-    replay.start(record, secondsLeft);
+    replay.start(record, secondsLeft, QDir(sessionPathOf(dataDir)).filePath(match.fileNames.constFirst()));
     QCoreApplication::exec();
     return exitCode;
 }
@@ -175,7 +175,10 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
     bool allFit = true;
     bool allWritten = true;
     QTextStream out(stdout);
-    const auto checkNext = [&] { replay.start(records.at(chosen.at(next)), timeoutSeconds); };
+    const auto checkNext = [&] {
+        const int i = chosen.at(next);
+        replay.start(records.at(i), timeoutSeconds, QDir(sessionPathOf(dataDir)).filePath(catalog.fileNames().at(i)));
+    };
     QObject::connect(&replay, &Replay::checked, &replay, [&](const FormCheck &check) {
         const int i = chosen.at(next);
         const RecordSession &record = records.at(i);

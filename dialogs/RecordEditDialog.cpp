@@ -4,6 +4,7 @@
 #include "dialogs/PlainToolTip.h"
 #include "dialogs/Twips.h"
 #include "records/FieldList.h"
+#include "records/SecretFields.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -78,6 +79,10 @@ RecordEditDialog::RecordEditDialog(QWidget *parent)
     m_statusBar->setObjectName(QStringLiteral("editStatusBar"));
     m_statusBar->setSizeGripEnabled(false);
     place(m_statusBar, 0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+    m_showSecrets = new QCheckBox(tr("&Show passwords"), m_statusBar);
+    m_showSecrets->setObjectName(QStringLiteral("showSecretsBox"));
+    m_statusBar->addPermanentWidget(m_showSecrets);
+    connect(m_showSecrets, &QCheckBox::toggled, this, &RecordEditDialog::showSecrets);
     m_takeNewNames = new QCheckBox(m_statusBar);
     m_takeNewNames->setObjectName(QStringLiteral("takeNewNamesBox"));
     m_takeNewNames->hide();
@@ -96,17 +101,29 @@ bool RecordEditDialog::newNamesTaken() const
     return m_takeNewNames->isVisibleTo(this) && m_takeNewNames->isChecked();
 }
 
-int RecordEditDialog::showFields(const QStringList &names, const QStringList &values)
+int RecordEditDialog::showFields(const QStringList &names, const QStringList &values,
+                                 const QList<FieldDescription> &descriptions)
 {
     const int n = int(qMin<qsizetype>(qMin(names.size(), values.size()), kSlotCount));
+    bool anySecret = false;
     for (int i = 0; i < kSlotCount; ++i) {
         const bool used = i < n;
+        m_secretSlots[i] = used && isSecretField(descriptions, i);
+        anySecret = anySecret || m_secretSlots[i];
+        const bool inKeyring = m_secretSlots[i] && descriptions.at(i).inKeyring;
+        m_fieldValues[i]->setPlaceholderText(inKeyring ? tr("kept in the desktop keyring") : QString());
         m_fieldNames[i]->setText(used ? names.at(i) : tr(kBlank));
         m_fieldNames[i]->setToolTip(used ? plainToolTip(names.at(i)) : QString());
         m_fieldValues[i]->setText(used ? decodeUrlText(values.at(i)) : QString());
         m_fieldValues[i]->setAccessibleName(used ? decodeUrlText(names.at(i)) : tr(kBlank));
         m_fieldValues[i]->setEnabled(used);
     }
+    {
+        const QSignalBlocker quiet(m_showSecrets);
+        m_showSecrets->setChecked(false);
+    }
+    m_showSecrets->setVisible(anySecret);
+    showSecrets(false);
     m_namesBeyondSlots = names.mid(n);
     m_valuesBeyondSlots = values.mid(n, m_namesBeyondSlots.size());
     if (m_namesBeyondSlots.isEmpty())
@@ -129,6 +146,12 @@ QString RecordEditDialog::editedPostData(int n) const
         values += m_valuesBeyondSlots;
     }
     return joinPostData(names, values);
+}
+
+void RecordEditDialog::showSecrets(bool shown)
+{
+    for (int i = 0; i < kSlotCount; ++i)
+        m_fieldValues[i]->setEchoMode(m_secretSlots[i] && !shown ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void RecordEditDialog::setSavePermanentOffered(bool offered)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/RecordDialog.h"
+#include "records/FieldDescription.h"
 
 #include <QRect>
 #include <QStringList>
@@ -35,8 +36,10 @@ public:
 
     // Fills the slots: the first names.size() show their name as it stands and the decoded value,
     // the rest show "Blank" and are disabled. Fields beyond the slots are kept aside, and the
-    // status bar says how many. Returns the number of fields shown.
-    int showFields(const QStringList &names, const QStringList &values);
+    // status bar says how many. Returns the number of fields shown. The values of password boxes
+    // (by the fields' descriptions) are masked until "Show" is ticked, for this showing only; one
+    // that the keyring keeps shows empty, and stays so unless a new one is typed.
+    int showFields(const QStringList &names, const QStringList &values, const QList<FieldDescription> &descriptions = {});
     // The post data of the first n slots: the names as shown, every value encoded again; with
     // every slot shown, then the fields beyond them exactly as they were.
     QString editedPostData(int n) const;
@@ -54,11 +57,14 @@ public:
 
 private:
     void savePermanent();
+    void showSecrets(bool shown);
 
     QPushButton *m_savePermanentButton = nullptr;
     std::array<QLabel *, kSlotCount> m_fieldNames{};
     std::array<QLineEdit *, kSlotCount> m_fieldValues{};
     QStatusBar *m_statusBar = nullptr;
+    QCheckBox *m_showSecrets = nullptr;
+    std::array<bool, kSlotCount> m_secretSlots{};
     QCheckBox *m_takeNewNames = nullptr;
     QStringList m_namesBeyondSlots;  // still encoded
     QStringList m_valuesBeyondSlots;

@@ -49,6 +49,7 @@ QString FormCheck::summary(const QString &action) const
     case Result::HttpError: return QStringLiteral("HTTP %1").arg(httpStatus);
     case Result::NoForm:
         return reached.isEmpty() ? QStringLiteral("no form") : QStringLiteral("no form (went to %1)").arg(reached);
+    case Result::NoSecrets: return QStringLiteral("keyring: no password");
     case Result::Checked: break;
     }
     QStringList misfits;
@@ -76,7 +77,8 @@ QJsonObject FormCheck::toJson(const QString &action) const
                      {QStringLiteral("form"), result == Result::Checked}};
     switch (result) {
     case Result::NoAnswer:
-    case Result::Untrusted: json.insert(QStringLiteral("error"), error); break;
+    case Result::Untrusted:
+    case Result::NoSecrets: json.insert(QStringLiteral("error"), error); break;
     case Result::HttpError: json.insert(QStringLiteral("http"), httpStatus); break;
     case Result::NoForm:
         if (!reached.isEmpty())

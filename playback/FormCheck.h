@@ -15,10 +15,11 @@ struct FormCheck {
         HttpError,  // the page answered with an HTTP error
         NoForm,     // the recorded form is not on the page, even after the wait for late forms
         Checked,    // the form is there: `fit` and `destination` tell how it fits
+        NoSecrets,  // the desktop keyring did not give the record's passwords: `error` says why
     };
     Result result = Result::NoAnswer;
     int httpStatus = 0;
-    QString error;        // NoAnswer, Untrusted: what the engine said
+    QString error;        // NoAnswer, Untrusted: what the engine said; NoSecrets: what the keyring did
     QString reached;      // NoForm: the address the page went to, when not the record's
     FormFit fit;          // Checked
     QString destination;  // Checked: where the form is sent

@@ -13,6 +13,15 @@ void PageFormList::addDocument(const dom::Window &window, const QString &address
     addForms(address, document.forms);
 }
 
+void PageFormList::addWindow(const dom::Window &window)
+{
+    if (window.document) {
+        for (const dom::Window &frame : window.document->frames)
+            addWindow(frame);
+    }
+    addDocument(window, window.url);
+}
+
 void PageFormList::addForms(const QString &address, const QList<dom::Form> &forms)
 {
     for (const dom::Form &form : forms)

@@ -20,6 +20,9 @@ public:
     // Appends the forms of the window's document; a document with frames first replaces the whole
     // list by the entry kFrameMarker. A document that cannot be read adds nothing.
     void addDocument(const dom::Window &window, const QString &address);
+    // Appends a window read whole after it completed: its frames' documents, deepest first, then
+    // its own, as their completions would have been added.
+    void addWindow(const dom::Window &window);
     // Appends forms that appeared in a document of that address after it completed.
     void addForms(const QString &address, const QList<dom::Form> &forms);
     void clear() { m_entries.clear(); }

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
-  qt6-httpserver-dev qt6-websockets-dev libgl-dev
+  qt6-httpserver-dev qt6-websockets-dev libgl-dev qtkeychain-qt6-dev
+  gnome-keyring libsecret-tools dbus-daemon
   xvfb xauth imagemagick xdotool sqlite3 openssl
   desktop-file-utils appstream dpkg-dev file lintian man-db clang-format
 )

@@ -6,6 +6,25 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 # The sources' layout first: a quick failure that says which lines to fix.
 "$top/scripts/check-format.sh"
+export QT_QPA_PLATFORM=offscreen
+
+# The Core layers' tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# folder of their own: those targets alone, so no web engine is built or run under them. Warnings
+# do not fail this build: the sanitizers' checks make GCC see array bounds that are not there. It
+# runs beside the main build and tests, at a lower priority, in a process group of its own that
+# ends with this script; its output follows the main tests'.
+sanitize=${QUILLSET_SANITIZE_BUILD_DIR:-$top/build-sanitize}
+sanitize_log=$(mktemp "${TMPDIR:-/tmp}/quillset-sanitize.XXXXXX")
+setsid --wait nice -n 10 bash -c '
+  set -euo pipefail
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLSET_SANITIZE=ON \
+    -DQUILLSET_WARNINGS_AS_ERRORS=OFF -DQUILLSET_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build "$2" --parallel "$(nproc)" --target quillset_core_tests
+  cd "$2" && ctest --output-on-failure --parallel "$(nproc)" -L "^(records|storage|playback)\$"
+' sanitize "$top" "$sanitize" >"$sanitize_log" 2>&1 &
+sanitizer=$!
+trap 'kill -- -"$sanitizer" 2>/dev/null || true; rm -f "$sanitize_log"' EXIT
+
 # The tests' build fails on any compiler warning.
 QUILLSET_WARNINGS_AS_ERRORS=ON "$top/scripts/build.sh"
 build=${QUILLSET_BUILD_DIR:-$top/build}
@@ -18,14 +37,11 @@ if ! cmp -s "$frameworks/package-lock.json" "$frameworks/node_modules/.installed
   (cd "$frameworks" && npm ci --no-audit --no-fund --loglevel=error)
   cp "$frameworks/package-lock.json" "$frameworks/node_modules/.installed-lock.json"
 fi
-export QT_QPA_PLATFORM=offscreen
-# The Core layers' tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
-# folder of their own: those targets alone, so no web engine is built or run under them. Warnings
-# do not fail this build: the sanitizers' checks make GCC see array bounds that are not there.
-sanitize=${QUILLSET_SANITIZE_BUILD_DIR:-$top/build-sanitize}
-cmake -S "$top" -B "$sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLSET_SANITIZE=ON \
-  -DQUILLSET_WARNINGS_AS_ERRORS=OFF -DQUILLSET_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$sanitize" --parallel "$(nproc)" --target quillset_core_tests
-(cd "$sanitize" && ctest --output-on-failure --parallel "$(nproc)" -L '^(records|storage|playback)$')
-cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+tests=0
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600) || tests=$?
+
+sanitized=0
+wait "$sanitizer" || sanitized=$?
+echo "== The Core layers' tests under AddressSanitizer and UndefinedBehaviorSanitizer, in $sanitize"
+cat "$sanitize_log"
+[ "$tests" -eq 0 ] && [ "$sanitized" -eq 0 ]

@@ -4,6 +4,7 @@
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/MessageSeam.h"
 #include "dialogs/Twips.h"
+#include "keyring/KeychainSecretStore.h"
 #include "settings/HomePageDialog.h"
 #include "settings/ProxyDialog.h"
 #include "settings/Website.h"
@@ -28,6 +29,7 @@
 #include "shell/StatusPanel.h"
 #include "shell/WebView.h"
 #include "shell/WrapButton.h"
+#include "storage/KeyringSetting.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -84,6 +86,12 @@ void showMode(QAction *item, QPushButton *button, bool on, const QString &onCapt
     button->setText(on ? onCaption : offCaption);
 }
 
+// How long a navigation runs before the window shows it. Under a compositing display, a repaint
+// as the navigation starts composes the whole window on the thread that sends its request, which
+// holds back a page that would have loaded in less time than that.
+constexpr int kNavigationStatusDelayMs = 100;
+constexpr int kStatusAnimationTickMs = 1000;
+
 const char *const kAutoClickOn = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is On");
 const char *const kAutoClickOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is Off");
 
@@ -91,14 +99,19 @@ const char *const kAutoClickOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click
 
 BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &profile, MessageSeam &messages,
                              QWidget *parent)
-    : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile)
+    : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile), m_settings(options.dataDir)
 {
     setWindowTitle(tr("Quillset v1.1"));
 
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
     m_player = new Player(m_recordPanel->permanentList(), *m_recorder, *m_webView, m_messages, this);
-    m_recordManager = new RecordManager(*m_recordPanel, m_messages, this);
+    SecretStore *secrets = m_options.secretStore ? m_options.secretStore : new KeychainSecretStore(this);
+    m_recordManager = new RecordManager(*m_recordPanel, m_messages, *secrets, this);
+    m_recordManager->setUsesKeyring(keepsPasswordsInKeyring(m_options.dataDir));
+    m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {
+        m_recordManager->fetchSecrets(record, context, std::move(done));
+    });
     m_recordEditor = new RecordEditor(*m_recordPanel, *m_recordManager, m_messages, this);
     m_popupBlocker = new PopupBlocker(m_profile, m_messages, this);
     m_proxyDialog = new ProxyDialog(m_messages, m_options.dataDir, this);
@@ -185,6 +198,9 @@ void BrowserWindow::buildMenus()
         addModeItem(view, QStringLiteral("hideRecordAction"), tr("&Hide Permanent/Temporary Record"), false);
     m_autoHideAction =
         addModeItem(view, QStringLiteral("autoHideAction"), tr("&Auto Hide Permanent/Temporary Record"), true);
+    view->addSeparator();
+    m_addressFollowsAction =
+        addModeItem(view, QStringLiteral("addressFollowsAction"), tr("Address &Box Follows the Page"), false);
 
     QMenu *playback = menuBar()->addMenu(tr("&Playback"));
     m_promptAction = addModeItem(playback, QStringLiteral("promptAction"), tr("&Prompt User before Auto Fill-in Form"),
@@ -197,6 +213,9 @@ void BrowserWindow::buildMenus()
                                     mode == Player::FillMode::AutoClick);
     m_noFillAction =
         addModeItem(playback, QStringLiteral("noFillAction"), tr("&No auto Fill-in Form"), mode == Player::FillMode::NoFill);
+    playback->addSeparator();
+    m_keyringAction = addModeItem(playback, QStringLiteral("keyringAction"), tr("&Keep Passwords in the Desktop Keyring"),
+                                  m_recordManager->usesKeyring());
 
     QMenu *record = menuBar()->addMenu(tr("&Record"));
     m_autoRecordAction =
@@ -217,11 +236,13 @@ void BrowserWindow::buildMenus()
     connectMenuItem(m_hideRecordAction, this, &BrowserWindow::toggleRecordPanel);
     connectMenuItem(m_autoHideAction, this, &BrowserWindow::toggleAutoHide);
     connectMenuItem(m_promptAction, this, &BrowserWindow::togglePromptBeforeFill);
+    connectMenuItem(m_addressFollowsAction, this, &BrowserWindow::toggleAddressBoxFollowsPage);
     connectMenuItem(m_manualClickAction, this, &BrowserWindow::chooseManualClick);
     connectMenuItem(m_autoClickAction, this, &BrowserWindow::chooseAutoClick);
     connectMenuItem(m_noFillAction, this, &BrowserWindow::chooseNoFill);
     connectMenuItem(m_autoRecordAction, this, &BrowserWindow::toggleAutoRecord);
     connectMenuItem(m_blockAction, this, &BrowserWindow::toggleBlocking);
+    connectMenuItem(m_keyringAction, this, &BrowserWindow::toggleKeyring);
     connectMenuItem(website, this, &BrowserWindow::goToWebsite);
     connectMenuItem(about, this, &BrowserWindow::showAbout);
 }
@@ -248,6 +269,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);
     connect(m_webView, &WebView::loadStopped, this, &BrowserWindow::onLoadStopped);
     connect(m_webView, &WebView::submissionRead, m_recorder, &Recorder::onSubmissionRead);
+    connect(m_webView, &WebView::documentListed, m_recorder, &Recorder::addListedDocument);
     connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
     connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
     connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
@@ -257,11 +279,18 @@ void BrowserWindow::connectCollaborators()
             [this](const QUrl &url) { m_popupBlocker->openWindow(url, *m_webView->page()); });
     connect(m_popupBlocker, &PopupBlocker::sendRefused, m_player, &Player::onSendRefused);
     connect(m_webView, &WebView::backAvailableChanged, m_backButton, &QPushButton::setEnabled);
+    connect(m_webView, &QWebEngineView::urlChanged, this, &BrowserWindow::showPageAddress);
+    // Enter in the address box starts nothing, unless the box follows the page: then it is Go.
+    connect(m_addressBox, &QLineEdit::returnPressed, this, [this] {
+        if (m_addressFollowsAction->isChecked())
+            go();
+    });
 
     connect(m_recorder, &Recorder::editRequested, this, &BrowserWindow::editRecord);
     connect(m_player, &Player::goToRequested, this, &BrowserWindow::goToRecord);
     connect(m_recordManager, &RecordManager::movedToPermanent, this, &BrowserWindow::autoHideRecordPanel);
     connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
+    connect(m_recordManager, &RecordManager::keyringMoved, this, &BrowserWindow::onKeyringMoved);
     connect(m_recorder, &Recorder::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::fieldsFound, m_recordEditor, &RecordEditor::onFieldsFound);
@@ -269,6 +298,10 @@ void BrowserWindow::connectCollaborators()
     connect(m_recordEditor, &RecordEditor::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_popupBlocker, &PopupBlocker::statusMessage, this, &BrowserWindow::setPopupStatusText);
     connect(&m_statusAnimation, &QTimer::timeout, this, &BrowserWindow::animateStatus);
+    m_statusAnimation.setInterval(kStatusAnimationTickMs);
+    m_navigationStatusDelay.setSingleShot(true);
+    m_navigationStatusDelay.setInterval(kNavigationStatusDelayMs);
+    connect(&m_navigationStatusDelay, &QTimer::timeout, this, &BrowserWindow::showNavigationStatus);
 }
 
 void BrowserWindow::buildBrowserServices()
@@ -286,7 +319,7 @@ void BrowserWindow::buildBrowserServices()
 
     // A download or a crash ends the wait for a document that will not come.
     const auto stopWaitingAndShow = [this](const QString &text) {
-        m_statusAnimation.stop();
+        stopNavigationStatus();
         setStatusText(text);
     };
     connect(m_downloadManager, &DownloadManager::statusMessage, this, stopWaitingAndShow);
@@ -323,7 +356,7 @@ void BrowserWindow::focusAddressBox()
 
 void BrowserWindow::start()
 {
-    m_statusAnimation.stop();
+    stopNavigationStatus();
     m_webView->navigate(QStringLiteral("about:blank"));
     m_recordPanel->showColumns();
     {
@@ -332,6 +365,7 @@ void BrowserWindow::start()
     }
     m_recordManager->loadPermanentRecords(QDir(m_options.dataDir).filePath(QStringLiteral("session")));
     m_recordPanel->sortPermanentList(0);
+    restoreModes();
 
     m_addressBox->setText(m_options.startAddress.isEmpty() ? m_homePageDialog->address() : m_options.startAddress);
     go();
@@ -344,6 +378,7 @@ QString BrowserWindow::statusText() const
 
 void BrowserWindow::setStatusText(const QString &text)
 {
+    ++m_statusTextWrites;
     m_statusPanel->setText(text);
 }
 
@@ -372,8 +407,38 @@ void BrowserWindow::animateStatus()
     setStatusText(animateStatusText(statusText()));
 }
 
+void BrowserWindow::announceNavigation(const QString &url)
+{
+    m_navigationStatus = tr("Going to %1...").arg(url);
+    m_statusTextWritesAtAnnouncement = m_statusTextWrites;
+    // A load already shown shows each navigation at once, as it comes.
+    if (m_statusAnimation.isActive())
+        showNavigationStatus();
+    else if (!m_navigationStatusDelay.isActive())
+        m_navigationStatusDelay.start();
+}
+
+void BrowserWindow::showNavigationStatus()
+{
+    m_navigationStatusDelay.stop();
+    // What was said since the navigation started stays, as it would have replaced the
+    // announcement shown at once.
+    if (m_statusTextWrites == m_statusTextWritesAtAnnouncement)
+        setStatusText(m_navigationStatus);
+    m_bookmarkButton->setEnabled(false);
+    m_statusAnimation.start();
+}
+
+void BrowserWindow::stopNavigationStatus()
+{
+    m_navigationStatusDelay.stop();
+    m_statusAnimation.stop();
+}
+
 void BrowserWindow::go()
 {
+    // The page's address may replace what was typed once it is sent.
+    m_addressBox->setModified(false);
     m_recorder->rearm();
     m_player->restart();
     m_webView->navigate(m_addressBox->text());
@@ -434,6 +499,38 @@ void BrowserWindow::editProxy()
     m_proxyDialog->exec();
 }
 
+void BrowserWindow::toggleKeyring()
+{
+    const bool on = !m_recordManager->usesKeyring();
+    if (!setKeepsPasswordsInKeyring(m_options.dataDir, on)) {
+        m_messages.tell(tr("The choice could not be kept in the data folder's quillset.ini; nothing was changed."),
+                        kProgramTitle, MessageSeam::Icon::Exclamation);
+        return;
+    }
+    m_recordManager->setUsesKeyring(on);
+    m_keyringAction->setChecked(on);
+    // One move at a time: the item comes back once every record has been moved.
+    m_keyringAction->setEnabled(false);
+    setStatusText(on ? tr("Moving the passwords of the records into the desktop keyring...")
+                     : tr("Moving the passwords of the records back into their files..."));
+    m_recordManager->moveSecrets(on);
+}
+
+void BrowserWindow::onKeyringMoved(bool intoKeyring, const QStringList &notMoved)
+{
+    m_keyringAction->setEnabled(true);
+    if (notMoved.isEmpty()) {
+        setStatusText(intoKeyring ? tr("The passwords of the records are kept in the desktop keyring.")
+                                  : tr("The passwords of the records are kept in their files."));
+        return;
+    }
+    setStatusText(QString());
+    m_messages.tell((intoKeyring ? tr("The passwords of these records stay in their files, as they were:")
+                                 : tr("The passwords of these records stay in the desktop keyring, as they were:"))
+                        + QStringLiteral("\n\n") + notMoved.join(u'\n'),
+                    kProgramTitle, MessageSeam::Icon::Exclamation);
+}
+
 void BrowserWindow::showDownloads()
 {
     m_downloadManager->showDownloadsWindow();
@@ -485,15 +582,78 @@ void BrowserWindow::toggleAutoRecord()
 
 void BrowserWindow::toggleAutoHide()
 {
-    showMode(m_autoHideAction, m_autoHideButton, !m_autoHideAction->isChecked(), tr("Auto Hide is On"),
-             tr("Auto Hide is Off"));
+    setAutoHide(!m_autoHideAction->isChecked());
+    keepModes();
+}
+
+void BrowserWindow::setAutoHide(bool on)
+{
+    showMode(m_autoHideAction, m_autoHideButton, on, tr("Auto Hide is On"), tr("Auto Hide is Off"));
 }
 
 void BrowserWindow::togglePromptBeforeFill()
 {
-    m_player->setPromptBeforeFill(!m_player->promptsBeforeFill());
-    showMode(m_promptAction, m_promptButton, m_player->promptsBeforeFill(), tr("Prompt User is On"),
-             tr("Prompt User is Off"));
+    setPromptBeforeFill(!m_player->promptsBeforeFill());
+    keepModes();
+}
+
+void BrowserWindow::setPromptBeforeFill(bool on)
+{
+    m_player->setPromptBeforeFill(on);
+    showMode(m_promptAction, m_promptButton, on, tr("Prompt User is On"), tr("Prompt User is Off"));
+}
+
+void BrowserWindow::toggleAddressBoxFollowsPage()
+{
+    setAddressBoxFollowsPage(!m_addressFollowsAction->isChecked());
+    keepModes();
+}
+
+void BrowserWindow::setAddressBoxFollowsPage(bool on)
+{
+    m_addressFollowsAction->setChecked(on);
+    showPageAddress();
+}
+
+void BrowserWindow::showPageAddress()
+{
+    // What the user is still typing stays.
+    if (!m_addressFollowsAction->isChecked() || (m_addressBox->hasFocus() && m_addressBox->isModified()))
+        return;
+    const QUrl url = m_webView->url();
+    if (!url.isEmpty())
+        m_addressBox->setText(url.toDisplayString());
+}
+
+void BrowserWindow::restoreModes()
+{
+    if (!m_settings.isReadable())
+        tellSettingsProblem(tr("Quillset cannot read its settings file %1. The choices of the Playback and View menus "
+                               "start as at a first start and are not kept this time; the file is left as it is.")
+                                .arg(QDir::toNativeSeparators(m_settings.fileName())));
+    const WindowSettings::Modes modes = m_settings.modes();
+    setFillMode(modes.fillMode);
+    setPromptBeforeFill(modes.promptBeforeFill);
+    setAutoHide(modes.autoHide);
+    setAddressBoxFollowsPage(modes.addressBoxFollowsPage);
+}
+
+void BrowserWindow::keepModes()
+{
+    const WindowSettings::Modes modes{m_player->fillMode(), m_player->promptsBeforeFill(), m_autoHideAction->isChecked(),
+                                      m_addressFollowsAction->isChecked()};
+    if (!m_settings.save(modes))
+        tellSettingsProblem(tr("Quillset cannot save its settings in %1. The choices of the Playback and View menus "
+                               "hold until Quillset ends.")
+                                .arg(QDir::toNativeSeparators(m_settings.fileName())));
+}
+
+void BrowserWindow::tellSettingsProblem(const QString &text)
+{
+    if (m_settingsProblemTold)
+        return;
+    m_settingsProblemTold = true;
+    m_messages.tell(text, kProgramTitle, MessageSeam::Icon::Exclamation);
 }
 
 void BrowserWindow::toggleBlocking()
@@ -506,19 +666,25 @@ void BrowserWindow::toggleBlocking()
 void BrowserWindow::chooseAutoClick()
 {
     const bool current = m_player->fillMode() == Player::FillMode::AutoClick;
-    setFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::AutoClick);
+    chooseFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::AutoClick);
 }
 
 void BrowserWindow::chooseManualClick()
 {
     const bool current = m_player->fillMode() == Player::FillMode::ManualClick;
-    setFillMode(current ? Player::FillMode::AutoClick : Player::FillMode::ManualClick);
+    chooseFillMode(current ? Player::FillMode::AutoClick : Player::FillMode::ManualClick);
 }
 
 void BrowserWindow::chooseNoFill()
 {
     const bool current = m_player->fillMode() == Player::FillMode::NoFill;
-    setFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::NoFill);
+    chooseFillMode(current ? Player::FillMode::ManualClick : Player::FillMode::NoFill);
+}
+
+void BrowserWindow::chooseFillMode(Player::FillMode mode)
+{
+    setFillMode(mode);
+    keepModes();
 }
 
 void BrowserWindow::setFillMode(Player::FillMode mode)
@@ -532,10 +698,7 @@ void BrowserWindow::setFillMode(Player::FillMode mode)
 
 void BrowserWindow::onNavigationStarting(const NavigationEvent &navigation)
 {
-    setStatusText(tr("Going to %1...").arg(navigation.url));
-    m_bookmarkButton->setEnabled(false);
-    m_statusAnimation.setInterval(1000);
-    m_statusAnimation.start();
+    announceNavigation(navigation.url);
     m_player->onNavigation(navigation);
     m_recorder->onNavigation(navigation);
 }
@@ -555,7 +718,7 @@ void BrowserWindow::onLoadStopped()
 
 void BrowserWindow::endLoad(const QString &url)
 {
-    m_statusAnimation.stop();
+    stopNavigationStatus();
     setStatusText(QString());
     m_lastCompletedUrl = url;
     m_bookmarkButton->setEnabled(!url.isEmpty() && url != QLatin1String("about:blank"));

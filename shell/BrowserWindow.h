@@ -3,6 +3,7 @@
 
 #include "shell/PageZoom.h"
 #include "shell/Player.h"
+#include "shell/WindowSettings.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -25,6 +26,7 @@ class RecordEditor;
 class RecordManager;
 class RecordPanel;
 class Recorder;
+class SecretStore;
 class StatusPanel;
 class HomePageDialog;
 class WebView;
@@ -35,8 +37,9 @@ struct Window;
 
 // What the program is started with.
 struct BrowserOptions {
-    QString dataDir;       // the data folder: session folder, settings file and proxy database live here
-    QString startAddress;  // opened instead of the home page for this run, when not empty
+    QString dataDir;                     // the data folder: session folder, settings file and proxy database live here
+    QString startAddress;                // opened instead of the home page for this run, when not empty
+    SecretStore *secretStore = nullptr;  // stands in for the desktop keyring when set
 };
 
 // The main window: the mode buttons, the address box, the browser, the record panel and the
@@ -90,15 +93,36 @@ private:
     void setPopupStatusText(const QString &text);
     void fitPopupStatusPanel();
     void animateStatus();
+    // "Going to ..." and the disabled Bookmark button, once a navigation has taken a moment.
+    void announceNavigation(const QString &url);
+    void showNavigationStatus();
+    // Neither the pending announcement nor the animation goes on.
+    void stopNavigationStatus();
 
     void toggleAutoRecord();
     void toggleAutoHide();
     void togglePromptBeforeFill();
+    void toggleAddressBoxFollowsPage();
     void toggleBlocking();
     void chooseAutoClick();
     void chooseManualClick();
     void chooseNoFill();
+    void chooseFillMode(Player::FillMode mode);
+    // Each shows the mode in its menu item and button.
     void setFillMode(Player::FillMode mode);
+    void setAutoHide(bool on);
+    void setPromptBeforeFill(bool on);
+    void setAddressBoxFollowsPage(bool on);
+    // The modes kept from the last run, or a first start's.
+    void restoreModes();
+    // Keeps the modes for the next run.
+    void keepModes();
+    // Says once a run that the settings file is of no use.
+    void tellSettingsProblem(const QString &text);
+    // While the address box follows the page: the address of the page shown.
+    void showPageAddress();
+    void toggleKeyring();
+    void onKeyringMoved(bool intoKeyring, const QStringList &notMoved);
 
     void toggleRecordPanel();
     // After a navigation command: hides the record panel while Auto Hide is on.
@@ -138,15 +162,21 @@ private:
     StatusPanel *m_statusPanel = nullptr;
     StatusPanel *m_popupStatusPanel = nullptr;
     QTimer m_statusAnimation;
+    QTimer m_navigationStatusDelay;
+    QString m_navigationStatus;  // what the announcement of the latest navigation shows
+    int m_statusTextWrites = 0;  // texts written to the status bar so far
+    int m_statusTextWritesAtAnnouncement = 0;
 
     QAction *m_hideRecordAction = nullptr;
     QAction *m_autoHideAction = nullptr;
+    QAction *m_addressFollowsAction = nullptr;
     QAction *m_promptAction = nullptr;
     QAction *m_manualClickAction = nullptr;
     QAction *m_autoClickAction = nullptr;
     QAction *m_noFillAction = nullptr;
     QAction *m_autoRecordAction = nullptr;
     QAction *m_blockAction = nullptr;
+    QAction *m_keyringAction = nullptr;
 
     Recorder *m_recorder = nullptr;
     Player *m_player = nullptr;
@@ -159,6 +189,8 @@ private:
     DownloadManager *m_downloadManager = nullptr;
     FullScreenMode *m_fullScreen = nullptr;
     std::optional<PageZoom> m_zoom;
+    WindowSettings m_settings;
+    bool m_settingsProblemTold = false;
 
     QString m_lastCompletedUrl;
     bool m_exitConfirmed = false;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Page agent. Runs in the top frame's isolated world, after qwebchannel.js: page scripts cannot
-// see it, call it or reach its channel. It tells the program when documents complete (with only
-// what the program asked for), reads documents on request, reports form submissions and forms
-// that appear later while recording, watches a document for a form playback waits for, and
-// applies the edit lists the program sends back.
+// Page agent. Runs in the top frame's isolated world: page scripts cannot see it, call it or
+// reach its channel. It tells the program when documents complete (with only what the program
+// asked for), reads documents on request, reports form submissions and forms that appear later
+// while recording, watches a document for a form playback waits for, and applies the edit lists
+// the program sends back. Its text is the same in every document, so the engine compiles it once;
+// what the program wants reported comes in __quillsetOptions, from a script of its own that may
+// run before or after this one.
 (function () {
     'use strict';
     if (window.top !== window || window.__quillsetAgent)
@@ -11,9 +13,11 @@
 
     // What the program wants reported; it says so again whenever that changes.
     // whole: a record waits for the document now loading, so its completion brings it whole.
-    const options = { submissions: false, forms: false, whole: false };
-    if (typeof __quillsetOptions === 'object')
-        Object.assign(options, __quillsetOptions);
+    const options = window.__quillsetOptions || (window.__quillsetOptions = {});
+    for (const [name, value] of Object.entries({ submissions: false, forms: false, whole: false })) {
+        if (!(name in options))
+            options[name] = value;
+    }
 
     // The prototypes of this world cannot be changed by page scripts, and these getters are not
     // shadowed by form controls named "action", "method", "target" or "elements".
@@ -25,25 +29,27 @@
     const getAttribute = Element.prototype.getAttribute;
     const hasAttribute = Element.prototype.hasAttribute;
 
-    let host = null;
+    // Messages go straight on the web channel's transport, as calls of the host's post(kind,
+    // message): no channel client to load and no handshake to wait for.
+    const invokeMethod = 6;
+    let messageId = 0;
     const unsent = [];
-    function send(kind, message) {
-        const json = JSON.stringify(message);
-        if (host)
-            host.post(kind, json);
-        else
-            unsent.push([kind, json]);
+    function transport() {
+        return typeof qt === 'object' && qt && qt.webChannelTransport;
     }
-    function connect() {
-        if (typeof qt === 'undefined' || !qt.webChannelTransport) {
-            setTimeout(connect, 0);
+    function send(kind, message) {
+        const call = { type: invokeMethod, object: 'quillsetAgentHost', method: 'post', args: [kind, message], id: ++messageId };
+        unsent.push(JSON.stringify(call));
+        flush();
+    }
+    function flush() {
+        const channel = transport();
+        if (!channel) {
+            setTimeout(flush, 0);
             return;
         }
-        new QWebChannel(qt.webChannelTransport, (channel) => {
-            host = channel.objects.quillsetAgentHost;
-            for (const [kind, json] of unsent.splice(0))
-                host.post(kind, json);
-        });
+        for (const text of unsent.splice(0))
+            channel.send(text);
     }
 
     // A task of its own, soon after this one. A message port is not throttled in a hidden or
@@ -468,7 +474,10 @@
         const win = form.ownerDocument.defaultView;
         const id = ++submissionCount;
         const click = submitter ? '' : clickDescription(form);
-        send('submission', { id, url, method, target, click });
+        // A form of a frame that names no other frame sends its answer into its own frame: it
+        // names that one.
+        const ownFrame = win !== window && (!target || target.toLowerCase() === '_self') ? text(win.name) : '';
+        send('submission', { id, url, method, target: ownFrame || target, click });
         // What was sent and the form as it stood, read once the request is on its way, so it
         // waits for nothing: the engine plans the navigation in a task queued after this one's first.
         nextTask().then(nextTask).then(() => {
@@ -506,6 +515,7 @@
 
     // An agent put into a document that has completed hears of no load event.
     let topCompleted = document.readyState === 'complete';
+    let reported = false;  // the load's report is on its way
     function onLoad(event) {
         const frame = event.target;
         if (!event.isTrusted || !isElement(frame, 'iframe', 'frame') || !topCompleted)
@@ -746,16 +756,25 @@
         setOptions(next) {
             const wasListing = options.forms;
             Object.assign(options, next);
-            // Recording from now on: the forms already there join the list like those that appear.
-            if (options.forms && !wasListing)
+            if (!options.forms || wasListing)
+                return;
+            // Recording from now on in a completed document: it is listed as its completion
+            // would have listed it, a frameset by its own address; in a document still loading,
+            // the forms already there join the list like those that appear.
+            if (topCompleted)
+                send('documentListed', completion(window, [], ''));
+            else
                 eachDocument((doc) => {
                     changed(doc);
                     watch(doc);
                     observe(doc);
                 });
         },
-        // The completed top document, as the program asked for it (when its own report was missed).
+        // The completed top document (JSON text), as the program asked for it when its own report
+        // had not come; true when that report is on its way.
         completion() {
+            if (reported)
+                return true;
             topCompleted = true;
             return JSON.stringify(topCompletion());
         },
@@ -813,13 +832,16 @@
         },
     };
 
-    watch(document);
+    // Before its load, only a recording hears the page: a submission may come that early. An
+    // agent put into a complete document hears it from now on.
+    if (options.submissions || topCompleted)
+        watch(document);
     window.addEventListener('submit', onGuardedSubmit, true);
     window.addEventListener('load', (event) => {
         if (!event.isTrusted || topCompleted)
             return;
         topCompleted = true;
+        reported = true;
         send('documentLoaded', topCompletion());
     });
-    connect();
 })();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -12,9 +13,10 @@ public:
     using QObject::QObject;
 
     // Called by the agent: what happened (documentLoaded, frameComplete, submission,
-    // submittedWindow, formsAdded, documentChanged, editsApplied, sendRefused) and its JSON text.
-    Q_INVOKABLE void post(const QString &kind, const QString &json) { emit messageReceived(kind, json); }
+    // submittedWindow, formsAdded, documentChanged, editsApplied, sendRefused) and what it tells
+    // of it. The channel has parsed the message already.
+    Q_INVOKABLE void post(const QString &kind, const QJsonObject &message) { emit messageReceived(kind, message); }
 
 signals:
-    void messageReceived(const QString &kind, const QString &json);
+    void messageReceived(const QString &kind, const QJsonObject &message);
 };

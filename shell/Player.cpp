@@ -9,6 +9,7 @@
 #include "records/FieldDescription.h"
 #include "records/Logging.h"
 #include "records/RecordList.h"
+#include "records/SecretFields.h"
 #include "shell/CertificateExceptions.h"
 #include "shell/NavigationEvent.h"
 #include "shell/Recorder.h"
@@ -62,6 +63,7 @@ Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, M
 
 void Player::restart()
 {
+    ++m_pageSerial;
     stopWaiting();
     m_active = true;
     m_lastCompletedUrl.clear();
@@ -122,9 +124,38 @@ void Player::offer(const dom::Window &window)
             continue;
         }
         // One record is played on a document, even when its form is not there (yet).
-        onRead(window, record, true);
+        if (keyringFieldsOf(record).isEmpty())
+            onRead(window, record, true);
+        else
+            playWithSecrets(window, record);
         break;
     }
+}
+
+void Player::playWithSecrets(const dom::Window &window, const RecordSession &record)
+{
+    const auto refuse = [this, name = record.name](const QString &reason) {
+        qCWarning(lcPlayer).noquote() << "not filled: the keyring did not give the passwords of the record" << name;
+        const QString text =
+            tr("Not filled: the record \"%1\" keeps its passwords in the desktop keyring. %2").arg(name, reason);
+        emit statusMessage(text);
+        emit secretsUnavailable(text);
+    };
+    if (!m_fetchSecrets) {
+        refuse(tr("No keyring is at hand."));
+        return;
+    }
+    m_fetchSecrets(record, this, [this, window, serial = m_pageSerial, refuse](const RecordSecrets::Outcome &fetched) {
+        if (serial != m_pageSerial) {
+            qCDebug(lcPlayer) << "dropped the keyring's answer: the page is gone";
+            return;
+        }
+        if (!fetched.ok) {
+            refuse(fetched.reason);
+            return;
+        }
+        onRead(window, fetched.record, true);
+    });
 }
 
 void Player::read(const QList<int> &framePath, std::function<void(const dom::Window &)> done)
@@ -347,6 +378,7 @@ void Player::onNavigation(const NavigationEvent &navigation)
 {
     if (!navigation.isMainFrame)
         return;
+    ++m_pageSerial;
     stopWaiting();
     // A read of the page being left gets no answer; the next page's reads must not wait on it.
     m_reading = false;

@@ -5,6 +5,7 @@
 #include "playback/FormWait.h"
 #include "playback/FormWalker.h"
 #include "records/FieldList.h"
+#include "storage/RecordSecrets.h"
 
 #include <QObject>
 #include <QString>
@@ -41,6 +42,11 @@ public:
     void setStopBeforeClick(bool on) { m_stopBeforeClick = on; }
     // Clicks even when a field the user gave found no control on the page, for a user who knows.
     void setSendAnyway(bool on) { m_sendAnyway = on; }
+
+    // Reads the passwords that the desktop keyring keeps for a record; a record that has some is
+    // filled only once they are back.
+    using SecretFetch = std::function<void(const RecordSession &record, QObject *context, RecordSecrets::Done done)>;
+    void setSecretFetch(SecretFetch fetch) { m_fetchSecrets = std::move(fetch); }
 
     // Go: playback is on from the first Go, and the next document may be filled whatever came before.
     void restart();
@@ -82,6 +88,8 @@ signals:
     // (encoded descriptions), for the record to take, with the new names, if the user wants it.
     void fieldsFound(const RecordSession &record, const QList<RenamedField> &renamed, const QString &fields);
     void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
+    // The keyring did not give the record's passwords (absent, refused, or no entry): nothing filled.
+    void secretsUnavailable(const QString &text);
 
 private:
     // Whether a document completing at this address is filled.
@@ -95,6 +103,8 @@ private:
     bool isTrusted(const QString &url) const;
     // Whether the trust check lets the page be filled; says so in the status bar when it does not.
     bool mayFill(const QString &url);
+    // Plays the record on the window once its passwords are back from the keyring.
+    void playWithSecrets(const dom::Window &window, const RecordSession &record);
     // Whether a form found for the record may be filled, as it would be sent to `destination`;
     // says so in the status bar when it may not.
     bool maySendTo(const QString &destination, const RecordSession &record);
@@ -129,6 +139,8 @@ private:
     bool m_changedMeanwhile = false;
     QString m_lastCompletedUrl;
     QString m_guardedAction;  // the Action of the record filled last
+    SecretFetch m_fetchSecrets;
+    int m_pageSerial = 0;  // a new page makes an answer of the keyring about the old one late
 };
 
 // Shown through Player::tr(), with the names of the fields missing.

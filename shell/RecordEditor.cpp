@@ -6,6 +6,7 @@
 #include "dialogs/MessageSeam.h"
 #include "dialogs/RecordEditDialog.h"
 #include "records/Logging.h"
+#include "records/SecretFields.h"
 #include "shell/RecordManager.h"
 #include "shell/RecordPanel.h"
 
@@ -48,13 +49,26 @@ void RecordEditor::editSelected()
         m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
         return;
     }
-    if (record.type == QLatin1String("Form"))
-        editFormRecord(list, record);
+    if (record.type == QLatin1String("Form") && keyringFieldsOf(record).isEmpty())
+        editFormRecord(list, record, record);
+    if (record.type == QLatin1String("Form") && !keyringFieldsOf(record).isEmpty()) {
+        // Shown masked like any password; one the keyring does not give stays there as it is.
+        const QString key = selectedKey(list);
+        m_records.fetchSecrets(record, this, [this, &list, key, record](const RecordSecrets::Outcome &fetched) {
+            if (!selectRowOfKey(list, key))
+                return;
+            if (!fetched.ok)
+                emit statusMessage(tr("The desktop keyring did not give the passwords of \"%1\": they stay there as "
+                                      "they are. %2")
+                                       .arg(record.name, fetched.reason));
+            editFormRecord(list, record, fetched.ok ? fetched.record : record);
+        });
+    }
     if (record.type == QLatin1String("Bookmark"))
         editBookmarkRecord(record);
 }
 
-void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
+void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record, const RecordSession &shown)
 {
     if (!m_editDialog)
         m_editDialog = new RecordEditDialog(m_dialogParent);
@@ -63,15 +77,15 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
         return;
     RecordEditDialog &dialog = *m_editDialog;
     dialog.setRecordText(record.name, record.url, record.action);
-    m_fields.splitPostData(record.postData);
+    m_fields.splitPostData(shown.postData);
 
-    const bool permanent = m_panel.isPermanentTabCurrent();
+    const bool permanent = &list == &m_panel.permanentList();
     dialog.setSavePermanentOffered(!permanent);
     dialog.setWindowTitle(permanent ? tr("Edit Permanent Record Session") : tr("Edit Temporary Record Session"));
     centreOnScreen(dialog);
     // The rebuild counts on these fields as shown, not on a field list that browser events may
     // split anew while the dialog is open.
-    const int n = dialog.showFields(m_fields.names(), m_fields.values());
+    const int n = dialog.showFields(m_fields.names(), m_fields.values(), decodeFieldDescriptions(shown.fields));
     const QString key = selectedKey(list);
     FoundFields found = permanent ? m_foundFields.value(key) : FoundFields();
     if (found.postData != record.postData)
@@ -94,8 +108,21 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record)
         m_foundFields.remove(key);
     }
     list.updateSelectedRecord(edited);
-    if (!permanent || m_records.saveRecordFile(edited, record.url))
+    if (!permanent) {
         emit statusMessage(tr(kModifiedText));
+    } else {
+        // The row holds the record as kept: its passwords in the keyring when that is used.
+        const QString editedKey = selectedKey(list);
+        m_records.keepRecord(edited, record.url, [this, &list, editedKey](bool ok, const RecordSession &kept) {
+            if (!ok)
+                return;
+            if (const int row = list.rowOfKey(editedKey); row >= 0) {
+                RecordSession shown = kept;
+                list.writeRecordItem(row, shown);
+            }
+            emit statusMessage(tr(kModifiedText));
+        });
+    }
     if (dialog.savePermanentChosen())
         m_records.moveSelectedToPermanent();
 }
@@ -104,14 +131,16 @@ void RecordEditor::onFieldsFound(const RecordSession &record, const QList<Rename
 {
     RecordList &permanent = m_panel.permanentList();
     for (int row : permanent.rowsOfAddress(record.url)) {
-        if (permanent.readRecordItem(row) != record)
+        // A record whose passwords the keyring keeps was played with them.
+        const RecordSession kept = permanent.readRecordItem(row);
+        if (!isPlayedFrom(record, kept))
             continue;
         const QString key = permanent.keyOfRow(row);
         if (!renamed.isEmpty()) {
-            m_foundFields.insert(key, {record.postData, renamed, fields});
+            m_foundFields.insert(key, {kept.postData, renamed, fields});
             return;
         }
-        RecordSession described = record;
+        RecordSession described = kept;
         described.fields = fields;
         permanent.setRecord(key, described);
         return;

@@ -38,7 +38,8 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    void editFormRecord(RecordList &list, const RecordSession &record);
+    // `shown` is the record with the passwords that the keyring keeps for it.
+    void editFormRecord(RecordList &list, const RecordSession &record, const RecordSession &shown);
     void editBookmarkRecord(const RecordSession &record);
 
     RecordPanel &m_panel;

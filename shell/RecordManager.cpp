@@ -3,20 +3,43 @@
 
 #include "dialogs/MessageSeam.h"
 #include "records/Logging.h"
+#include "records/SecretFields.h"
 #include "shell/RecordPanel.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <algorithm>
 
 namespace {
 
 const char *const kSelectFirst = QT_TRANSLATE_NOOP("RecordManager", "Please select a record session from the list first!");
 constexpr qsizetype kLoadBatch = 256;
 
+// The fields marked as kept in the keyring whose value the record holds as well (a new one typed
+// in), or only the keyring.
+QList<int> keyringFields(const RecordSession &record, bool valueInRecord)
+{
+    const QList<QString> values = postDataValues(record.postData);
+    QList<int> fields;
+    for (int field : keyringFieldsOf(record)) {
+        if (values.value(field).isEmpty() != valueInRecord)
+            fields.append(field);
+    }
+    return fields;
+}
+
+bool holdsSecretValues(const RecordSession &record)
+{
+    const QList<QString> values = postDataValues(record.postData);
+    const QList<int> secrets = secretFieldsOf(record);
+    return std::any_of(secrets.cbegin(), secrets.cend(), [&values](int field) { return !values.value(field).isEmpty(); });
+}
+
 }  // namespace
 
-RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, QObject *parent)
-    : QObject(parent), m_panel(panel), m_messages(messages)
+RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, SecretStore &secrets, QObject *parent)
+    : QObject(parent), m_panel(panel), m_messages(messages), m_secrets(secrets)
 {
 }
 
@@ -81,6 +104,116 @@ bool RecordManager::saveHomePage(const QString &address)
     return saved.ok;
 }
 
+void RecordManager::keepRecord(const RecordSession &record, const QString &previousUrl, Kept done)
+{
+    keep(record, previousUrl, [this, record, done](const std::optional<RecordSession> &kept, const QString &failure) {
+        if (!failure.isEmpty())
+            m_messages.tell(tr("The record \"%1\" was not saved: its passwords could not be kept.").arg(record.name)
+                                + QStringLiteral("\n\n") + failure,
+                            kProgramTitle, MessageSeam::Icon::Exclamation);
+        done(kept.has_value(), kept.value_or(record));
+    });
+}
+
+void RecordManager::keep(const RecordSession &record, const QString &previousUrl, KeptOrWhy done)
+{
+    const QString oldPath = m_folder.filePathFor(previousUrl.isEmpty() ? record.url : previousUrl);
+    // Entries go with their file: one renamed, or the keyring given up, takes them out first,
+    // and they are removed once the file is written.
+    const bool moving = !m_usesKeyring || oldPath != m_folder.filePathFor(record.url);
+    if (!moving || keyringFields(record, false).isEmpty()) {
+        const bool leavesEntries = moving && !keyringFieldsOf(record).isEmpty();
+        storeAndSave(record, previousUrl, record, leavesEntries ? oldPath : QString(), std::move(done));
+        return;
+    }
+    m_secrets.fetch(record, oldPath, this,
+                    [this, record, previousUrl, oldPath, done](const RecordSecrets::Outcome &fetched) {
+        if (!fetched.ok) {
+            done(std::nullopt, fetched.reason);
+            return;
+        }
+        storeAndSave(fetched.record, previousUrl, record, oldPath, done);
+    });
+}
+
+void RecordManager::storeAndSave(const RecordSession &record, const QString &previousUrl, const RecordSession &original,
+                                 const QString &leftBehind, KeptOrWhy done)
+{
+    const auto save = [this, previousUrl, original, leftBehind, done](const RecordSession &toWrite) {
+        if (!saveRecordFile(toWrite, previousUrl)) {
+            done(std::nullopt, {});
+            return;
+        }
+        if (leftBehind.isEmpty()) {
+            done(toWrite, {});
+            return;
+        }
+        // The record is whole in its file now; entries the keyring keeps on would only be stale.
+        m_secrets.forget(original, leftBehind, this, [toWrite, done](const RecordSecrets::Outcome &forgotten) {
+            if (!forgotten.ok)
+                qCWarning(lcStorage) << "the keyring kept the old entries of the record" << toWrite.name;
+            done(toWrite, {});
+        });
+    };
+    if (!m_usesKeyring || !holdsSecretValues(record)) {
+        // A value the file holds is no longer the keyring's.
+        save(withKeyringMarks(record, keyringFields(record, true), false));
+        return;
+    }
+    m_secrets.store(record, m_folder.filePathFor(record.url), this, [save, done](const RecordSecrets::Outcome &stored) {
+        if (!stored.ok) {
+            done(std::nullopt, stored.reason);
+            return;
+        }
+        save(stored.record);
+    });
+}
+
+void RecordManager::fetchSecrets(const RecordSession &record, QObject *context, RecordSecrets::Done done)
+{
+    m_secrets.fetch(record, m_folder.filePathFor(record.url), context, std::move(done));
+}
+
+void RecordManager::moveSecrets(bool intoKeyring)
+{
+    RecordList &permanent = m_panel.permanentList();
+    QStringList keys;
+    for (int row = 0; row < permanent.count(); ++row) {
+        const RecordSession record = permanent.readRecordItem(row);
+        if (intoKeyring ? holdsSecretValues(record) : !keyringFieldsOf(record).isEmpty())
+            keys.append(permanent.keyOfRow(row));
+    }
+    moveNext(intoKeyring, keys, {});
+}
+
+// One record after another, each file rewritten only once its passwords are where they go.
+void RecordManager::moveNext(bool intoKeyring, QStringList keys, QStringList notMoved)
+{
+    RecordList &permanent = m_panel.permanentList();
+    while (!keys.isEmpty() && permanent.rowOfKey(keys.constFirst()) < 0)
+        keys.removeFirst();
+    if (keys.isEmpty()) {
+        emit keyringMoved(intoKeyring, notMoved);
+        return;
+    }
+    const QString key = keys.takeFirst();
+    const RecordSession record = permanent.readRecordItem(permanent.rowOfKey(key));
+    keep(record, {},
+         [this, intoKeyring, keys, notMoved, key, record](const std::optional<RecordSession> &kept,
+                                                          const QString &failure) mutable {
+        RecordList &list = m_panel.permanentList();
+        const int row = list.rowOfKey(key);
+        if (!kept) {
+            qCWarning(lcStorage).noquote() << "the passwords of the record" << record.name << "were not moved:" << failure;
+            notMoved.append(record.name);
+        } else if (row >= 0) {
+            RecordSession moved = *kept;
+            list.writeRecordItem(row, moved);
+        }
+        moveNext(intoKeyring, keys, notMoved);
+    });
+}
+
 void RecordManager::moveSelectedToPermanent()
 {
     RecordList &list = m_panel.currentList();
@@ -93,15 +226,18 @@ void RecordManager::moveSelectedToPermanent()
     // A permanent row of that very address is replaced, and its file with it; records of other
     // addresses keep their rows and files.
     const QString key = permanent.keyReplacedBy(record.url);
-    // Written first: when the file cannot be written the record stays where it was.
-    if (!saveRecordFile(record)) {
-        emit statusMessage(QString());
-        return;
-    }
     const QString temporaryKey = list.keyOfRow(list.selectedRow());
-    permanent.setRecord(key, record);
-    list.removeByKey(temporaryKey);
-    emit movedToPermanent();
+    // Written first: when the file cannot be written the record stays where it was.
+    keepRecord(record, {}, [this, &list, &permanent, key, temporaryKey](bool ok, const RecordSession &kept) {
+        if (!ok) {
+            emit statusMessage(QString());
+            return;
+        }
+        RecordSession added = kept;
+        permanent.setRecord(key, added);
+        list.removeByKey(temporaryKey);
+        emit movedToPermanent();
+    });
 }
 
 void RecordManager::deleteSelected()
@@ -121,12 +257,22 @@ void RecordManager::deleteSelected()
             emit statusMessage(tr("Delete action is aborted!"));
             return;
         }
+        const QString path = m_folder.filePathFor(record.url);
         const FileResult removed = m_folder.remove(record.url);
         if (!removed.ok) {
             tellFileFailure(tr("The record \"%1\" could not be deleted.").arg(record.name), removed);
             emit statusMessage(QString());
             return;
         }
+        // Its passwords go with it; the file went first, so no record is left without them.
+        if (!keyringFieldsOf(record).isEmpty())
+            m_secrets.forget(record, path, this, [this, name = record.name](const RecordSecrets::Outcome &forgotten) {
+                if (forgotten.ok)
+                    return;
+                qCWarning(lcStorage).noquote() << "the keyring kept the passwords of the deleted record" << name;
+                emit statusMessage(tr("The record \"%1\" is deleted, but the desktop keyring still holds its passwords: %2")
+                                       .arg(name, forgotten.reason));
+            });
     }
     list.removeByKey(key);
     emit statusMessage(tr("Record session is deleted!"));

@@ -60,6 +60,11 @@ void Recorder::addDocument(const dom::Window &window, const QString &url)
     m_pageForms.addDocument(window, url);
 }
 
+void Recorder::addListedDocument(const dom::Window &window)
+{
+    m_pageForms.addWindow(window);
+}
+
 void Recorder::addForms(const QString &url, const QList<dom::Form> &forms)
 {
     m_pageForms.addForms(url, forms);

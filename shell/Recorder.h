@@ -33,6 +33,8 @@ public:
 
     // A completed document: its forms join the page form list.
     void addDocument(const dom::Window &window, const QString &url);
+    // A completed document listed once recording began on it, with its frames.
+    void addListedDocument(const dom::Window &window);
     // Forms that appeared in a document after it completed.
     void addForms(const QString &url, const QList<dom::Form> &forms);
     // A navigation about to leave: recorded when it submits a listed form.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/Replay.h"
 
+#include "keyring/KeychainSecretStore.h"
 #include "playback/HomeOrigin.h"
 #include "playback/PlaybackTrigger.h"
 #include "records/AddressHelpers.h"
@@ -15,6 +16,7 @@
 #include "shell/Recorder.h"
 #include "shell/WebPage.h"
 #include "shell/WebView.h"
+#include "storage/RecordSecrets.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -69,7 +71,8 @@ private:
 
 }  // namespace
 
-Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) : QObject(parent)
+Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent)
+    : QObject(parent), m_secrets(std::make_unique<RecordSecrets>(*new KeychainSecretStore(this)))
 {
     m_profile = createBrowserProfile(dataDir);
     m_view = std::make_unique<WebView>(m_profile.get());
@@ -79,6 +82,23 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) :
     m_player = new Player(m_permanent, *m_recorder, *m_view, messages, this);
     m_player->setFillMode(Player::FillMode::AutoClick);
     m_player->setPromptBeforeFill(false);
+    m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {
+        m_secrets->fetch(record, m_sessionFile, context, [this, done](const RecordSecrets::Outcome &fetched) {
+            // A dry run masks the values the keyring gave wherever the page puts them.
+            if (fetched.ok)
+                m_record = fetched.record;
+            done(fetched);
+        });
+    });
+    connect(m_player, &Player::secretsUnavailable, this, [this](const QString &text) {
+        if (m_mode == Mode::Check) {
+            m_check.error = text;
+            m_loadFinished = true;  // the keyring's answer is the whole check
+            finishCheck(FormCheck::Result::NoSecrets);
+            return;
+        }
+        finish(KeyringUnavailable, text);
+    });
 
     connect(m_view.get(), &WebView::documentCompleted, m_player, &Player::onDocumentComplete);
     connect(m_view.get(), &WebView::documentCompleted, this, &Replay::onDocumentComplete);
@@ -150,9 +170,10 @@ void Replay::setSendAnyway(bool on)
     m_player->setSendAnyway(on);
 }
 
-void Replay::start(const RecordSession &record, int timeoutSeconds)
+void Replay::start(const RecordSession &record, int timeoutSeconds, const QString &sessionFile)
 {
     m_record = record;
+    m_sessionFile = sessionFile;
     m_submitted = m_finished = m_played = m_loadFinished = m_checkPending = false;
     m_check = FormCheck();
     m_permanent.clearRecords();

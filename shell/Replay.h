@@ -17,6 +17,7 @@ class QWebEngineLoadingInfo;
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class Recorder;
+class RecordSecrets;
 class WebPage;
 class WebView;
 
@@ -43,9 +44,11 @@ public:
         FolderInUse = 10,
         DoesNotFit = 11,  // a field the user gave found no control on the page: nothing was sent
         PageCrashed = 12,
+        KeyringUnavailable = 13,  // the desktop keyring did not give the record's passwords
     };
     Q_ENUM(Outcome)
 
+    // The records' passwords that the desktop keyring keeps come from it.
     Replay(const QString &dataDir, MessageSeam &messages, QObject *parent = nullptr);
     ~Replay() override;  // out of line: WebView is complete there
 
@@ -53,7 +56,8 @@ public:
     void setMode(Mode mode, bool showValues = false);
     // Sends (or, in a dry run, tells) all the same when the record no longer fits its page.
     void setSendAnyway(bool on);
-    void start(const RecordSession &record, int timeoutSeconds);
+    // `sessionFile` is the record's file, under whose name the keyring keeps its passwords.
+    void start(const RecordSession &record, int timeoutSeconds, const QString &sessionFile = {});
 
 signals:
     // What happened, in a line for the user: the reached address and its HTTP status when sent;
@@ -91,6 +95,8 @@ private:
     Player *m_player = nullptr;
     QTimer m_timeout;
     RecordSession m_record;
+    QString m_sessionFile;
+    std::unique_ptr<RecordSecrets> m_secrets;
     Mode m_mode = Mode::Send;
     bool m_showValues = false;
     bool m_submitted = false;

@@ -38,12 +38,22 @@ QString readResource(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-// The agent and the channel's client it talks through, as one script.
+// The agent talks on the channel's transport itself: it needs no channel client.
 const QString &agentSource()
 {
-    static const QString source = readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
-                                  + readResource(QStringLiteral(":/shell/PageAgent.js"));
+    static const QString source = readResource(QStringLiteral(":/shell/PageAgent.js"));
     return source;
+}
+
+QWebEngineScript agentWorldScript(const QString &name, const QString &source)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(source);
+    return script;
 }
 
 QJsonObject parseObject(const QString &json)
@@ -124,6 +134,7 @@ void WebView::installPageAgent()
     channel->registerObject(QStringLiteral("quillsetAgentHost"), host);
     // The channel's transport costs a document nothing until a script of that world runs in it.
     page()->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+    m_agentScript = agentWorldScript(QStringLiteral("quillset-page-agent"), agentSource());
 }
 
 QString WebView::agentOptions() const
@@ -167,27 +178,30 @@ void WebView::scheduleAgentScriptRefresh()
 }
 
 // The channel transport exists in the top frame only; the agent there reaches same-origin frames.
-// Each new document's agent starts with what the program wants reported.
+// Each new document's agent starts with what the program wants reported, which a small script
+// of its own gives it: the agent's own text never changes, so the engine compiles it once.
 void WebView::refreshAgentScript()
 {
     m_agentScriptStale = false;
     const bool wanted = wantsAgent(m_nextDocumentUrl);
-    const QString source =
-        wanted ? QStringLiteral("var __quillsetOptions = %1;\n").arg(agentOptions()) + agentSource() : QString();
-    if (wanted == m_agentScriptInstalled && (!wanted || source == m_agentScript.sourceCode()))
+    const QString options =
+        wanted ? QStringLiteral("Object.assign(window.__quillsetOptions || (window.__quillsetOptions = {}), %1);")
+                     .arg(agentOptions())
+               : QString();
+    if (wanted == m_agentScriptInstalled && (!wanted || options == m_optionsScript.sourceCode()))
         return;
-    if (m_agentScriptInstalled)
-        page()->scripts().remove(m_agentScript);
+    QWebEngineScriptCollection &scripts = page()->scripts();
+    if (m_agentScriptInstalled) {
+        scripts.remove(m_optionsScript);
+        scripts.remove(m_agentScript);
+    }
     m_agentScriptInstalled = wanted;
     if (!wanted)
         return;
-    m_agentScript = QWebEngineScript();
-    m_agentScript.setName(QStringLiteral("quillset-page-agent"));
-    m_agentScript.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    m_agentScript.setWorldId(QWebEngineScript::ApplicationWorld);
-    m_agentScript.setRunsOnSubFrames(false);
-    m_agentScript.setSourceCode(source);
-    page()->scripts().insert(m_agentScript);
+    // The options first, so that the agent starts with them.
+    m_optionsScript = agentWorldScript(QStringLiteral("quillset-page-agent-options"), options);
+    scripts.insert(m_optionsScript);
+    scripts.insert(m_agentScript);
 }
 
 void WebView::addAgentToDocument(const std::function<void()> &done)
@@ -215,7 +229,9 @@ void WebView::setWholeCompletion(bool on)
     if (on == m_wholeCompletion)
         return;
     m_wholeCompletion = on;
-    updateAgentOptions();
+    // It concerns the documents to come alone: the one shown has completed, and telling it now,
+    // as a navigation is asked for, would only hold that navigation back.
+    scheduleAgentScriptRefresh();
 }
 
 void WebView::runInAgent(const QString &script, const std::function<void(const QVariant &)> &done)
@@ -312,9 +328,8 @@ void WebView::onNewWindowRequested(QWebEngineNewWindowRequest &request)
     emit newWindowRequested(request);
 }
 
-void WebView::onAgentMessage(const QString &kind, const QString &json)
+void WebView::onAgentMessage(const QString &kind, const QJsonObject &message)
 {
-    const QJsonObject message = parseObject(json);
     if (kind == QLatin1String("documentLoaded")) {
         m_documentHasAgent = true;
         if (m_completedSerial == m_loadSerial) {
@@ -330,6 +345,11 @@ void WebView::onAgentMessage(const QString &kind, const QString &json)
         onSubmission(message);
     } else if (kind == QLatin1String("submittedWindow")) {
         onSubmittedWindow(message);
+    } else if (kind == QLatin1String("documentListed")) {
+        if (isOfCurrentDocument(message))
+            emit documentListed(dom::windowFromSnapshot(message));
+        else
+            qCDebug(lcAgent) << "dropped the forms of a document that is gone";
     } else if (kind == QLatin1String("formsAdded")) {
         onFormsAdded(message);
     } else if (kind == QLatin1String("documentChanged")) {
@@ -424,8 +444,8 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
     const QUrl url = loading.url();
     const bool wanted = wantsAgent(url.toString(QUrl::FullyEncoded));
     // Asking a document without the agent would give it the agent's world, and every later
-    // document of the tab with it.
-    if (!wanted && !m_agentScriptInstalled && !m_documentHasAgent) {
+    // document of the tab with it; one that has the agent but needs none has nothing to tell.
+    if (!wanted && !m_documentHasAgent) {
         completeAddressOnly(url);
         return;
     }
@@ -437,7 +457,8 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
 void WebView::askCompletion(const QUrl &url, bool addAgent)
 {
     runInAgent(QStringLiteral("__quillsetAgent.completion()"), [this, url, addAgent](const QVariant &result) {
-        if (m_completedSerial == m_loadSerial)
+        // The agent's own report is on its way.
+        if (m_completedSerial == m_loadSerial || result.typeId() == QMetaType::Bool)
             return;
         const QJsonObject completion = parseObject(result.toString());
         if (!completion.isEmpty()) {

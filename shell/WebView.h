@@ -78,6 +78,8 @@ signals:
     // that was not read, or cannot be (another site's frame, a failed load), has no document.
     // While recording, read documents come with their forms.
     void documentCompleted(const dom::Window &window, const QString &url);
+    // Recording began on the completed document: it comes again, with its frames and forms.
+    void documentListed(const dom::Window &window);
     // While recording: forms that appeared in a document after it completed.
     void formsAppeared(const QString &url, const QList<dom::Form> &forms);
     void documentChanged(const QList<int> &framePath);
@@ -123,7 +125,7 @@ private:
     void runInAgentWorld(const QString &script, const std::function<void(const QVariant &)> &done = {});
     void onNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     void onNewWindowRequested(QWebEngineNewWindowRequest &request);
-    void onAgentMessage(const QString &kind, const QString &json);
+    void onAgentMessage(const QString &kind, const QJsonObject &message);
     void onSubmission(const QJsonObject &message);
     void onSubmittedWindow(const QJsonObject &message);
     void onFormsAdded(const QJsonObject &message);
@@ -136,6 +138,7 @@ private:
     void completeAddressOnly(const QUrl &url);
 
     QWebEngineScript m_agentScript;
+    QWebEngineScript m_optionsScript;  // what the program wants reported, for the agent of a new document
     bool m_agentScriptInstalled = false;
     bool m_agentScriptStale = false;  // a refresh of the injected script is on its way
     QString m_nextDocumentUrl;        // where the top window's latest navigation goes

@@ -36,6 +36,7 @@ struct SizeFigures {
     Samples replay;  // the window's handling of the page's completions, all of them
     double bareLoad = 0;
     double framedLoad = 0;  // the bare engine in a window laid out like the program's
+    double floorLoad = 0;   // that window with an empty script in the page agent's world
     double programLoad = 0;
     double handled = 0;  // the real load's loadFinished to the top document handled
 };
@@ -66,13 +67,15 @@ bool measure(BrowserHarness &harness, BenchSite &site, const RunPlan &plan, Size
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
     BareBrowser framed(browser.webView().page()->profile(), browser);
+    BareBrowser floor(browser.webView().page()->profile(), browser, BareBrowser::AgentWorld::EmptyScript);
     const QUrl page = site.url("/frames20");
 
-    LoadComparison loads(harness, probe, bare, framed);
+    LoadComparison loads(harness, probe, bare, framed, floor);
     if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return loads.run(page, false, bareFirst, keep); }))
         return false;
     figures.bareLoad = loads.bare().medianMs();
     figures.framedLoad = loads.framed().medianMs();
+    figures.floorLoad = loads.floor().medianMs();
     figures.programLoad = loads.program().medianMs();
     figures.handled = loads.handled().medianMs();
 
@@ -102,9 +105,10 @@ bool measure(BrowserHarness &harness, BenchSite &site, const RunPlan &plan, Size
 void printFigures(const SizeFigures &figures)
 {
     const double perCompletion = figures.completions ? figures.replay.medianMs() / figures.completions : 0;
-    std::printf("%7s %11d %12.4f %10.3f   %9.2f %9.2f %9.2f %7.3fx %7.3fx %10.2f\n", countText(figures.records).constData(),
-                figures.completions, perCompletion, figures.replay.medianMs(), figures.bareLoad, figures.framedLoad,
-                figures.programLoad, ratio(figures.programLoad, figures.framedLoad),
+    std::printf("%7s %11d %12.4f %10.3f   %9.2f %9.2f %9.2f %9.2f %7.3fx %7.3fx %7.3fx %10.2f\n",
+                countText(figures.records).constData(), figures.completions, perCompletion, figures.replay.medianMs(),
+                figures.bareLoad, figures.framedLoad, figures.floorLoad, figures.programLoad,
+                ratio(figures.programLoad, figures.framedLoad), ratio(figures.programLoad, figures.floorLoad),
                 ratio(figures.programLoad, figures.bareLoad), figures.handled);
 }
 
@@ -133,11 +137,11 @@ int main(int argc, char *argv[])
 
     std::printf("\n20-frame page, no record of it. The window's handling: median of %d sendings of the %d\n"
                 "captured completions (after %d warm-up ones). Real load: median of %d loads (after %d\n"
-                "warm-up ones), bare, framed and program in turn;\n"
+                "warm-up ones), bare, framed, floor and program in turn;\n"
                 "handled is loadFinished to the top document handled.\n\n",
                 kReplays, few.completions, kWarmUpReplays, plan.runs, plan.warmUpRuns);
-    std::printf("%7s %11s %12s %10s   %9s %9s %9s %8s %8s %10s\n", "records", "completions", "ms each", "ms a page", "bare",
-                "framed", "program", "/framed", "/bare", "handled");
+    std::printf("%7s %11s %12s %10s   %9s %9s %9s %9s %8s %8s %8s %10s\n", "records", "completions", "ms each", "ms a page",
+                "bare", "framed", "floor", "program", "/framed", "/floor", "/bare", "handled");
     printFigures(few);
     printFigures(many);
     std::printf("\nDocumentComplete with %s records costs %.2fx what it costs with %s (the window's handling).\n",

@@ -9,6 +9,7 @@
 //   bench_page_cost          21 measured runs per page and state after a warm-up run; once a
 //                            page and state has taken 3.5 s, no more than 5 (the big pages)
 //   bench_page_cost RUNS     that many measured runs of every page and state, however long
+//   bench_page_cost RUNS PAGE...   only the pages named as the figures name them ("10 fields")
 #include "BareBrowser.h"
 #include "BenchFigures.h"
 #include "BenchPages.h"
@@ -23,6 +24,8 @@
 #include "storage/SessionFile.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
@@ -94,6 +97,10 @@ int main(int argc, char *argv[])
         {"50,000 nodes", "/nodes50000", nodesPage(50000), smallFormPostData()},
         {"20 frames", "/frames20", framesPage(kFrameCount, "/frame/"), smallFormPostData()},
     };
+    const QStringList chosen = QCoreApplication::arguments().mid(2);
+    const auto isChosen = [&chosen](const PageCase &page) {
+        return chosen.isEmpty() || chosen.contains(QLatin1String(page.name));
+    };
     for (int i = 0; i < kFrameCount; ++i)
         site.page("/frame/" + QByteArray::number(i), framePage(i));
     BrowserHarness harness;
@@ -118,18 +125,21 @@ int main(int argc, char *argv[])
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
     BareBrowser framed(browser.webView().page()->profile(), browser);
+    BareBrowser floor(browser.webView().page()->profile(), browser, BareBrowser::AgentWorld::EmptyScript);
 
-    std::printf("%s%d runs per page and state (warm-up runs first: %d); bare, framed and program in turn.\n",
+    std::printf("%s%d runs per page and state (warm-up runs first: %d); bare, framed, floor and program in turn.\n",
                 plan.budgetNs > 0 ? "At most " : "", plan.runs, plan.warmUpRuns);
     LoadComparison::printHeading();
     QAction *autoRecord = harness.menuItem(QStringLiteral("autoRecordAction"));
     for (const PageCase &page : cases) {
+        if (!isChosen(page))
+            continue;
         for (State state : {State::NoRecord, State::AutoRecord, State::MatchingRecord}) {
             if (browser.recorder().isAutoRecording() != (state == State::AutoRecord))
                 autoRecord->trigger();
             const bool fills = state == State::MatchingRecord;
             const QUrl url = site.url((fills ? "/recorded" : "/plain") + page.path);
-            LoadComparison loads(harness, probe, bare, framed);
+            LoadComparison loads(harness, probe, bare, framed, floor);
             if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return loads.run(url, fills, bareFirst, keep); })) {
                 std::fprintf(stderr, "%s, %s: a page did not complete\n", page.name, stateName(state));
                 return 3;
@@ -156,8 +166,10 @@ int main(int argc, char *argv[])
 
     // Counted last: a big page loaded into one view alone would slow that view's next loads.
     std::printf("\npages, in nodes as the bare engine counts them:");
-    for (const PageCase &page : cases)
-        std::printf("  %s %d", page.name, nodeCount(bare, site.url("/plain" + page.path)));
+    for (const PageCase &page : cases) {
+        if (isChosen(page))
+            std::printf("  %s %d", page.name, nodeCount(bare, site.url("/plain" + page.path)));
+    }
     std::printf("\n");
     printMachineLoad("at the end");
     return 0;

@@ -64,12 +64,13 @@ int main(int argc, char *argv[])
     ProgramProbe probe(browser);
     BareBrowser bare(browser.webView().page()->profile(), browser.webView().size());
     BareBrowser framed(browser.webView().page()->profile(), browser);
+    BareBrowser floor(browser.webView().page()->profile(), browser, BareBrowser::AgentWorld::EmptyScript);
 
-    std::printf("60-field form, %d runs of each after %d warm-up runs; bare, framed and program in turn.\n\n", plan.runs,
-                plan.warmUpRuns);
+    std::printf("60-field form, %d runs of each after %d warm-up runs; bare, framed, floor and program in turn.\n\n",
+                plan.runs, plan.warmUpRuns);
     LoadComparison::printHeading();
-    LoadComparison unrecorded(harness, probe, bare, framed);
-    LoadComparison filled(harness, probe, bare, framed);
+    LoadComparison unrecorded(harness, probe, bare, framed, floor);
+    LoadComparison filled(harness, probe, bare, framed, floor);
     if (!runAlternating(plan, [&](bool bareFirst, bool keep) { return unrecorded.run(plainUrl, false, bareFirst, keep); })
         || !runAlternating(plan, [&](bool bareFirst, bool keep) { return filled.run(formUrl, true, bareFirst, keep); })) {
         std::fprintf(stderr, "a page did not complete\n");

@@ -7,6 +7,8 @@
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <memory>
@@ -23,11 +25,13 @@ BareBrowser::BareBrowser(QWebEngineProfile *profile, const QSize &size)
     m_view->show();
 }
 
-BareBrowser::BareBrowser(QWebEngineProfile *profile, const QMainWindow &program)
+BareBrowser::BareBrowser(QWebEngineProfile *profile, const QMainWindow &program, AgentWorld world)
 {
     auto *frame = new ProgramFrame(profile, program);
     m_window.reset(frame);
     m_view = &frame->view();
+    if (world == AgentWorld::EmptyScript)
+        addEmptyAgentWorldScript();
     watchLoads();
     frame->show();
 }
@@ -36,6 +40,18 @@ BareBrowser::~BareBrowser()
 {
     // The page must go before the profile, which the program's window owns.
     delete m_view->page();
+}
+
+// Injected as the agent is, into the top frame's ApplicationWorld at document creation.
+void BareBrowser::addEmptyAgentWorldScript()
+{
+    QWebEngineScript empty;
+    empty.setName(QStringLiteral("bench-empty-agent-world"));
+    empty.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    empty.setWorldId(QWebEngineScript::ApplicationWorld);
+    empty.setRunsOnSubFrames(false);
+    empty.setSourceCode(QStringLiteral(";"));
+    m_view->page()->scripts().insert(empty);
 }
 
 void BareBrowser::watchLoads()

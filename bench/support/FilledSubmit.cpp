@@ -115,6 +115,7 @@ bool FilledSubmit::runPhases(const QUrl &url, bool keep)
                                     .toString()
                                     .toUtf8())
             .object();
+    const qint64 input = onBenchClock(stamps.value(QLatin1String("input")).toDouble());
     const qint64 change = onBenchClock(stamps.value(QLatin1String("change")).toDouble());
     const qint64 click = onBenchClock(stamps.value(QLatin1String("click")).toDouble());
     if (stamps.value(QLatin1String("click")).toDouble() < 0)
@@ -124,7 +125,8 @@ bool FilledSubmit::runPhases(const QUrl &url, bool keep)
         const qint64 readAt = std::max(loadedAt, m_probe.reportedAt());
         m_agentRead.add(readAt - loadedAt);
         m_walk.add(m_probe.handledAt() - readAt);
-        m_edits.add(change - m_probe.handledAt());
+        m_editsReach.add(input - m_probe.handledAt());
+        m_edits.add(change - input);
         m_frameworkTurn.add(click - change);
         m_click.add(m_site.requestAt("/done") - click);
     }
@@ -154,6 +156,7 @@ void FilledSubmit::print(const char *indent) const
     };
     phase("the agent's read of the document, there after loadFinished", m_agentRead);
     phase("the C++ walk (and the edit list sent)", m_walk);
+    phase("the edit list's way into the page (to the first input event)", m_editsReach);
     phase("the edits applied in the page (to the last change event)", m_edits);
     phase("the task turn given to frameworks (to the click)", m_frameworkTurn);
     phase("the click, up to the request at the server", m_click);

@@ -39,7 +39,7 @@ private:
     Samples m_bareLoad, m_bareSubmit, m_bareWhole;
     Samples m_programLoad, m_programSubmit, m_programWhole;
     // The playback phases after loadFinished, in order.
-    Samples m_agentRead, m_walk, m_edits, m_frameworkTurn, m_click;
+    Samples m_agentRead, m_walk, m_editsReach, m_edits, m_frameworkTurn, m_click;
     bool m_stampsInstalled = false;
     bool m_sentRecorded = true;
 };

@@ -31,7 +31,7 @@ ProgramProbe::ProgramProbe(BrowserWindow &window) : m_window(window)
             m_loadedAt = benchClockNs();
     });
     connect(findNamed<PageAgentHost>(window.webView(), QString()), &PageAgentHost::messageReceived, this,
-            [this](const QString &kind, const QString &) {
+            [this](const QString &kind, const QJsonObject &) {
         if (kind == QLatin1String("documentLoaded") && m_reportedAt < 0)
             m_reportedAt = benchClockNs();
     });

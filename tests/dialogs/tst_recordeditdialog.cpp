@@ -24,6 +24,8 @@ private slots:
     void valuesRoundTrip();
     void buttons_data();
     void buttons();
+    void passwordsMaskedUntilShown();
+    void keyringPasswordShowsEmpty();
     void newNamesOffered();
 };
 
@@ -210,6 +212,52 @@ void tst_RecordEditDialog::buttons()
     QTEST(dialog.savePermanentChosen(), "permanent");
     // Hidden, not destroyed: the values are still there.
     QCOMPARE(fieldValue(dialog, 0)->text(), QStringLiteral("1"));
+}
+
+void tst_RecordEditDialog::passwordsMaskedUntilShown()
+{
+    using Kind = FieldDescription::Kind;
+    RecordEditDialog dialog;
+    dialog.show();
+    QCheckBox *show = findNamed<QCheckBox>(dialog, QStringLiteral("showSecretsBox"));
+    QVERIFY(show);
+    const QList<FieldDescription> kinds{FieldDescription{Kind::Text}, FieldDescription{Kind::Password}};
+    dialog.showFields({"user", "pass"}, {"ann", "s%40cret"}, kinds);
+    QVERIFY(show->isVisible());
+    QVERIFY(!show->isChecked());
+    QCOMPARE(fieldValue(dialog, 0)->echoMode(), QLineEdit::Normal);
+    QCOMPARE(fieldValue(dialog, 1)->echoMode(), QLineEdit::Password);
+    QVERIFY(!fieldValue(dialog, 1)->displayText().contains(QStringLiteral("cret")));
+
+    show->click();
+    QCOMPARE(fieldValue(dialog, 1)->echoMode(), QLineEdit::Normal);
+    QCOMPARE(fieldValue(dialog, 1)->displayText(), QStringLiteral("s@cret"));
+    // Saving keeps the value, shown or not.
+    QCOMPARE(dialog.editedPostData(2), QStringLiteral("user=ann&pass=s%40cret"));
+
+    // Shown for that showing only: the next record comes masked.
+    dialog.showFields({"user", "pass"}, {"bob", "other"}, kinds);
+    QVERIFY(!show->isChecked());
+    QCOMPARE(fieldValue(dialog, 1)->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog.editedPostData(2), QStringLiteral("user=bob&pass=other"));
+
+    // A record without secrets, or of before kinds were kept, has nothing to show.
+    dialog.showFields({"user", "pass"}, {"ann", "x"});
+    QVERIFY(!show->isVisible());
+    QCOMPARE(fieldValue(dialog, 1)->echoMode(), QLineEdit::Normal);
+}
+
+void tst_RecordEditDialog::keyringPasswordShowsEmpty()
+{
+    FieldDescription kept{FieldDescription::Kind::Password};
+    kept.inKeyring = true;
+    RecordEditDialog dialog;
+    dialog.showFields({"user", "pass"}, {"ann", ""}, {FieldDescription{FieldDescription::Kind::Text}, kept});
+    QVERIFY(fieldValue(dialog, 1)->text().isEmpty());
+    QVERIFY(!fieldValue(dialog, 1)->placeholderText().isEmpty());
+    QVERIFY(fieldValue(dialog, 0)->placeholderText().isEmpty());
+    QCOMPARE(fieldValue(dialog, 1)->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog.editedPostData(2), QStringLiteral("user=ann&pass="));
 }
 
 // The page's new names are offered only after a fill that found some, and taken only when ticked.

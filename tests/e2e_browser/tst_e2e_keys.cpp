@@ -111,12 +111,16 @@ void tst_E2eKeys::stoppedLoadEndsAsACompletion()
     m_harness->go(m_server.url(QString::fromLatin1(path)).toString());
     QVERIFY(BrowserHarness::waitUntil([this, &path] { return !m_server.requestsTo(path).isEmpty(); }));
     if (escape) {
-        QVERIFY(window().statusText().startsWith(QStringLiteral("Going to")));
+        // The window shows a load once it has run a moment.
+        QVERIFY(BrowserHarness::waitUntil([this] { return window().statusText().startsWith(QStringLiteral("Going to")); }));
         QVERIFY(!bookmark->isEnabled());
         window().webView().setFocus();
         press(QKeySequence(Qt::Key_Escape));
     }
-    QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText().isEmpty() && bookmark->isEnabled(); }));
+    const QString shownUrl = m_server.url(QString::fromLatin1(shown)).toString();
+    QVERIFY(BrowserHarness::waitUntil([&] {
+        return window().statusText().isEmpty() && bookmark->isEnabled() && window().lastCompletedUrl() == shownUrl;
+    }));
     QCOMPARE(window().webView().url(), m_server.url(QString::fromLatin1(shown)));
     QCOMPARE(window().lastCompletedUrl(), m_server.url(QString::fromLatin1(shown)).toString());
     QVERIFY(window().webView().title() != QLatin1String("Slow"));

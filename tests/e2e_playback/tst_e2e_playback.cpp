@@ -48,6 +48,8 @@ private slots:
     void sameAddressTwiceFillsOnce();
     void goTo_data();
     void goTo();
+    void framesetRecord_data();
+    void framesetRecord();
     void recordThatNoLongerFits_data();
     void recordThatNoLongerFits();
 
@@ -244,6 +246,48 @@ void tst_Playback::goTo()
         QCOMPARE(harness->addressBox()->text(), "about:blank");
         QVERIFY(server->requestsTo("/login").isEmpty());
     }
+}
+
+// A record of a form in a frameset's frame plays back whether it names the frameset, as recording
+// makes it, or the frame's own page, as records made before did; Go to opens the frameset.
+void tst_Playback::framesetRecord_data()
+{
+    QTest::addColumn<QByteArray>("recordUrl");
+    QTest::addColumn<bool>("byGoTo");
+
+    QTest::newRow("the frameset's address, Go to") << QByteArray("/frames") << true;
+    QTest::newRow("the frameset's address, the frameset opened") << QByteArray("/frames") << false;
+    QTest::newRow("the frame's own address, the frameset opened") << QByteArray("/login") << false;
+}
+
+void tst_Playback::framesetRecord()
+{
+    QFETCH(QByteArray, recordUrl);
+    QFETCH(bool, byGoTo);
+    server->page("/frames", R"(<html><frameset cols="30%,70%"><frame name="menu" src="/menu">
+<frame name="main" src="/login"></frameset></html>)");
+    server->page("/menu", "<html><body>menu</body></html>");
+    RecordSession record = formRecord(QStringLiteral("Login"), url(recordUrl), url("/check"), kLoginPostData);
+    record.frame = QStringLiteral("main");
+    placeRecord(*harness, QStringLiteral("login.xml"), record);
+    BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
+    QVERIFY(harness->waitForDocument(QStringLiteral("about:blank")));
+    if (byGoTo) {
+        QVERIFY(showRecordPanel(*harness));
+        browser.recordPanel().permanentList().selectRow(0);
+        harness->messages.script({MessageSeam::Answer::Yes, MessageSeam::Answer::Ok});
+        QVERIFY(clickRecordButton(*harness, QStringLiteral("goToButton")));
+    } else {
+        harness->messages.script({MessageSeam::Answer::Ok});
+        harness->go(url("/frames"));
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, 20000);
+    QCOMPARE(server->requestsTo("/check").first().body, kLoginSent);
+    QCOMPARE(harness->messages.texts().count(kFillQuestion), 1);
+    // The answer came in the frame: the window still shows the frameset.
+    QVERIFY(harness->waitForDocument(url("/check")));
+    QCOMPARE(browser.webView().url(), server->url(QStringLiteral("/frames")));
 }
 
 void tst_Playback::recordThatNoLongerFits_data()

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 #include <optional>
 
@@ -39,6 +41,7 @@ private slots:
     void wholeCompletionWhenAsked();
     void optionsSetAsANavigationStarts_data();
     void optionsSetAsANavigationStarts();
+    void agentTextTheSameWhateverIsAsked();
     void pagesWithoutAgentComplete_data();
     void pagesWithoutAgentComplete();
     void agentOnlyWhereWanted_data();
@@ -261,6 +264,26 @@ void tst_PageAgent::optionsSetAsANavigationStarts()
         QCOMPARE(top.document->forms.value(0).actionAttribute, "/a.asp");
 }
 
+// What the program asks of the agent changes from page to page; the agent's own text does not,
+// so the engine compiles it once for them all.
+void tst_PageAgent::agentTextTheSameWhateverIsAsked()
+{
+    server->page("/form", R"(<html><body><form action="/a.asp"><input name="user" value="ann"></form></body></html>)");
+    const auto agentText = [this] {
+        const QList<QWebEngineScript> agents = view->page()->scripts().find(QStringLiteral("quillset-page-agent"));
+        return agents.size() == 1 ? agents.first().sourceCode() : QString();
+    };
+    QVERIFY(load("/form").document);
+    const QString plain = agentText();
+    QVERIFY(!plain.isEmpty());
+    view->setRecording(true);
+    QVERIFY(load("/form").document->forms.size() == 1);
+    QCOMPARE(agentText(), plain);
+    view->setWholeCompletion(true);
+    QVERIFY(load("/form").document->whole);
+    QCOMPARE(agentText(), plain);
+}
+
 void tst_PageAgent::pagesWithoutAgentComplete_data()
 {
     QTest::addColumn<QString>("url");
@@ -337,11 +360,13 @@ void tst_PageAgent::recordingStartedOnALoadedPage()
     server->page("/to", "<html><body>thanks</body></html>");
     mayPlay = false;
     QVERIFY(!load("/form").document);
-    QList<dom::Form> listed;
-    connect(view, &WebView::formsAppeared, this, [&](const QString &, const QList<dom::Form> &forms) { listed += forms; });
+    dom::Window listed;
+    connect(view, &WebView::documentListed, this, [&](const dom::Window &window) { listed = window; });
     view->setRecording(true);
-    QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, kTimeout);
-    QCOMPARE(listed[0].actionAttribute, "/to");
+    QTRY_VERIFY_WITH_TIMEOUT(listed.document, kTimeout);
+    QCOMPARE(listed.url, server->url("/form").toString());
+    QCOMPARE(listed.document->forms.size(), 1);
+    QCOMPARE(listed.document->forms[0].actionAttribute, "/to");
     navigations.clear();
     QByteArray sent;
     connect(view, &WebView::submissionRead, this,

@@ -70,7 +70,8 @@ private slots:
     void recordKeepAndPlayBack();
     void yesOpensTheRecordForEditing();
     void searchByQueryRecordedAndReplayed();
-    void formInAFrameRecordsTheFrameset();
+    void formInAFrameRecordsThePage_data();
+    void formInAFrameRecordsThePage();
     void nothingRecorded_data();
     void nothingRecorded();
 
@@ -217,23 +218,65 @@ void tst_Recording::searchByQueryRecordedAndReplayed()
     QCOMPARE(temporary.count(), 0);  // the playback's own submission is not recorded
 }
 
-void tst_Recording::formInAFrameRecordsTheFrameset()
+// A frame's form is recorded with the address of the page around it (a frameset's too), and with
+// the name of the frame its answer goes to, whether recording began before the page loaded or over
+// it; a page's own form beside a frame stays recorded with the page's address.
+void tst_Recording::formInAFrameRecordsThePage_data()
 {
-    server->page("/framed", R"(<html><body><iframe name="pane" src="/paneform"></iframe></body></html>)");
-    server->page("/paneform", R"(<html><body><form action="/check" method="post" target="pane">
-<input name="user"><input type="submit" id="go" name="go" value="Go"></form></body></html>)");
-    BrowserWindow &browser = startRecording("/framed");
-    const PageFormList &pageForms = browser.recorder().pageForms();
-    QCOMPARE(pageForms.count(), 1);
-    QCOMPARE(pageForms.entries().value(0).action, "*frame*");
-    runInPage(browser, QStringLiteral("const d = document.querySelector('iframe').contentDocument;"
-                                      "d.forms[0].user.value = 'ann'; d.getElementById('go').click();"));
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("form");  // the document that holds the form, in the page's script
+    QTest::addColumn<bool>("recordingFirst");
+    QTest::addColumn<QString>("frame");
+
+    const QByteArray iframe = R"(<html><body><iframe name="pane" src="/paneform?target=pane"></iframe></body></html>)";
+    const QByteArray frameset = R"(<html><frameset cols="30%,70%"><frame name="menu" src="/menu">
+<frame name="main" src="/paneform"></frameset></html>)";
+    const QByteArray ownForm = R"(<html><body><form action="/check" method="post"><input name="user">
+<input type="submit" id="go" name="go" value="Go"></form><iframe name="pane" src="/menu"></iframe></body></html>)";
+    const QString inFrame = QStringLiteral("document.querySelector('[name=pane], [name=main]').contentDocument");
+    for (const bool first : {true, false}) {
+        const char *when = first ? "recording on before the page" : "recording turned on over the page";
+        QTest::addRow("iframe that the form names, %s", when) << iframe << inFrame << first << "pane";
+        QTest::addRow("frameset, form naming no frame, %s", when) << frameset << inFrame << first << "main";
+        QTest::addRow("page's own form beside a frame, %s", when) << ownForm << "document" << first << "";
+    }
+}
+
+void tst_Recording::formInAFrameRecordsThePage()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QString, form);
+    QFETCH(bool, recordingFirst);
+    QFETCH(QString, frame);
+    server->page("/framed", page);
+    server->page("/menu", "<html><body>menu</body></html>");
+    server->page("/paneform", R"(<html><body><form action="/check" method="post"><input name="user">
+<input type="submit" id="go" name="go" value="Go"></form><script>
+document.forms[0].target = new URLSearchParams(location.search).get('target') || '';</script></body></html>)");
+    BrowserWindow *browser = nullptr;
+    if (recordingFirst) {
+        browser = &startRecording("/framed");
+    } else {
+        browser = &harness->start(QStringLiteral("about:blank"));
+        QVERIFY(harness->goAndWait(server->url(QStringLiteral("/framed"))));
+        harness->menuItem(QStringLiteral("autoRecordAction"))->trigger();
+    }
+    const PageFormList &pageForms = browser->recorder().pageForms();
+    QTRY_VERIFY_WITH_TIMEOUT(pageForms.count() > 0, 20000);
+    QCOMPARE(pageForms.entries().constFirst().action, "*frame*");
+    QCOMPARE(pageForms.entries().constFirst().pageUrl, url("/framed"));
+    runInPage(*browser,
+              QStringLiteral("const d = %1; d.forms[0].user.value = 'ann'; d.getElementById('go').click();").arg(form));
     QVERIFY(waitForRecordQuestion());
-    const RecordSession expected{QStringLiteral("Form"), QStringLiteral("Session1"),       url("/framed"),
-                                 url("/check"),          QStringLiteral("user=ann&go=Go"), kPostHeader,
-                                 QStringLiteral("pane")};
+    const RecordSession expected{QStringLiteral("Form"),
+                                 QStringLiteral("Session1"),
+                                 url("/framed"),
+                                 url("/check"),
+                                 QStringLiteral("user=ann&go=Go"),
+                                 kPostHeader,
+                                 frame};
     QList<FieldDescription::Kind> kinds;
-    QCOMPARE(withoutDescriptions(browser.recordPanel().temporaryList().readRecordItem(0), kinds), expected);
+    QCOMPARE(withoutDescriptions(browser->recordPanel().temporaryList().readRecordItem(0), kinds), expected);
     QCOMPARE(kinds, (QList<FieldDescription::Kind>{FieldDescription::Kind::Text, FieldDescription::Kind::Button}));
 }
 

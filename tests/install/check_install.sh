@@ -88,7 +88,7 @@ field() {
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "no long description"
 depends=$(field Depends)
-for package in libqt6webenginewidgets6 libqt6sql6-sqlite; do
+for package in libqt6webenginewidgets6 libqt6sql6-sqlite libqt6keychain1 libsecret-1-0; do
     echo "$depends" | grep -q "$package" || fail "Depends lacks $package: $depends"
 done
 for package in libqt6test6 libqt6httpserver6; do

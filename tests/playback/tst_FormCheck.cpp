@@ -74,6 +74,10 @@ void TestFormCheck::summary_data()
     QTest::newRow("no form") << noForm << "no form" << false;
     noForm.reached = QStringLiteral("http://127.0.0.1:8080/sign-in");
     QTest::newRow("went elsewhere") << noForm << "no form (went to http://127.0.0.1:8080/sign-in)" << false;
+    FormCheck noSecrets;
+    noSecrets.result = FormCheck::Result::NoSecrets;
+    noSecrets.error = QStringLiteral("The desktop keyring is not available");
+    QTest::newRow("no password from the keyring") << noSecrets << "keyring: no password" << false;
 }
 
 void TestFormCheck::summary()

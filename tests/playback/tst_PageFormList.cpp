@@ -47,6 +47,7 @@ class TestPageFormList : public QObject {
 private slots:
     void documentsAppendedInOrder();
     void framesetReplacesTheList();
+    void windowListedWhole();
     void formsAppearingLaterJoinInOrder();
     void startsAgainAfterClear();
     void unreachableDocumentAddsNothing();
@@ -73,6 +74,20 @@ void TestPageFormList::framesetReplacesTheList()
     QCOMPARE(list.count(), 2);
     QCOMPARE(pageUrls(list), QStringList({"http://127.0.0.1/frames.html", "http://127.0.0.1/frames.html"}));
     QCOMPARE(actions(list), QStringList({kFrameMarker, "/login.asp"}));
+}
+
+// A window listed whole, once recording began on it, lists as its completions do: its frames'
+// forms first, which the frameset's marker then replaces, under the frameset's own address.
+void TestPageFormList::windowListedWhole()
+{
+    PageFormList list;
+    list.addWindow(loadSnapshot(QStringLiteral("frameset.json")));
+    QCOMPARE(pageUrls(list), QStringList({"http://127.0.0.1/frames.html", "http://127.0.0.1/frames.html"}));
+    QCOMPARE(actions(list), QStringList({kFrameMarker, "/login.asp"}));
+
+    // A page without frames appends its forms to what is listed.
+    list.addWindow(pageOfForms({"/search.asp"}));
+    QCOMPARE(actions(list), QStringList({kFrameMarker, "/login.asp", "/search.asp"}));
 }
 
 // A form a script builds after the page completed is listed once it appears, under the address

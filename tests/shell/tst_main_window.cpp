@@ -9,6 +9,7 @@
 #include "storage/SessionFile.h"
 
 #include <QAction>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,10 @@ private slots:
     void smallWindowKeepsLastGoodLayout();
     void exitQuestion_data();
     void exitQuestion();
+    void modesKeptBetweenRuns_data();
+    void modesKeptBetweenRuns();
+    void unusableSettingsFile_data();
+    void unusableSettingsFile();
     void aboutBox();
     void homePageDialogFits();
 
@@ -72,6 +77,20 @@ private:
 };
 
 namespace {
+
+// The modes the Playback and View menus show, as their check marks and the mode buttons read.
+struct ShownModes {
+    QString fillMode;  // the checked fill mode item
+    bool prompt;
+    bool autoHide;
+    bool addressFollows;
+    bool autoRecord;
+    QStringList captions;  // of the prompt, auto click, auto hide and auto record buttons
+    bool operator==(const ShownModes &) const = default;
+};
+
+const QString kCannotRead = QStringLiteral("Quillset cannot read its settings file");
+const QString kCannotSave = QStringLiteral("Quillset cannot save its settings in");
 
 // A widget's rectangle in the window's client area, wherever it stands in the widget tree.
 QRect geometryInClient(const QMainWindow &window, const QWidget &widget)
@@ -179,11 +198,16 @@ void tst_MainWindow::menuItems_data()
 
     QTest::newRow("File") << "File" << QStringList{"Proxy", "Default Home Page", "Downloads", "-", "Exit"};
     QTest::newRow("View") << "View"
-                          << QStringList{"[ ] Hide Permanent/Temporary Record", "[x] Auto Hide Permanent/Temporary Record"};
+                          << QStringList{"[ ] Hide Permanent/Temporary Record", "[x] Auto Hide Permanent/Temporary Record",
+                                         "-", "[ ] Address Box Follows the Page"};
     QTest::newRow("Playback") << "Playback"
-                              << QStringList{"[x] Prompt User before Auto Fill-in Form", "-",
+                              << QStringList{"[x] Prompt User before Auto Fill-in Form",
+                                             "-",
                                              "[ ] Auto Fill-in Form (with Manual Click)",
-                                             "[x] Auto Fill-in Form (with Auto Click)", "[ ] No auto Fill-in Form"};
+                                             "[x] Auto Fill-in Form (with Auto Click)",
+                                             "[ ] No auto Fill-in Form",
+                                             "-",
+                                             "[ ] Keep Passwords in the Desktop Keyring"};
     QTest::newRow("Record") << "Record" << QStringList{"[ ] Auto Record"};
     QTest::newRow("Popup") << "Popup" << QStringList{"[ ] Block pop-up window"};
     QTest::newRow("Help") << "Help" << QStringList{"Go to Website", "About"};
@@ -494,6 +518,128 @@ void tst_MainWindow::exitQuestion()
     }
     QCOMPARE(w.isVisible(), !ends);
     QCOMPARE(temporary.count(), temporaryRecords);
+}
+
+// The Playback menu's choices, Auto Hide and the address box option are kept in the data folder's
+// settings file and come back at the next start; Auto Record starts off whatever it was.
+void tst_MainWindow::modesKeptBetweenRuns_data()
+{
+    QTest::addColumn<QStringList>("chosen");  // menu items triggered in the first run, in order
+    QTest::addColumn<QString>("fillMode");
+    QTest::addColumn<bool>("prompt");
+    QTest::addColumn<bool>("autoHide");
+    QTest::addColumn<bool>("addressFollows");
+
+    QTest::newRow("nothing changed") << QStringList{} << "autoClickAction" << true << true << false;
+    QTest::newRow("manual click, no prompt")
+        << QStringList{"manualClickAction", "promptAction"} << "manualClickAction" << false << true << false;
+    QTest::newRow("no fill, auto hide off, address box follows")
+        << QStringList{"noFillAction", "autoHideAction", "addressFollowsAction"} << "noFillAction" << true << false << true;
+    QTest::newRow("changed and changed back") << QStringList{"noFillAction", "autoClickAction",      "promptAction",
+                                                             "promptAction", "addressFollowsAction", "addressFollowsAction"}
+                                              << "autoClickAction" << true << true << false;
+}
+
+void tst_MainWindow::modesKeptBetweenRuns()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, fillMode);
+    QFETCH(bool, prompt);
+    QFETCH(bool, autoHide);
+    QFETCH(bool, addressFollows);
+    const auto shown = [this] {
+        QString checkedFillMode;
+        for (const char *item : {"autoClickAction", "manualClickAction", "noFillAction"})
+            if (menuItem(QLatin1String(item))->isChecked())
+                checkedFillMode += QLatin1String(item);
+        QStringList captions;
+        for (const char *name : {"promptButton", "autoClickButton", "autoHideButton", "autoRecordButton"})
+            captions << button(QLatin1String(name))->text();
+        return ShownModes{checkedFillMode,
+                          menuItem("promptAction")->isChecked(),
+                          menuItem("autoHideAction")->isChecked(),
+                          menuItem("addressFollowsAction")->isChecked(),
+                          menuItem("autoRecordAction")->isChecked(),
+                          captions};
+    };
+
+    for (const QString &item : chosen)
+        menuItem(item)->trigger();
+    menuItem("autoRecordAction")->trigger();
+    const ShownModes before = shown();
+    QVERIFY(before.autoRecord);
+
+    BrowserWindow &again = m_harness->restart();
+    ShownModes expected = before;
+    expected.autoRecord = false;
+    expected.captions.last() = QStringLiteral("Auto Record Off");
+    QCOMPARE(shown(), expected);
+    QCOMPARE(shown().fillMode, fillMode);
+    QCOMPARE(shown().prompt, prompt);
+    QCOMPARE(shown().autoHide, autoHide);
+    QCOMPARE(shown().addressFollows, addressFollows);
+    const QMap<QString, Player::FillMode> modes{{"autoClickAction", Player::FillMode::AutoClick},
+                                                {"manualClickAction", Player::FillMode::ManualClick},
+                                                {"noFillAction", Player::FillMode::NoFill}};
+    QCOMPARE(again.player().fillMode(), modes.value(fillMode));
+    QCOMPARE(again.player().promptsBeforeFill(), prompt);
+    QVERIFY(!again.recorder().isAutoRecording());
+    // The Go of start-up hid the panel only where Auto Hide was kept on.
+    QCOMPARE(recordTabs()->isVisible(), !autoHide);
+    QCOMPARE(m_harness->messages.texts().filter(QStringLiteral("settings")), QStringList());
+
+    // Beside the records, never among them; nothing at all where nothing was chosen.
+    const QString file = QDir(m_harness->dataDir()).filePath(QStringLiteral("quillset.ini"));
+    QCOMPARE(QFileInfo::exists(file), !chosen.isEmpty());
+    QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files), QStringList());
+}
+
+// A settings file that cannot be read is left as it is and the modes start as at a first start; one
+// that cannot be written keeps the modes for the run. Either is said once, and nothing fails.
+void tst_MainWindow::unusableSettingsFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a folder in its place") << "folder" << kCannotRead;
+    QTest::newRow("a group never closed") << "broken" << kCannotRead;
+    QTest::newRow("a place nothing can be written to") << "unwritable" << kCannotSave;
+}
+
+void tst_MainWindow::unusableSettingsFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    m_harness->stop();
+    const QString file = QDir(m_harness->dataDir()).filePath(QStringLiteral("quillset.ini"));
+    const QByteArray broken = "[Downloads]\nFolder=/home/ann/Downloads\n[Modes\nFillMode=NoFill\nAutoHide=false\n";
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(file));
+    else if (kind == QLatin1String("broken"))
+        m_harness->writeDataFile(QStringLiteral("quillset.ini"), broken);
+    else  // even for root: no folder can be made under /proc
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/quillset-none/quillset.ini"), file));
+
+    BrowserWindow &w = m_harness->restart();
+    QVERIFY(menuItem("autoClickAction")->isChecked());
+    QVERIFY(menuItem("autoHideAction")->isChecked());
+    QCOMPARE(w.player().fillMode(), Player::FillMode::AutoClick);
+    menuItem("noFillAction")->trigger();
+    menuItem("autoHideAction")->trigger();
+    QCOMPARE(w.player().fillMode(), Player::FillMode::NoFill);
+    QCOMPARE(button("autoHideButton")->text(), QStringLiteral("Auto Hide is Off"));
+
+    const QStringList told = m_harness->messages.texts().filter(QStringLiteral("settings"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].startsWith(message) && told[0].contains(QDir::toNativeSeparators(file)), qPrintable(told[0]));
+    QCOMPARE(m_harness->messages.asked().constLast().icon, MessageSeam::Icon::Exclamation);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(file).isDir());
+    } else if (kind == QLatin1String("broken")) {
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), broken);
+    }
 }
 
 void tst_MainWindow::aboutBox()

@@ -50,7 +50,7 @@ BrowserWindow &BrowserHarness::start(const QString &startAddress)
     if (m_folderLock->lockForWindow() != DataFolderLock::Result::Taken)
         qFatal("the data folder %s is in use", qPrintable(dataDir()));
     m_profile = createBrowserProfile(dataDir());
-    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress}, *m_profile, messages);
+    m_browser = std::make_unique<BrowserWindow>(BrowserOptions{dataDir(), startAddress, secretStore}, *m_profile, messages);
     QObject::connect(&m_browser->webView(), &WebView::documentCompleted, m_browser.get(),
                      [this](const dom::Window &, const QString &url) { m_completed.append(url); });
     m_browser->start();

@@ -78,6 +78,8 @@ public:
     static void onNextModal(const std::function<void(QDialog &)> &act, int timeoutMs = 20000);
 
     ScriptedMessages messages;
+    // Set before start(): the window keeps passwords there instead of the desktop keyring.
+    SecretStore *secretStore = nullptr;
 
 private:
     QTemporaryDir m_dataDir;
