@@ -500,7 +500,12 @@ void describeFit(const dom::Document &document, const dom::Form &form, const Ren
             fit.clickTarget = edit.element;
         }
     }
-    context.edits.clear();
+    // The page's scripts see the fill happen as it would, but get no text of the record.
+    context.edits.removeIf([](const dom::Edit &edit) { return edit.sends(); });
+    for (dom::Edit &edit : context.edits) {
+        if (edit.op == Edit::Op::Value)
+            edit.value.clear();
+    }
     fit.renamed = context.renamed;
     fit.found = context.pageDescriptions;
     fit.missingFields = namesOf(context.fields, context.unpairedFields);

@@ -42,7 +42,9 @@ struct WalkContext {
     // (an image input clicked may belong to another form); without a click, any of the ways the
     // user may send it that leaves the origin of the walk's address, else the form's own.
     QString destination{};
-    bool checkOnly = false;  // "WRITE" that fills and clicks nothing: `fit` tells how the form fits
+    // "WRITE" that clicks nothing and writes no text of the record: `fit` tells how the form fits,
+    // and `edits` make the fill's writes with empty texts, for the page's scripts to answer.
+    bool checkOnly = false;
     FormFit fit{};
     QString recordedClick{};  // "WRITE": the element whose click made the page send the form
     // What each field of the post data came from, one a field, in its order: "WRITE" is given the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "records/RecordList.h"
 
+#include "records/AddressHelpers.h"
+
 #include <algorithm>
 
 QString stripQuery(const QString &address)
@@ -53,12 +55,28 @@ int compareIgnoringCase(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
-// The hash of an address once lower-cased, from its UTF-8; an ASCII address is lower-cased in
-// place of decoding it.
-size_t lowerCaseHash(QByteArrayView utf8)
+// Whether the engine may write the address otherwise: it percent-encodes these characters (a
+// "|" left raw in a query among them), and a percent sign may start an encoding written otherwise.
+bool mayBeWrittenOtherwise(QByteArrayView utf8)
 {
-    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return c & 0x80; }))
-        return qHash(QString::fromUtf8(utf8).toLower().toUtf8());
+    return std::any_of(utf8.begin(), utf8.end(), [](char c) {
+        return (c & 0x80) || c <= ' ' || c == 0x7f || QByteArrayView("\"%<>\\^`{|}").contains(c);
+    });
+}
+
+// What a page is looked up by: its address as the engine writes it, lower-cased. A record's page
+// keeps the address as the file holds it.
+QString addressKey(const QString &address)
+{
+    return mayBeWrittenOtherwise(address.toUtf8()) ? engineAddress(address).toLower() : address.toLower();
+}
+
+// The hash of an address's key, from its UTF-8; a plain ASCII address is lower-cased in place of
+// decoding it.
+size_t addressKeyHash(QByteArrayView utf8)
+{
+    if (mayBeWrittenOtherwise(utf8))
+        return qHash(addressKey(QString::fromUtf8(utf8)).toUtf8());
     QByteArray lowered(utf8.size(), Qt::Uninitialized);
     std::transform(utf8.begin(), utf8.end(), lowered.begin(), asciiLower);
     return qHash(lowered);
@@ -178,16 +196,16 @@ QList<int> RecordList::rowsOfAddress(const QString &address) const
     if (m_addressIndex.isEmpty() && !m_rows.isEmpty()) {
         m_addressIndex.reserve(m_rows.size());
         for (int row = 0; row < count(); ++row)
-            m_addressIndex.append({lowerCaseHash(m_rows.at(row).bytes(RecordRow::Url)), row});
+            m_addressIndex.append({addressKeyHash(m_rows.at(row).bytes(RecordRow::Url)), row});
         std::sort(m_addressIndex.begin(), m_addressIndex.end());
     }
-    const QString lowered = address.toLower();
-    const std::pair<size_t, int> first{qHash(lowered.toUtf8()), -1};
+    const QString key = addressKey(address);
+    const std::pair<size_t, int> first{qHash(key.toUtf8()), -1};
     QList<int> rows;
     for (auto at = std::lower_bound(m_addressIndex.cbegin(), m_addressIndex.cend(), first);
          at != m_addressIndex.cend() && at->first == first.first; ++at) {
         // Two addresses may share a hash: the row's own address decides.
-        if (m_rows.at(at->second).text(RecordRow::Url).toLower() == lowered)
+        if (addressKey(m_rows.at(at->second).text(RecordRow::Url)) == key)
             rows.append(at->second);
     }
     return rows;

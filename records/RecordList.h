@@ -44,8 +44,9 @@ public:
     void setRecord(const QString &key, RecordSession &record);
 
     int rowOfKey(const QString &key) const;  // -1 when no row has it
-    // The rows, in list order, whose address equals this one once both are lower-cased; as fast
-    // with 10,000 rows as with 10.
+    // The rows, in list order, whose address equals this one once both are written as the engine
+    // writes addresses (a raw "|" in a query as "%7C") and lower-cased; as fast with 10,000 rows
+    // as with 10.
     QList<int> rowsOfAddress(const QString &address) const;
     // The key under which a record of this address goes into the list: that of the row holding
     // that very address, which the record replaces (its file too), else the key a new row of

@@ -800,12 +800,13 @@
         // What a click on the submit element at the frame path and handle would send, without
         // sending it (JSON text): the method, the address as it stands now and the entries; null
         // when it sends no form.
-        wouldSend(framePath, handle) {
+        // Without an element, the document's form of that index by itself.
+        wouldSend(framePath, handle, formIndex) {
             const doc = documentOf(windowAt(framePath) || {});
             const registry = doc && registries.get(doc);
             // The button clicked sends the form with it; Enter in a field sends the field's form alone.
             const element = registry && registry.list[handle];
-            const form = element && element.isConnected ? element.form : null;
+            const form = element ? (element.isConnected ? element.form : null) : (doc && doc.forms[formIndex]) || null;
             if (!form)
                 return JSON.stringify(null);
             const submitter = isSubmitButton(element) ? element : null;

@@ -331,7 +331,25 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
     context.descriptions = decodeFieldDescriptions(record.fields);
     if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
         return false;
-    emit formChecked(context.fit, context.destination);
+    const FormFit fit = context.fit;
+    const QString loaded = context.destination;
+    // A form that sends elsewhere as the page stands is not filled by a replay either.
+    if (context.edits.isEmpty() || !sendsHome(loaded, record.action)) {
+        emit formChecked(fit, loaded);
+        return true;
+    }
+    // Where the click would find the form to go once the page's scripts have seen the fill; the
+    // page sends nothing meanwhile.
+    m_view.holdSending();
+    m_view.applyEdits(context.edits, [this, fit, loaded](WebView::EditResult result) {
+        if (result != WebView::EditResult::Done) {
+            emit formChecked(fit, loaded);
+            return;
+        }
+        m_view.readWouldSend(fit.framePath, fit.clickTarget, fit.form, [this, fit, loaded](const QJsonObject &sending) {
+            emit formChecked(fit, sending.value(QLatin1String("action")).toString(loaded));
+        });
+    });
     return true;
 }
 

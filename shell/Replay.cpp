@@ -313,7 +313,7 @@ void Replay::onFrameAnswer(const dom::Window &frame)
 
 void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination)
 {
-    m_view->readWouldSend(framePath, clickTarget, [this, destination](const QJsonObject &sending) {
+    m_view->readWouldSend(framePath, clickTarget, -1, [this, destination](const QJsonObject &sending) {
         if (sending.isEmpty()) {
             finish(NothingToClick, tr(kNothingToClickText));
             return;

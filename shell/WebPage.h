@@ -18,6 +18,8 @@ public:
     // until another document has loaded, a form submission to another origin, or to a site whose
     // certificate the user passed over, is refused. Page scripts cannot step around this.
     void guardSubmissions(const QString &recordAction);
+    // The document shown is being checked: until another document has loaded, it sends no form.
+    void holdSubmissions();
     // The guard of the document shown, empty when it has none.
     QString guardedAction() const { return m_guardedAction; }
 
@@ -32,8 +34,12 @@ protected:
 private:
     // Whether a form submission of the document shown may go to the address.
     bool maySubmitTo(const QUrl &url) const;
+    // A server sent the guarded submission on to another site.
+    void refuseRedirect(const QUrl &url, bool isMainFrame);
     void onLoadingChanged(const QWebEngineLoadingInfo &loading);
 
     QString m_guardedAction;
     bool m_nextDocumentLoading = false;  // a load started after the guard: its end ends the guard
+    bool m_holding = false;              // no submission at all
+    bool m_submitting = false;           // a guarded submission is on its way, until its load ends
 };

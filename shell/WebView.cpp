@@ -510,9 +510,11 @@ void WebView::readWindow(const QList<int> &framePath, std::function<void(const d
                [done](const QVariant &result) { done(dom::windowFromSnapshot(parseObject(result.toString()))); });
 }
 
-void WebView::readWouldSend(const QList<int> &framePath, int element, std::function<void(const QJsonObject &)> done)
+void WebView::readWouldSend(const QList<int> &framePath, int element, int form,
+                            std::function<void(const QJsonObject &)> done)
 {
-    runInAgent(QStringLiteral("__quillsetAgent.wouldSend(%1, %2)").arg(pathArgument(framePath), QString::number(element)),
+    runInAgent(QStringLiteral("__quillsetAgent.wouldSend(%1, %2, %3)")
+                   .arg(pathArgument(framePath), QString::number(element), QString::number(form)),
                [done](const QVariant &result) { done(parseObject(result.toString())); });
 }
 
@@ -546,6 +548,11 @@ void WebView::applyEdits(const dom::EditList &edits, std::function<void(EditResu
                 done(EditResult::Gone);
         }
     });
+}
+
+void WebView::holdSending()
+{
+    static_cast<WebPage *>(page())->holdSubmissions();
 }
 
 void WebView::guardSending(const QList<QList<int>> &framePaths, const QString &recordAction)

@@ -56,14 +56,17 @@ public:
 
     // What a click on the submit element would send, sent nothing: {"method", "action" (where it
     // goes as the page stands now), "entries": [{"name", "value" (URL-encoded as sent), "secret"
-    // (of a password box)}]}; empty when it sends no form.
-    void readWouldSend(const QList<int> &framePath, int element, std::function<void(const QJsonObject &)> done);
+    // (of a password box)}]}; empty when it sends no form. Where `element` names none (a click found
+    // by its description, or no click), the document's form of index `form` sent by itself.
+    void readWouldSend(const QList<int> &framePath, int element, int form, std::function<void(const QJsonObject &)> done);
     // Applies an edit list in the page: writes first, then, once the page has seen them, clicks.
     void applyEdits(const dom::EditList &edits, std::function<void(EditResult)> done = {});
     // The documents at the frame paths are about to get the values of a record sent to
     // `recordAction`: their form submissions may go to its origin only, as the agent reads them
     // before its click and as they leave, and as the navigation request they make says.
     void guardSending(const QList<QList<int>> &framePaths, const QString &recordAction);
+    // The document shown is being checked: it sends no form until another one has loaded.
+    void holdSending();
 
 signals:
     // For a form submission, the body it posted and the submitting document come with it when

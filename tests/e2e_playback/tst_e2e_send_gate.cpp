@@ -34,6 +34,8 @@ private slots:
     void repointedFormNotSent_data();
     void repointedFormNotSent();
     void userClickToANewWindowElsewhere();
+    void sentOnByTheSite_data();
+    void sentOnByTheSite();
     void rawCharactersInTheQuery();
 
 private:
@@ -162,6 +164,44 @@ void tst_SendGate::userClickToANewWindowElsewhere()
     BrowserHarness::runEventsFor(300);
     QCOMPARE(leaks(*b), QStringList());
     QCOMPARE(b->requestsTo("/check").size(), 0);
+}
+
+void tst_SendGate::sentOnByTheSite_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("307") << 307;
+    QTest::newRow("308") << 308;
+    QTest::newRow("302") << 302;
+}
+
+// The recorded site answers the filled form with a redirect to site B: the browser goes there, and
+// B never gets the values, whichever redirect it was.
+void tst_SendGate::sentOnByTheSite()
+{
+    QFETCH(int, status);
+    const QUrl login = a->url(QStringLiteral("/login"));
+    const QByteArray elsewhere = b->url(QStringLiteral("/check")).toString().toUtf8();
+    a->page("/login", kLoginPage);
+    a->handle("/check", [status, elsewhere](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response moved;
+        moved.status = status;
+        moved.headers = {{"Location", elsewhere}};
+        return moved;
+    });
+    placeRecord(
+        *harness, QStringLiteral("login.xml"),
+        formRecord(QStringLiteral("Login"), login.toString(), a->url(QStringLiteral("/check")).toString(), kPostData));
+    harness->start(QStringLiteral("about:blank"));
+    QVERIFY(harness->waitForDocument(QStringLiteral("about:blank")));
+    harness->menuItem(QStringLiteral("promptAction"))->trigger();
+
+    harness->go(login.toString());
+    QVERIFY(harness->waitForDocument(QUrl(QString::fromUtf8(elsewhere))));
+    QCOMPARE(a->requestsTo("/check").size(), 1);
+    QCOMPARE(a->requestsTo("/check").first().body, kPostData.toUtf8());
+    QCOMPARE(b->requestsTo("/check").size(), 1);
+    QCOMPARE(b->requestsTo("/check").first().method, QByteArray("GET"));
+    QCOMPARE(leaks(*b), QStringList());
 }
 
 void tst_SendGate::rawCharactersInTheQuery()

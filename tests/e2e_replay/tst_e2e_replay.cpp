@@ -74,6 +74,8 @@ private slots:
     void lockOfACrashedReplayTakenOver();
     void checkTellsWhichRecordsFit();
     void checkNamedRecords();
+    void checkReadsWhereTheFilledFormGoes_data();
+    void checkReadsWhereTheFilledFormGoes();
     void renamedFieldsToldAndTaken();
     void checkTellsOfAnUntrustedCertificate();
     void dryRunShowsWhatWouldBeSent_data();
@@ -87,6 +89,8 @@ private slots:
     void twoOptionsOfOneText_data();
     void twoOptionsOfOneText();
     void answerAddressWithoutItsQuery();
+    void rawCharactersInThePageAddress_data();
+    void rawCharactersInThePageAddress();
     void dryRunMasksPasswords_data();
     void dryRunMasksPasswords();
 
@@ -929,8 +933,11 @@ void tst_Replay::sentFormOutcomes_data()
     const QByteArray framed = R"(<html><body><iframe src="/login"></iframe></body></html>)";
     QTest::newRow("sent to a new window") << newWindow << QByteArray("ok") << 0 << "/check\t200";
     QTest::newRow("sent in a frame of the site") << framed << QByteArray("ok") << 0 << "/check\t-";
+    // Sent on without the form's values, as a 302 sends it: the engine does not tell one from the other.
     QTest::newRow("307 to another site") << kLoginPage << QByteArray("307") << 9 << "came from B/check";
+    QTest::newRow("308 to another site") << kLoginPage << QByteArray("308") << 9 << "came from B/check";
     QTest::newRow("302 to another site") << kLoginPage << QByteArray("302") << 9 << "came from B/check";
+    QTest::newRow("303 to another site") << kLoginPage << QByteArray("303") << 9 << "came from B/check";
 }
 
 void tst_Replay::sentFormOutcomes()
@@ -960,6 +967,12 @@ void tst_Replay::sentFormOutcomes()
     QCOMPARE(replay.exitCode, exitCode);
     QCOMPARE(server->requestsTo("/check").size(), 1);
     QCOMPARE(server->requestsTo("/check").first().body, QByteArray("user=ann&pass=p&go=Sign+in"));
+    // The other site never gets the values: it is asked for its page, and nothing is posted to it.
+    for (const LocalHttpServer::Request &request : b.requests()) {
+        QCOMPARE(request.method, QByteArray("GET"));
+        QVERIFY2(request.body.isEmpty() && !request.target.contains("pass"), request.target.constData());
+    }
+    QCOMPARE(b.requestsTo("/check").size(), answer == "ok" ? 0 : 1);
     const QString expected = QString(says).replace(QStringLiteral("B/"), b.url(QStringLiteral("/")).toString());
     if (exitCode == 0) {
         QCOMPARE(replay.out, server->url(QString()).toString() + expected + u'\n');
@@ -1120,6 +1133,75 @@ void tst_Replay::answerAddressWithoutItsQuery()
     QCOMPARE(server->requestsTo("/results").size(), 1);
     QCOMPARE(server->requestsTo("/results").first().query(), QByteArray("q=boots&pin=1234"));
     QCOMPARE(replay.out, url("/results") + QStringLiteral("\t200\n"));
+}
+
+void tst_Replay::checkReadsWhereTheFilledFormGoes_data()
+{
+    QTest::addColumn<QByteArray>("script");  // run by the login page; "B/" names site B
+    QTest::addColumn<QString>("says");       // "B" names site B's host and port
+
+    QTest::newRow("the genuine page") << QByteArray() << "ok";
+    QTest::newRow("action changed on the fill's input event")
+        << QByteArray("form.pass.addEventListener('input', () => { form.action = 'B/check'; });") << "sends elsewhere B";
+    QTest::newRow("action changed on the fill's change event")
+        << QByteArray("form.user.addEventListener('change', () => { form.action = 'B/check'; });") << "sends elsewhere B";
+    QTest::newRow("formaction given to the button as the fill types")
+        << QByteArray("form.pass.addEventListener('input', () => form.go.setAttribute('formaction', 'B/check'));")
+        << "sends elsewhere B";
+    QTest::newRow("base address added as the fill types")
+        << QByteArray("form.pass.addEventListener('input', () => { const base = document.createElement('base');"
+                      " base.href = 'B/'; document.head.append(base); });")
+        << "sends elsewhere B";
+    // A check types no text of the record: only the replay, which refuses to send, sees this one.
+    QTest::newRow("re-pointed only once the password box holds text")
+        << QByteArray("form.pass.addEventListener('input', () => { if (form.pass.value) form.action = 'B/check'; });")
+        << "ok";
+}
+
+// A check reads where the form goes once the page's scripts have seen the fill, as the click
+// would find it; it sends nothing and puts no text of the record into the page.
+void tst_Replay::checkReadsWhereTheFilledFormGoes()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, says);
+    LocalHttpServer b;
+    QVERIFY(b.start());
+    b.page("/check", "<html><body>got it</body></html>");
+    server->page("/login", QByteArray(kLoginPage)
+                               .replace("</body>", "<script>const form = document.forms[0];\n" + script + "</script></body>")
+                               .replace("B/", b.url(QStringLiteral("/")).toString().toUtf8()));
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
+
+    const Run check = run({QStringLiteral("--check"), QStringLiteral("--timeout"), QStringLiteral("20")});
+    const bool fits = says == QLatin1String("ok");
+    QVERIFY2(check.exitCode == (fits ? 0 : 11), qPrintable(check.out + check.err));
+    const QStringList columns = check.out.trimmed().split(u'\t');
+    QCOMPARE(columns.size(), 3);
+    QCOMPARE(columns.at(1), QString(says).replace(QStringLiteral("B"), QStringLiteral("127.0.0.1:%1").arg(b.port())));
+    QCOMPARE(submissionsReceived(), 0);
+    QCOMPARE(b.requests().size(), 0);
+}
+
+void tst_Replay::rawCharactersInThePageAddress_data()
+{
+    QTest::addColumn<QString>("query");  // of the record's page, raw as its file holds it
+    QTest::newRow("|") << "?x=a|b";
+    QTest::newRow("{ }") << "?x={c}";
+    QTest::newRow("^") << "?x=c^d";
+}
+
+// The engine loads such an address percent-encoded: the record is still that page's.
+void tst_Replay::rawCharactersInThePageAddress()
+{
+    QFETCH(QString, query);
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login") + query,
+                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
+    const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(replay.err, QString());
+    QCOMPARE(server->requestsTo("/check").size(), 1);
+    QCOMPARE(server->requestsTo("/check").first().body, QByteArray("user=ann&pass=p%2Bw&go=Sign+in"));
 }
 
 // A dry run masks every value recorded from a password box or written into one, unless asked.

@@ -649,8 +649,11 @@ void TestFormWalker::checkOnly()
     Walk walk;
     walk.context.checkOnly = true;
     QVERIFY(walk.forms(QStringLiteral("WRITE"), window, address, postData));
-    // A check fills nothing, clicks nothing and tells the user nothing.
-    QVERIFY(walk.context.edits.isEmpty());
+    // A check writes no text of the record, clicks nothing and tells the user nothing.
+    for (const dom::Edit &edit : std::as_const(walk.context.edits)) {
+        QVERIFY(!edit.sends());
+        QVERIFY2(edit.op != dom::Edit::Op::Value || edit.value.isEmpty(), qPrintable(edit.value));
+    }
     QVERIFY(walk.statusTexts.isEmpty());
     QCOMPARE(walk.context.fit.form, form);
     QCOMPARE(walk.context.fit.clickTarget, clickTarget);

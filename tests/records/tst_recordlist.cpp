@@ -116,6 +116,8 @@ private slots:
     void rowsKeepAnyText();
     void addressLookUpFollowsTheList_data();
     void addressLookUpFollowsTheList();
+    void addressLookUpAsTheEngineWritesIt_data();
+    void addressLookUpAsTheEngineWritesIt();
 };
 
 void tst_RecordList::strippedKey_data()
@@ -518,6 +520,39 @@ void tst_RecordList::addressLookUpFollowsTheList()
         addresses << list.readRecordItem(row).url;
     for (const QString &address : addresses)
         QCOMPARE(list.rowsOfAddress(address), scannedRowsOf(list, address));
+}
+
+void tst_RecordList::addressLookUpAsTheEngineWritesIt_data()
+{
+    QTest::addColumn<QString>("recorded");  // the record's page, as its file holds it
+    QTest::addColumn<QString>("loaded");    // the address the page is looked up by
+    QTest::addColumn<bool>("found");
+    QTest::newRow("a raw | in the query, loaded encoded") << "http://h/a?x=a|b"
+                                                          << "http://h/a?x=a%7Cb" << true;
+    QTest::newRow("recorded encoded, looked up raw") << "http://h/a?x=a%7cb"
+                                                     << "http://h/a?x=a|b" << true;
+    QTest::newRow("raw { } and ^") << "http://h/a?x={c}^d"
+                                   << "http://h/a?x=%7Bc%7D%5Ed" << true;
+    QTest::newRow("letter case too") << "HTTP://H/A?x=a|b"
+                                     << "http://h/a?x=a%7Cb" << true;
+    QTest::newRow("a letter beyond ASCII") << QString::fromUtf8("http://h/caf\u00e9") << "http://h/caf%C3%A9" << true;
+    QTest::newRow("another value") << "http://h/a?x=a|b"
+                                   << "http://h/a?x=a%7Cc" << false;
+    QTest::newRow("another page") << "http://h/a?x=a|b"
+                                  << "http://h/b?x=a%7Cb" << false;
+}
+
+// A page is found by its address as the engine writes it, whichever way the record's file holds it.
+void tst_RecordList::addressLookUpAsTheEngineWritesIt()
+{
+    QFETCH(QString, recorded);
+    QFETCH(QString, loaded);
+    QFETCH(bool, found);
+    RecordList list;
+    list.addRecordItem(form("other", "http://h/other"));
+    list.addRecordItem(form("r", recorded));
+    QCOMPARE(list.rowsOfAddress(loaded), found ? QList<int>{1} : QList<int>{});
+    QCOMPARE(list.readRecordItem(1).url, recorded);  // kept as the file holds it
 }
 
 QTEST_GUILESS_MAIN(tst_RecordList)
