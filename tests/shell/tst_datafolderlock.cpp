@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -86,12 +85,10 @@ void tst_DataFolderLock::windowHoldsTheFolder()
 
     DataFolderLock second(m_dir->path());
     QCOMPARE(second.lockForWindow(), DataFolderLock::Result::HeldByWindow);
-    // A run does not wait for a window: it is told at once.
-    QElapsedTimer clock;
-    clock.start();
+    // A run does not wait for a window: given an hour, it is still told at once (a wait would
+    // outlast the test's own time limit).
     DataFolderLock run(m_dir->path());
-    QCOMPARE(run.lockForRun(5000), DataFolderLock::Result::HeldByWindow);
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(run.lockForRun(60 * 60 * 1000), DataFolderLock::Result::HeldByWindow);
 
     window.unlock();
     QCOMPARE(second.lockForWindow(), DataFolderLock::Result::Taken);
