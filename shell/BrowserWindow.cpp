@@ -99,7 +99,7 @@ const char *const kAutoClickOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click
 
 BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &profile, MessageSeam &messages,
                              QWidget *parent)
-    : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile), m_settings(options.dataDir)
+    : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile), m_programSettings(options.dataDir)
 {
     setWindowTitle(tr("Quillset v1.1"));
 
@@ -108,7 +108,7 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &p
     m_player = new Player(m_recordPanel->permanentList(), *m_recorder, *m_webView, m_messages, this);
     SecretStore *secrets = m_options.secretStore ? m_options.secretStore : new KeychainSecretStore(this);
     m_recordManager = new RecordManager(*m_recordPanel, m_messages, *secrets, this);
-    m_recordManager->setUsesKeyring(keepsPasswordsInKeyring(m_options.dataDir));
+    m_recordManager->setUsesKeyring(keepsPasswordsInKeyring(m_programSettings));
     m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {
         m_recordManager->fetchSecrets(record, context, std::move(done));
     });
@@ -310,8 +310,7 @@ void BrowserWindow::buildBrowserServices()
     m_findBar = new FindBar(*m_webView);
     auto *crashPage = new CrashPage(*m_webView);
     m_zoom.emplace(*m_webView);
-    m_downloadManager =
-        new DownloadManager(*m_profile, *this, m_messages, QDir(m_options.dataDir).filePath(QStringLiteral("quillset.ini")));
+    m_downloadManager = new DownloadManager(*m_profile, *this, m_messages, m_programSettings);
     new CertificateRefusal(page, *new CertificateGuard(page, *this));
     m_fullScreen = new FullScreenMode(*this, *m_webView);
     new PermissionQuestion(page, m_messages);
@@ -502,7 +501,8 @@ void BrowserWindow::editProxy()
 void BrowserWindow::toggleKeyring()
 {
     const bool on = !m_recordManager->usesKeyring();
-    if (!setKeepsPasswordsInKeyring(m_options.dataDir, on)) {
+    // A file that cannot be read was told of at start-up: the choice then holds for the run.
+    if (!setKeepsPasswordsInKeyring(m_programSettings, on) && m_programSettings.isReadable()) {
         m_messages.tell(tr("The choice could not be kept in the data folder's quillset.ini; nothing was changed."),
                         kProgramTitle, MessageSeam::Icon::Exclamation);
         return;
@@ -627,11 +627,12 @@ void BrowserWindow::showPageAddress()
 
 void BrowserWindow::restoreModes()
 {
-    if (!m_settings.isReadable())
-        tellSettingsProblem(tr("Quillset cannot read its settings file %1. The choices of the Playback and View menus "
-                               "start as at a first start and are not kept this time; the file is left as it is.")
-                                .arg(QDir::toNativeSeparators(m_settings.fileName())));
-    const WindowSettings::Modes modes = m_settings.modes();
+    if (!m_programSettings.isReadable())
+        tellSettingsProblem(tr("Quillset cannot read its settings file %1. The choices kept in it (the Playback and View "
+                               "menus, the keyring, the last download folder) start as at a first start and are not "
+                               "kept this time; the file is left as it is.")
+                                .arg(QDir::toNativeSeparators(m_programSettings.fileName())));
+    const WindowSettings::Modes modes = m_windowSettings.modes();
     setFillMode(modes.fillMode);
     setPromptBeforeFill(modes.promptBeforeFill);
     setAutoHide(modes.autoHide);
@@ -642,10 +643,10 @@ void BrowserWindow::keepModes()
 {
     const WindowSettings::Modes modes{m_player->fillMode(), m_player->promptsBeforeFill(), m_autoHideAction->isChecked(),
                                       m_addressFollowsAction->isChecked()};
-    if (!m_settings.save(modes))
+    if (!m_windowSettings.save(modes))
         tellSettingsProblem(tr("Quillset cannot save its settings in %1. The choices of the Playback and View menus "
                                "hold until Quillset ends.")
-                                .arg(QDir::toNativeSeparators(m_settings.fileName())));
+                                .arg(QDir::toNativeSeparators(m_programSettings.fileName())));
 }
 
 void BrowserWindow::tellSettingsProblem(const QString &text)

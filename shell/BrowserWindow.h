@@ -4,6 +4,7 @@
 #include "shell/PageZoom.h"
 #include "shell/Player.h"
 #include "shell/WindowSettings.h"
+#include "storage/ProgramSettings.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -189,7 +190,8 @@ private:
     DownloadManager *m_downloadManager = nullptr;
     FullScreenMode *m_fullScreen = nullptr;
     std::optional<PageZoom> m_zoom;
-    WindowSettings m_settings;
+    ProgramSettings m_programSettings;
+    WindowSettings m_windowSettings{m_programSettings};
     bool m_settingsProblemTold = false;
 
     QString m_lastCompletedUrl;

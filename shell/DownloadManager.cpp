@@ -4,11 +4,11 @@
 #include "dialogs/MessageSeam.h"
 #include "records/Logging.h"
 #include "shell/DownloadsWindow.h"
+#include "storage/ProgramSettings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -31,9 +31,9 @@ QString downloadFolder()
 }  // namespace
 
 DownloadManager::DownloadManager(QWebEngineProfile &profile, QWidget &window, MessageSeam &messages,
-                                 const QString &settingsFile)
-    : QObject(&window), m_window(window), m_messages(messages), m_settingsFile(settingsFile),
-      m_downloadsWindow(new DownloadsWindow(&window))
+                                 ProgramSettings &settings)
+    : QObject(&window), m_window(window), m_messages(messages), m_settings(settings),
+      m_lastFolder(settings.value(kLastFolderKey).toString()), m_downloadsWindow(new DownloadsWindow(&window))
 {
     connect(&profile, &QWebEngineProfile::downloadRequested, this, &DownloadManager::onRequested);
 }
@@ -53,19 +53,16 @@ void DownloadManager::showDownloadsWindow()
 
 QString DownloadManager::startFolder() const
 {
-    const QString last = QSettings(m_settingsFile, QSettings::IniFormat).value(kLastFolderKey).toString();
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
     return downloadFolder();
 }
 
 void DownloadManager::rememberFolder(const QString &folder)
 {
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
-    settings.setValue(kLastFolderKey, folder);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qCWarning(lcStorage) << "the last download folder cannot be kept in" << m_settingsFile;
+    m_lastFolder = folder;
+    if (!m_settings.write({{kLastFolderKey, folder}}))
+        qCWarning(lcStorage) << "the last download folder is kept for this run only";
 }
 
 QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)

@@ -8,6 +8,7 @@
 
 class DownloadsWindow;
 class MessageSeam;
+class ProgramSettings;
 class QWebEngineDownloadRequest;
 class QWebEngineProfile;
 class QWidget;
@@ -21,8 +22,8 @@ class QWidget;
 class DownloadManager : public QObject {
     Q_OBJECT
 public:
-    // settingsFile: the program's settings in the data folder, where the last folder is kept.
-    DownloadManager(QWebEngineProfile &profile, QWidget &window, MessageSeam &messages, const QString &settingsFile);
+    // settings: where the last folder is kept.
+    DownloadManager(QWebEngineProfile &profile, QWidget &window, MessageSeam &messages, ProgramSettings &settings);
     ~DownloadManager() override;
 
     DownloadsWindow &downloadsWindow() const { return *m_downloadsWindow; }
@@ -45,7 +46,8 @@ private:
 
     QWidget &m_window;
     MessageSeam &m_messages;
-    QString m_settingsFile;
+    ProgramSettings &m_settings;
+    QString m_lastFolder;  // held here too: a settings file that cannot be written keeps it for the run
     DownloadsWindow *m_downloadsWindow = nullptr;
     QList<QPointer<QWebEngineDownloadRequest>> m_running;
     QHash<quint32, QString> m_chosenFiles;  // by download id: a resumed download asks nothing again

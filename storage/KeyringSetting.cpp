@@ -1,34 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "storage/KeyringSetting.h"
 
-#include <QDir>
-#include <QSettings>
+#include "storage/ProgramSettings.h"
 
 namespace {
 
-const QString kGroup = QStringLiteral("Keyring");
-const QString kKey = QStringLiteral("KeepPasswords");
-
-QString settingsPathOf(const QString &dataDir)
-{
-    return QDir(dataDir).filePath(QStringLiteral("quillset.ini"));
-}
+const QString kKey = QStringLiteral("Keyring/KeepPasswords");
 
 }  // namespace
 
-bool keepsPasswordsInKeyring(const QString &dataDir)
+bool keepsPasswordsInKeyring(const ProgramSettings &settings)
 {
-    QSettings settings(settingsPathOf(dataDir), QSettings::IniFormat);
-    settings.beginGroup(kGroup);
     return settings.value(kKey, false).toBool();
 }
 
-bool setKeepsPasswordsInKeyring(const QString &dataDir, bool on)
+bool setKeepsPasswordsInKeyring(ProgramSettings &settings, bool on)
 {
-    QSettings settings(settingsPathOf(dataDir), QSettings::IniFormat);
-    settings.beginGroup(kGroup);
-    settings.setValue(kKey, on);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return settings.write({{kKey, on}});
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+class ProgramSettings;
 
 // Whether the user keeps the records' passwords in the desktop keyring: off until they turn it
-// on. Kept in the data folder's quillset.ini, in a group of its own.
-bool keepsPasswordsInKeyring(const QString &dataDir);
-// False when the choice could not be written.
-bool setKeepsPasswordsInKeyring(const QString &dataDir, bool on);
+// on. Kept in a group of the program's settings file.
+bool keepsPasswordsInKeyring(const ProgramSettings &settings);
+// False when the choice could not be kept.
+bool setKeepsPasswordsInKeyring(ProgramSettings &settings, bool on);

@@ -110,6 +110,7 @@ private slots:
     void cancelledSaveDialogDownloadsNothing();
     void existingFileIsReplacedOnlyAfterYes();
     void missingDownloadFolderIsMade();
+    void lastFolderIsKeptBetweenRuns_data();
     void lastFolderIsKeptBetweenRuns();
     void downloadsWindowOpensAgainFromTheMenu();
     void siteNamesShownAsTheyAre_data();
@@ -313,14 +314,41 @@ void tst_E2eDownloads::missingDownloadFolderIsMade()
     QVERIFY(BrowserHarness::waitUntil([&] { return window().statusText() == "Download cancelled: report.bin"; }));
 }
 
+// A settings file that cannot be read keeps the folder for the run only, and is left as it is.
+void tst_E2eDownloads::lastFolderIsKeptBetweenRuns_data()
+{
+    QTest::addColumn<QByteArray>("broken");  // the settings file at start, none when empty
+
+    QTest::newRow("a first start") << QByteArray();
+    QTest::newRow("a settings file that cannot be read")
+        << QByteArray("[Downloads]\nLastFolder=/home/ann/Downloads\n[Modes\nAutoHide=false\n");
+}
+
 void tst_E2eDownloads::lastFolderIsKeptBetweenRuns()
 {
+    QFETCH(QByteArray, broken);
+    const QString page = m_pages.url("/files.html").toString();
+    const QString settingsFile = QDir(m_harness->dataDir()).filePath(QStringLiteral("quillset.ini"));
+    const auto settingsBytes = [&settingsFile] {
+        QFile file(settingsFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    if (!broken.isEmpty()) {
+        m_harness->writeDataFile(QStringLiteral("quillset.ini"), broken);
+        m_harness->restart(page);
+        QVERIFY(m_harness->waitForDocument(page));
+    }
     download(QDir(m_chosen.path()).filePath(QStringLiteral("report.bin")));
     QFile::remove(QDir(m_chosen.path()).filePath(QStringLiteral("report.bin")));
+    startDownload({}, m_chosen.path());
 
-    const QString page = m_pages.url("/files.html").toString();
     m_harness->restart(page);
     QVERIFY(m_harness->waitForDocument(page));
+    if (!broken.isEmpty()) {
+        startDownload({});
+        QCOMPARE(settingsBytes(), broken);
+        return;
+    }
     startDownload({}, m_chosen.path());
     // Kept in the program's settings, beside the records and in none of them.
     QSettings settings(QDir(m_harness->dataDir()).filePath(QStringLiteral("quillset.ini")), QSettings::IniFormat);

@@ -34,6 +34,7 @@ class tst_KeyringMoves : public QObject {
     Q_OBJECT
 private slots:
     void refusedHalfwayLeavesEveryRecordWhole();
+    void unreadableSettingsFileKeepsTheChoiceForTheRun();
 };
 
 void tst_KeyringMoves::refusedHalfwayLeavesEveryRecordWhole()
@@ -77,6 +78,33 @@ void tst_KeyringMoves::refusedHalfwayLeavesEveryRecordWhole()
     QCOMPARE(bytesOf(fileA), before.at(0));
     QVERIFY(store.entries.isEmpty());
     QCOMPARE(keyringFieldsOf(browser.recordPanel().permanentList().readRecordItem(0)), QList<int>());
+}
+
+// The choice is not written into a settings file that cannot be read, and nothing is said of it
+// but what start-up said of the file.
+void tst_KeyringMoves::unreadableSettingsFileKeepsTheChoiceForTheRun()
+{
+    MemorySecretStore store;
+    BrowserHarness harness;
+    harness.secretStore = &store;
+    const RecordSession record = signIn(QStringLiteral("A sign-in"), QStringLiteral("a"), QStringLiteral("pa"));
+    placeRecord(harness, QStringLiteral("A.xml"), record);
+    const QByteArray broken = "[Keyring]\nKeepPasswords=true\n[Modes\nAutoHide=false\n";
+    harness.writeDataFile(QStringLiteral("quillset.ini"), broken);
+    harness.start(QStringLiteral("about:blank"));
+    QAction *keyring = harness.menuItem(QStringLiteral("keyringAction"));
+    QVERIFY(!keyring->isChecked());
+    QCOMPARE(harness.messages.texts().size(), 1);
+
+    keyring->trigger();
+    QVERIFY(BrowserHarness::waitUntil([&] {
+        return harness.browser().statusText()
+               == QStringLiteral("The passwords of the records are kept in the desktop keyring.");
+    }));
+    QVERIFY(keyring->isChecked());
+    QCOMPARE(store.entries.size(), 1);
+    QCOMPARE(harness.messages.texts().size(), 1);
+    QCOMPARE(bytesOf(harness.dataDir() + QStringLiteral("/quillset.ini")), broken);
 }
 
 QUILLSET_E2E_MAIN(tst_KeyringMoves)

@@ -612,7 +612,8 @@ void tst_MainWindow::unusableSettingsFile()
     QFETCH(QString, message);
     m_harness->stop();
     const QString file = QDir(m_harness->dataDir()).filePath(QStringLiteral("quillset.ini"));
-    const QByteArray broken = "[Downloads]\nFolder=/home/ann/Downloads\n[Modes\nFillMode=NoFill\nAutoHide=false\n";
+    const QByteArray broken =
+        "[Keyring]\nKeepPasswords=true\n[Downloads]\nFolder=/home/ann/Downloads\n[Modes\nFillMode=NoFill\nAutoHide=false\n";
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(file));
     else if (kind == QLatin1String("broken"))
@@ -623,6 +624,7 @@ void tst_MainWindow::unusableSettingsFile()
     BrowserWindow &w = m_harness->restart();
     QVERIFY(menuItem("autoClickAction")->isChecked());
     QVERIFY(menuItem("autoHideAction")->isChecked());
+    QVERIFY(!menuItem("keyringAction")->isChecked());
     QCOMPARE(w.player().fillMode(), Player::FillMode::AutoClick);
     menuItem("noFillAction")->trigger();
     menuItem("autoHideAction")->trigger();
