@@ -194,6 +194,9 @@ void tst_Recording::searchByQueryRecordedAndReplayed()
     runInPage(browser, QStringLiteral("document.forms[0].q.value = 'blue cats';") + kClickGo);
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/search").size(), 1, 20000);
     QCOMPARE(server->requestsTo("/search").first().query(), "q=blue+cats");
+    // Go comes once the answer has loaded: a load asked for while the engine is still taking the
+    // form's answer can be lost to it on a busy machine.
+    QVERIFY(harness->waitForDocument(url("/search?q=blue+cats")));
     QVERIFY(waitForRecordQuestion());
     const RecordSession expected{QStringLiteral("Form"),
                                  QStringLiteral("Session1"),
