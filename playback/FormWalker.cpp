@@ -493,7 +493,7 @@ void describeFit(const dom::Document &document, const dom::Form &form, const Ren
     FormFit &fit = context.fit;
     fit = FormFit();
     fit.framePath = document.framePath;
-    fit.form = int(&form - document.forms.constData());
+    fit.form = context.form;
     for (const dom::Edit &edit : std::as_const(context.edits)) {
         if (edit.sends()) {
             fit.clicks = true;
@@ -646,6 +646,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     handleForm(document, *match, write, recorded, renamed, pairing, context);
 
     if (write) {
+        context.form = int(match - document.forms.constData());
         context.renamed = renamed.renamed;
         if (!renamed.isEmpty() || context.descriptions.isEmpty())
             context.pageDescriptions = describeFields(document, *match, context.fields, renamed, true);

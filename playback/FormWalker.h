@@ -42,6 +42,7 @@ struct WalkContext {
     // (an image input clicked may belong to another form); without a click, any of the ways the
     // user may send it that leaves the origin of the walk's address, else the form's own.
     QString destination{};
+    int form = -1;  // "WRITE": the found form's index among its document's forms
     // "WRITE" that clicks nothing and writes no text of the record: `fit` tells how the form fits,
     // and `edits` make the fill's writes with empty texts, for the page's scripts to answer.
     bool checkOnly = false;

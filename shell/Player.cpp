@@ -247,8 +247,9 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     }
     const QList<int> framePath = window.framePath;
     const QString destination = context.destination;
+    const int form = context.form;
     guardSending(context.edits, record);
-    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, missing, clickFailed, click,
+    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, missing, clickFailed, click, form,
                                       destination](WebView::EditResult result) {
         switch (result) {
         case WebView::EditResult::Replaced:
@@ -273,7 +274,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         } else if (clickFailed)
             emit autoClickFailed();
         else if (m_stopBeforeClick)
-            emit formReadyToSend(click.framePath, click.element, destination);
+            emit formReadyToSend(click.framePath, click.element, form, destination);
         else
             emit formFilled();
     });
@@ -300,12 +301,17 @@ bool Player::maySendTo(const QString &destination, const RecordSession &record)
 
 void Player::guardSending(const dom::EditList &edits, const RecordSession &record)
 {
+    m_guardedAction = record.action;
+    // A dry run sends nothing, not even where a page's script sends the form as it is filled.
+    if (m_stopBeforeClick) {
+        m_view.holdSending();
+        return;
+    }
     QList<QList<int>> framePaths;
     for (const dom::Edit &edit : edits) {
         if (!framePaths.contains(edit.framePath))
             framePaths.append(edit.framePath);
     }
-    m_guardedAction = record.action;
     m_view.guardSending(framePaths, record.action);
 }
 

@@ -87,7 +87,9 @@ signals:
     // by its name in a record that kept no descriptions. `fields` is what each is on the page now
     // (encoded descriptions), for the record to take, with the new names, if the user wants it.
     void fieldsFound(const RecordSession &record, const QList<RenamedField> &renamed, const QString &fields);
-    void formReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
+    // `clickTarget` is -1 for a recorded click found by its description: the form of index `form`
+    // is what it sends.
+    void formReadyToSend(const QList<int> &framePath, int clickTarget, int form, const QString &destination);
     // The keyring did not give the record's passwords (absent, refused, or no entry): nothing filled.
     void secretsUnavailable(const QString &text);
 
@@ -108,7 +110,8 @@ private:
     // Whether a form found for the record may be filled, as it would be sent to `destination`;
     // says so in the status bar when it may not.
     bool maySendTo(const QString &destination, const RecordSession &record);
-    // From here on the filled documents' forms are sent only where the record was sent.
+    // From here on the filled documents' forms are sent only where the record was sent; in a dry
+    // run, nowhere.
     void guardSending(const dom::EditList &edits, const RecordSession &record);
 
     // A read of the window for the record: filled, or waited on when `waitForForm`.

@@ -311,9 +311,9 @@ void Replay::onFrameAnswer(const dom::Window &frame)
     finish(Sent, QStringLiteral("%1\t-").arg(escapeControls(loggedAddress(frame.url))));
 }
 
-void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination)
+void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, int form, const QString &destination)
 {
-    m_view->readWouldSend(framePath, clickTarget, -1, [this, destination](const QJsonObject &sending) {
+    m_view->readWouldSend(framePath, clickTarget, form, [this, destination](const QJsonObject &sending) {
         if (sending.isEmpty()) {
             finish(NothingToClick, tr(kNothingToClickText));
             return;

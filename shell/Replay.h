@@ -81,7 +81,7 @@ private:
     // Whether the answer came from the site the record was made on or sent to.
     bool answeredHome(const QUrl &url) const;
     void onDocumentComplete(const dom::Window &window, const QString &url);
-    void onReadyToSend(const QList<int> &framePath, int clickTarget, const QString &destination);
+    void onReadyToSend(const QList<int> &framePath, int clickTarget, int form, const QString &destination);
     void finish(Outcome outcome, const QString &line);
     void finishCheck(FormCheck::Result result);
 

@@ -35,13 +35,13 @@ bool WebPage::maySubmitTo(const QUrl &url) const
 bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     if (type == NavigationTypeFormSubmitted && m_holding) {
-        qCInfo(lcPlayer) << "held a submission of a checked page to" << loggedAddress(url.toString());
-        m_nextDocumentLoading = false;
+        qCInfo(lcPlayer) << "held a submission of a page that sends nothing to" << loggedAddress(url.toString());
+        m_refusedUrl = url;
         return false;
     }
     if (type == NavigationTypeFormSubmitted && !maySubmitTo(url)) {
         qCInfo(lcPlayer) << "refused a submission of a filled form to" << loggedAddress(url.toString());
-        m_nextDocumentLoading = false;  // the load it started ends with nothing loaded
+        m_refusedUrl = url;
         emit submissionRefused(url);
         return false;
     }
@@ -71,10 +71,13 @@ void WebPage::refuseRedirect(const QUrl &url, bool isMainFrame)
 // A refused submission loads nothing; the document filled is gone once another one has loaded.
 void WebPage::onLoadingChanged(const QWebEngineLoadingInfo &loading)
 {
+    const bool refused = isRefusedLoad(loading.url());
+    if (refused && loading.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+        m_refusedUrl.clear();
     if (m_guardedAction.isEmpty() && !m_holding)
         return;
     switch (loading.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus: m_nextDocumentLoading = true; return;
+    case QWebEngineLoadingInfo::LoadStartedStatus: m_nextDocumentLoading = m_nextDocumentLoading || !refused; return;
     case QWebEngineLoadingInfo::LoadStoppedStatus: m_submitting = false; return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus: m_submitting = false; break;

@@ -18,10 +18,14 @@ public:
     // until another document has loaded, a form submission to another origin, or to a site whose
     // certificate the user passed over, is refused. Page scripts cannot step around this.
     void guardSubmissions(const QString &recordAction);
-    // The document shown is being checked: until another document has loaded, it sends no form.
+    // The document shown is being checked, or filled for a dry run: until another document has
+    // loaded, it sends no form.
     void holdSubmissions();
     // The guard of the document shown, empty when it has none.
     QString guardedAction() const { return m_guardedAction; }
+    // Whether a load is that of a refused submission: it starts after the refusal and loads
+    // nothing, so the document shown stays.
+    bool isRefusedLoad(const QUrl &url) const { return !m_refusedUrl.isEmpty() && url == m_refusedUrl; }
 
 signals:
     void navigationRequested(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
@@ -42,4 +46,5 @@ private:
     bool m_nextDocumentLoading = false;  // a load started after the guard: its end ends the guard
     bool m_holding = false;              // no submission at all
     bool m_submitting = false;           // a guarded submission is on its way, until its load ends
+    QUrl m_refusedUrl;                   // of the refused submission, until its load ends
 };

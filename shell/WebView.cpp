@@ -420,6 +420,8 @@ void WebView::onLoadingChanged(const QWebEngineLoadingInfo &loading)
 {
     switch (loading.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
+        if (static_cast<WebPage *>(page())->isRefusedLoad(loading.url()))
+            return;
         ++m_loadSerial;
         m_loadFinished = false;
         m_documentHasAgent = false;

@@ -65,7 +65,8 @@ public:
     // `recordAction`: their form submissions may go to its origin only, as the agent reads them
     // before its click and as they leave, and as the navigation request they make says.
     void guardSending(const QList<QList<int>> &framePaths, const QString &recordAction);
-    // The document shown is being checked: it sends no form until another one has loaded.
+    // The document shown is being checked, or filled for a dry run: it sends no form until another
+    // one has loaded.
     void holdSending();
 
 signals:

@@ -93,12 +93,17 @@ private slots:
     void rawCharactersInThePageAddress();
     void dryRunMasksPasswords_data();
     void dryRunMasksPasswords();
+    void dryRunHoldsThePagesOwnSubmission_data();
+    void dryRunHoldsThePagesOwnSubmission();
+    void recordedClickOfAScript_data();
+    void recordedClickOfAScript();
 
 private:
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
     // `fields`: what the record says its fields came from (encoded); empty for an old record.
+    // `click`: the element whose click made the page's script send the form (encoded).
     void placeRecord(const QString &fileName, const QString &type, const QString &name, const QString &page,
-                     const QString &action, const QString &postData, const QString &fields = {});
+                     const QString &action, const QString &postData, const QString &fields = {}, const QString &click = {});
     // Runs the program with the data folder and these arguments, serving pages meanwhile.
     Run run(const QStringList &arguments);
     // Starts the program with the data folder and these arguments.
@@ -141,13 +146,14 @@ void tst_Replay::cleanup()
 }
 
 void tst_Replay::placeRecord(const QString &fileName, const QString &type, const QString &name, const QString &page,
-                             const QString &action, const QString &postData, const QString &fields)
+                             const QString &action, const QString &postData, const QString &fields, const QString &click)
 {
     QFile file(QDir(data->path()).filePath(QStringLiteral("session/") + fileName));
     QVERIFY(file.open(QIODevice::WriteOnly));
     RecordSession record{
         type, name, page, action, postData, QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"), {}};
     record.fields = fields;
+    record.click = click;
     file.write((buildSessionXml(record) + QStringLiteral("\r\n")).toUtf8());
 }
 
@@ -1252,6 +1258,67 @@ void tst_Replay::dryRunMasksPasswords()
     const QStringList printed{QStringLiteral("POST ") + url("/check"), QStringLiteral("user=ann")};
     QCOMPARE(dryRun.out, (printed + lines + QStringList{QStringLiteral("go=Sign+in"), QString()}).join(u'\n'));
     QCOMPARE(submissionsReceived(), 0);
+}
+
+// A page whose own script sends the form as it is filled gets nothing sent by a dry run, which
+// still prints what the click would send.
+void tst_Replay::dryRunHoldsThePagesOwnSubmission_data()
+{
+    QTest::addColumn<QByteArray>("script");  // run on the filled password box's event
+    QTest::newRow("requestSubmit() on input")
+        << QByteArray("form.pass.addEventListener('input', () => form.requestSubmit());");
+    QTest::newRow("submit() on input") << QByteArray("form.pass.addEventListener('input', () => form.submit());");
+    QTest::newRow("submit() on change") << QByteArray("form.pass.addEventListener('change', () => form.submit());");
+}
+
+void tst_Replay::dryRunHoldsThePagesOwnSubmission()
+{
+    QFETCH(QByteArray, script);
+    server->page("/login", R"(<html><body><form action="/check" method="post">
+<input name="user"><input type="password" name="pass"><input type="submit" name="go" value="Sign in">
+</form><script>const form = document.forms[0];
+)" + script + "</script></body></html>");
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
+    const Run dryRun = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--dry-run")});
+    QCOMPARE(dryRun.exitCode, 0);
+    QCOMPARE(dryRun.err, QString());
+    QCOMPARE(dryRun.out, QStringLiteral("POST %1\nuser=ann\npass=••••\ngo=Sign+in\n").arg(url("/check")));
+    QCOMPARE(submissionsReceived(), 0);
+}
+
+// A form sent by the page's script on a click of a plain button: the record describes the button.
+void tst_Replay::recordedClickOfAScript_data()
+{
+    QTest::addColumn<bool>("dryRun");
+    QTest::newRow("replay") << false;
+    QTest::newRow("dry run") << true;
+}
+
+void tst_Replay::recordedClickOfAScript()
+{
+    QFETCH(bool, dryRun);
+    server->page("/login", R"html(<html><body><form id="f" action="/check" method="post">
+<input name="user"><input type="password" name="pass">
+<button type="button" id="send" onclick="document.getElementById('f').submit()">Sign in</button>
+</form></body></html>)html");
+    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
+                url("/check"), QStringLiteral("user=ann&pass=p%2Bw"), describedAs({"text", "password"}),
+                QStringLiteral("tag=button&id=send&name=&text=Sign+in&index=0"));
+    QStringList arguments{QStringLiteral("--replay"), QStringLiteral("Daily sign-in")};
+    if (dryRun)
+        arguments << QStringLiteral("--dry-run");
+    const Run replay = run(arguments);
+    QCOMPARE(replay.err, QString());
+    QCOMPARE(replay.exitCode, 0);
+    if (dryRun) {
+        QCOMPARE(replay.out, QStringLiteral("POST %1\nuser=ann\npass=••••\n").arg(url("/check")));
+        QCOMPARE(submissionsReceived(), 0);
+        return;
+    }
+    QCOMPARE(replay.out, url("/check") + QStringLiteral("\t200\n"));
+    QCOMPARE(server->requestsTo("/check").size(), 1);
+    QCOMPARE(server->requestsTo("/check").first().body, QByteArray("user=ann&pass=p%2Bw"));
 }
 
 QTEST_GUILESS_MAIN(tst_Replay)
