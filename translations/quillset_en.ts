@@ -296,11 +296,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quillset cannot read its settings file %1. The choices of the Playback and View menus start as at a first start and are not kept this time; the file is left as it is.</source>
+        <source>Quillset cannot save its settings in %1. The choices of the Playback and View menus hold until Quillset ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quillset cannot save its settings in %1. The choices of the Playback and View menus hold until Quillset ends.</source>
+        <source>Quillset cannot read its settings file %1. The choices kept in it (the Playback and View menus, the keyring, the last download folder) start as at a first start and are not kept this time; the file is left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
