@@ -25,18 +25,24 @@ setsid --wait nice -n 10 bash -c '
 sanitizer=$!
 trap 'kill -- -"$sanitizer" 2>/dev/null || true; rm -f "$sanitize_log"' EXIT
 
-# The tests' build fails on any compiler warning.
-QUILLSET_WARNINGS_AS_ERRORS=ON "$top/scripts/build.sh"
 build=${QUILLSET_BUILD_DIR:-$top/build}
 # The end-to-end form tests serve React and Vue from the build folder, never from the source tree;
-# they are installed again only when the lock file changed.
+# they are installed again only when the lock file changed, beside the build rather than after it.
 frameworks="$build/frameworks"
 mkdir -p "$frameworks"
 cp "$top/tests/frameworks/package.json" "$top/tests/frameworks/package-lock.json" "$frameworks/"
-if ! cmp -s "$frameworks/package-lock.json" "$frameworks/node_modules/.installed-lock.json"; then
-  (cd "$frameworks" && npm ci --no-audit --no-fund --loglevel=error)
-  cp "$frameworks/package-lock.json" "$frameworks/node_modules/.installed-lock.json"
-fi
+(
+  cd "$frameworks"
+  if ! cmp -s package-lock.json node_modules/.installed-lock.json; then
+    npm ci --no-audit --no-fund --loglevel=error
+    cp package-lock.json node_modules/.installed-lock.json
+  fi
+) &
+installing=$!
+
+# The tests' build fails on any compiler warning.
+QUILLSET_WARNINGS_AS_ERRORS=ON "$top/scripts/build.sh"
+wait "$installing"
 tests=0
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600) || tests=$?
 
