@@ -3,6 +3,7 @@
 
 #include "BenchFigures.h"
 #include "BenchSite.h"
+#include "OwnHome.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ private:
         EngineSetUp();
     };
 
+    OwnHome m_home;             // before the engine and the application
     EngineSetUp m_engineSetUp;  // before the application
     QApplication m_app;
     RunPlan m_plan;

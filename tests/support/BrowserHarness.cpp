@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BrowserHarness.h"
 
+#include "OwnHome.h"
+
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -16,6 +18,13 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+
+namespace {
+
+// Every test with a browser runs in a home of its own, also when started by hand.
+const OwnHome ownHome;
+
+}  // namespace
 
 BrowserHarness::BrowserHarness()
 {
