@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/RecordCommands.h"
 
+#include "browser/DataFolderLock.h"
 #include "dialogs/UnattendedMessages.h"
 #include "playback/RenamedFields.h"
 #include "records/TerminalText.h"
-#include "shell/DataFolderLock.h"
-#include "shell/Replay.h"
+#include "session/Replay.h"
 #include "storage/RecordCatalog.h"
 #include "storage/SessionFile.h"
 

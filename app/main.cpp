@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/RecordCommands.h"
 #include "app/StartAddress.h"
+#include "browser/BrowserProfile.h"
+#include "browser/DataFolderLock.h"
+#include "browser/EngineSetup.h"
 #include "dialogs/MessageBoxSeam.h"
 #include "records/TerminalText.h"
-#include "shell/BrowserProfile.h"
-#include "shell/BrowserWindow.h"
-#include "shell/DataFolderLock.h"
-#include "shell/EngineSetup.h"
-#include "shell/ProgramIcon.h"
-#include "shell/ProgramTranslation.h"
-#include "shell/Replay.h"
+#include "session/Replay.h"
+#include "window/BrowserWindow.h"
+#include "window/ProgramIcon.h"
+#include "window/ProgramTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

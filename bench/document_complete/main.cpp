@@ -16,8 +16,8 @@
 #include "BrowserHarness.h"
 #include "LoadComparison.h"
 #include "ProgramProbe.h"
-#include "shell/RecordPanel.h"
 #include "storage/SessionFile.h"
+#include "window/RecordPanel.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>

@@ -9,12 +9,12 @@
 #include "MemorySecretStore.h"
 #include "ScriptedMessages.h"
 #include "Widgets.h"
-#include "shell/BrowserProfile.h"
-#include "shell/BrowserWindow.h"
-#include "shell/EngineSetup.h"
-#include "shell/RecordManager.h"
-#include "shell/RecordPanel.h"
+#include "browser/BrowserProfile.h"
+#include "browser/EngineSetup.h"
+#include "session/RecordManager.h"
 #include "storage/SessionFile.h"
+#include "window/BrowserWindow.h"
+#include "window/RecordPanel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -19,9 +19,9 @@
 #include "FilledSubmit.h"
 #include "LoadComparison.h"
 #include "ProgramProbe.h"
-#include "shell/RecordPanel.h"
-#include "shell/Recorder.h"
+#include "session/Recorder.h"
 #include "storage/SessionFile.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -15,8 +15,8 @@
 #include "FilledSubmit.h"
 #include "LoadComparison.h"
 #include "ProgramProbe.h"
-#include "shell/RecordPanel.h"
 #include "storage/SessionFile.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QWebEnginePage>

@@ -16,8 +16,8 @@
 #include "BrowserHarness.h"
 #include "ProgramProbe.h"
 #include "records/FieldList.h"
-#include "shell/RecordPanel.h"
-#include "shell/Recorder.h"
+#include "session/Recorder.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QWebEnginePage>

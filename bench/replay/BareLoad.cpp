@@ -2,8 +2,8 @@
 // A program that does only what the engine must for a replay: start, load the page in a view of
 // the same kind of profile the program uses, and end when it has loaded. Given several pages, it
 // loads them one after another in the one view, as a check does.
-#include "shell/BrowserProfile.h"
-#include "shell/EngineSetup.h"
+#include "browser/BrowserProfile.h"
+#include "browser/EngineSetup.h"
 
 #include <QApplication>
 #include <QWebEnginePage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BenchStart.h"
 
-#include "shell/EngineSetup.h"
+#include "browser/EngineSetup.h"
 
 BenchStart::EngineSetUp::EngineSetUp()
 {

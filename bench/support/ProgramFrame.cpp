@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramFrame.h"
 
-#include "shell/RecordPanel.h"
-#include "shell/StatusPanel.h"
-#include "shell/WrapButton.h"
+#include "window/RecordPanel.h"
+#include "window/StatusPanel.h"
+#include "window/WrapButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

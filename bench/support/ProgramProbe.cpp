@@ -3,7 +3,7 @@
 
 #include "BenchFigures.h"
 #include "BrowserHarness.h"
-#include "shell/PageAgentHost.h"
+#include "agent/PageAgentHost.h"
 
 #include <QLineEdit>
 #include <QWebEnginePage>

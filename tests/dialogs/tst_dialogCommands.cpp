@@ -5,10 +5,10 @@
 #include "LocalHttpServer.h"
 #include "dialogs/BookmarkDialog.h"
 #include "dialogs/RecordEditDialog.h"
-#include "shell/RecordPanel.h"
-#include "shell/Recorder.h"
+#include "session/Recorder.h"
 #include "storage/SessionFile.h"
 #include "storage/SessionFolder.h"
+#include "window/RecordPanel.h"
 
 #include <QDir>
 #include <QFile>

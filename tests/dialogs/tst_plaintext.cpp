@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Text from a page, a file or the command line in a dialog is shown as it is: never read as markup.
 #include "DialogDriver.h"
+#include "browser/AuthenticationDialog.h"
 #include "dialogs/MessageBoxSeam.h"
 #include "dialogs/RecordEditDialog.h"
-#include "shell/AuthenticationDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>

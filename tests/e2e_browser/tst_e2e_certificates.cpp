@@ -6,8 +6,8 @@
 #include "PageSteps.h"
 #include "Screenshot.h"
 #include "SelfSignedCertificate.h"
-#include "shell/Player.h"
-#include "shell/PopupWindow.h"
+#include "browser/PopupWindow.h"
+#include "session/Player.h"
 
 #include <QDialog>
 #include <QLabel>

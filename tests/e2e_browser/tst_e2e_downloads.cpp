@@ -5,8 +5,8 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "Screenshot.h"
-#include "shell/DownloadManager.h"
-#include "shell/DownloadsWindow.h"
+#include "browser/DownloadManager.h"
+#include "browser/DownloadsWindow.h"
 
 #include <QAction>
 

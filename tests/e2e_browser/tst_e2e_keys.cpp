@@ -3,7 +3,7 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "Screenshot.h"
-#include "shell/RecordPanel.h"
+#include "window/RecordPanel.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
-#include "shell/Player.h"
-#include "shell/RecordPanel.h"
-#include "shell/Recorder.h"
+#include "session/Player.h"
+#include "session/Recorder.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QPushButton>

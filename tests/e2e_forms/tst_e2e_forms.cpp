@@ -6,7 +6,7 @@
 #include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
-#include "shell/RecordPanel.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QDir>

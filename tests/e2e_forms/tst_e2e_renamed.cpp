@@ -9,8 +9,8 @@
 #include "PageSteps.h"
 #include "dialogs/RecordEditDialog.h"
 #include "records/FieldDescription.h"
-#include "shell/Player.h"
-#include "shell/RecordPanel.h"
+#include "session/Player.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QCheckBox>

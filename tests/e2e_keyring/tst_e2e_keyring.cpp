@@ -6,8 +6,8 @@
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
 #include "records/SecretFields.h"
-#include "shell/RecordPanel.h"
 #include "storage/RecordSecrets.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QCheckBox>

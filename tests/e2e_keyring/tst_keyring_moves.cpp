@@ -5,8 +5,8 @@
 #include "MemorySecretStore.h"
 #include "PageSteps.h"
 #include "records/SecretFields.h"
-#include "shell/RecordPanel.h"
 #include "storage/RecordSecrets.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QFile>

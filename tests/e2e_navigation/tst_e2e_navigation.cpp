@@ -2,7 +2,7 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 
-#include "shell/Recorder.h"
+#include "session/Recorder.h"
 
 #include <QAction>
 #include <QLineEdit>

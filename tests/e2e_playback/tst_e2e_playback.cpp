@@ -6,8 +6,8 @@
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
 #include "records/FieldDescription.h"
-#include "shell/RecordPanel.h"
-#include "shell/Recorder.h"
+#include "session/Recorder.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QLineEdit>

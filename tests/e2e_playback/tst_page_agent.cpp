@@ -3,7 +3,7 @@
 // submissions, and the edits it makes.
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
-#include "shell/WebView.h"
+#include "browser/WebView.h"
 
 #include <algorithm>
 

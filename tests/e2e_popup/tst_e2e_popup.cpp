@@ -2,9 +2,9 @@
 #include "BrowserHarness.h"
 #include "LocalHttpServer.h"
 #include "Screenshot.h"
-#include "shell/PopupBlocker.h"
-#include "shell/PopupWindow.h"
-#include "shell/StatusPanel.h"
+#include "browser/PopupBlocker.h"
+#include "browser/PopupWindow.h"
+#include "window/StatusPanel.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "BrowserHarness.h"
 #include "Screenshot.h"
 #include "settings/ProxyDialog.h"
-#include "shell/RecordPanel.h"
+#include "window/RecordPanel.h"
 
 #include <QCheckBox>
 #include <QLabel>

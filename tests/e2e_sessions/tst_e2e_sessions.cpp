@@ -4,9 +4,9 @@
 #include "dialogs/BookmarkDialog.h"
 #include "dialogs/RecordEditDialog.h"
 #include "settings/Website.h"
-#include "shell/RecordPanel.h"
 #include "storage/SessionFile.h"
 #include "storage/SessionFolder.h"
+#include "window/RecordPanel.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,11 +3,11 @@
 
 #include "ScriptedMessages.h"
 #include "Widgets.h"
-#include "shell/BrowserProfile.h"
-#include "shell/BrowserWindow.h"
-#include "shell/DataFolderLock.h"
-#include "shell/EngineSetup.h"
-#include "shell/WebView.h"
+#include "browser/BrowserProfile.h"
+#include "browser/DataFolderLock.h"
+#include "browser/EngineSetup.h"
+#include "browser/WebView.h"
+#include "window/BrowserWindow.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+#include "session/RecordEditor.h"
+
+#include "dialogs/BookmarkDialog.h"
+#include "dialogs/DialogPlacement.h"
+#include "dialogs/MessageSeam.h"
+#include "dialogs/RecordEditDialog.h"
+#include "records/Logging.h"
+#include "records/SecretFields.h"
+#include "session/RecordManager.h"
+#include "window/RecordPanel.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char *const kCancelledText = QT_TRANSLATE_NOOP("RecordEditor", "Modification is cancelled!");
+const char *const kModifiedText = QT_TRANSLATE_NOOP("RecordEditor", "Record session is modified!");
+
+QString selectedKey(const RecordList &list)
+{
+    const int row = list.selectedRow();
+    return row < 0 ? QString() : list.keyOfRow(row);
+}
+
+// Browser events still arrive while a dialog is open, and one may select another row; the
+// edit is written back to the row the dialog was opened on. False when that row is gone.
+bool selectRowOfKey(RecordList &list, const QString &key)
+{
+    const int row = list.rowOfKey(key);
+    if (row < 0)
+        return false;
+    list.selectRow(row);
+    return true;
+}
+
+}  // namespace
+
+RecordEditor::RecordEditor(RecordPanel &panel, RecordManager &records, MessageSeam &messages, QWidget *dialogParent)
+    : QObject(dialogParent), m_panel(panel), m_records(records), m_messages(messages), m_dialogParent(dialogParent)
+{
+}
+
+void RecordEditor::editSelected()
+{
+    RecordList &list = m_panel.currentList();
+    RecordSession record;
+    if (!list.readSelectedRecord(record)) {
+        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
+        return;
+    }
+    if (record.type == QLatin1String("Form") && keyringFieldsOf(record).isEmpty())
+        editFormRecord(list, record, record);
+    if (record.type == QLatin1String("Form") && !keyringFieldsOf(record).isEmpty()) {
+        // Shown masked like any password; one the keyring does not give stays there as it is.
+        const QString key = selectedKey(list);
+        m_records.fetchSecrets(record, this, [this, &list, key, record](const RecordSecrets::Outcome &fetched) {
+            if (!selectRowOfKey(list, key))
+                return;
+            if (!fetched.ok)
+                emit statusMessage(tr("The desktop keyring did not give the passwords of \"%1\": they stay there as "
+                                      "they are. %2")
+                                       .arg(record.name, fetched.reason));
+            editFormRecord(list, record, fetched.ok ? fetched.record : record);
+        });
+    }
+    if (record.type == QLatin1String("Bookmark"))
+        editBookmarkRecord(record);
+}
+
+void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record, const RecordSession &shown)
+{
+    if (!m_editDialog)
+        m_editDialog = new RecordEditDialog(m_dialogParent);
+    // Already open on a record (a new record offered for editing meanwhile): that edit goes on.
+    if (m_editDialog->isVisible())
+        return;
+    RecordEditDialog &dialog = *m_editDialog;
+    dialog.setRecordText(record.name, record.url, record.action);
+    m_fields.splitPostData(shown.postData);
+
+    const bool permanent = &list == &m_panel.permanentList();
+    dialog.setSavePermanentOffered(!permanent);
+    dialog.setWindowTitle(permanent ? tr("Edit Permanent Record Session") : tr("Edit Temporary Record Session"));
+    centreOnScreen(dialog);
+    // The rebuild counts on these fields as shown, not on a field list that browser events may
+    // split anew while the dialog is open.
+    const int n = dialog.showFields(m_fields.names(), m_fields.values(), decodeFieldDescriptions(shown.fields));
+    const QString key = selectedKey(list);
+    FoundFields found = permanent ? m_foundFields.value(key) : FoundFields();
+    if (found.postData != record.postData)
+        found = FoundFields();
+    dialog.offerNewNames(renamedFieldsText(found.renamed));
+    const bool saved = dialog.exec() == QDialog::Accepted;
+
+    if (!saved || !selectRowOfKey(list, key)) {
+        emit statusMessage(tr(kCancelledText));
+        return;
+    }
+    RecordSession edited = record;
+    edited.name = dialog.name();
+    edited.url = dialog.url();
+    edited.action = dialog.action();
+    edited.postData = dialog.editedPostData(n);
+    if (dialog.newNamesTaken()) {
+        edited.postData = renamedPostData(edited.postData, found.renamed);
+        edited.fields = found.fields;
+        m_foundFields.remove(key);
+    }
+    list.updateSelectedRecord(edited);
+    if (!permanent) {
+        emit statusMessage(tr(kModifiedText));
+    } else {
+        // The row holds the record as kept: its passwords in the keyring when that is used.
+        const QString editedKey = selectedKey(list);
+        m_records.keepRecord(edited, record.url, [this, &list, editedKey](bool ok, const RecordSession &kept) {
+            if (!ok)
+                return;
+            if (const int row = list.rowOfKey(editedKey); row >= 0) {
+                RecordSession shown = kept;
+                list.writeRecordItem(row, shown);
+            }
+            emit statusMessage(tr(kModifiedText));
+        });
+    }
+    if (dialog.savePermanentChosen())
+        m_records.moveSelectedToPermanent();
+}
+
+void RecordEditor::onFieldsFound(const RecordSession &record, const QList<RenamedField> &renamed, const QString &fields)
+{
+    RecordList &permanent = m_panel.permanentList();
+    for (int row : permanent.rowsOfAddress(record.url)) {
+        // A record whose passwords the keyring keeps was played with them.
+        const RecordSession kept = permanent.readRecordItem(row);
+        if (!isPlayedFrom(record, kept))
+            continue;
+        const QString key = permanent.keyOfRow(row);
+        if (!renamed.isEmpty()) {
+            m_foundFields.insert(key, {kept.postData, renamed, fields});
+            return;
+        }
+        RecordSession described = kept;
+        described.fields = fields;
+        permanent.setRecord(key, described);
+        return;
+    }
+    qCDebug(lcPlayer) << "what a fill found is dropped: its record changed meanwhile";
+}
+
+void RecordEditor::bookmark(const QString &url)
+{
+    RecordList &permanent = m_panel.permanentList();
+    RecordSession bookmark{QStringLiteral("Bookmark"), kSysgenName, url, url, {}, {}, {}};
+    // A row of that very address becomes the bookmark, and its file holds the bookmark then;
+    // records of other addresses keep their rows and files.
+    const QString key = permanent.keyReplacedBy(bookmark.url);
+    m_panel.showPermanentTab();
+    permanent.setRecord(key, bookmark);
+    if (m_records.saveRecordFile(bookmark))
+        emit statusMessage(tr("Bookmark (%1) is recorded!").arg(bookmark.name));
+
+    permanent.selectRow(permanent.rowOfKey(key));
+    editSelected();
+}
+
+void RecordEditor::editBookmarkRecord(const RecordSession &record)
+{
+    if (!m_bookmarkDialog)
+        m_bookmarkDialog = new BookmarkDialog(m_dialogParent);
+    if (m_bookmarkDialog->isVisible())
+        return;
+    BookmarkDialog &dialog = *m_bookmarkDialog;
+    dialog.setRecordText(record.name, record.url, record.action);
+    centreOnScreen(dialog);
+    RecordList &permanent = m_panel.permanentList();
+    const QString key = selectedKey(permanent);
+    const bool saved = dialog.exec() == QDialog::Accepted;
+
+    if (!saved || !selectRowOfKey(permanent, key)) {
+        emit statusMessage(tr(kCancelledText));
+        return;
+    }
+    RecordSession edited{record.type, dialog.name(), dialog.url(), dialog.action(), {}, {}, {}};
+    permanent.updateSelectedRecord(edited);
+    if (m_records.saveRecordFile(edited, record.url))
+        emit statusMessage(tr(kModifiedText));
+}
