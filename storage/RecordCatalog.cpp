@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "storage/RecordCatalog.h"
 
-#include "records/RecordList.h"
 #include "storage/SessionFolder.h"
 
 #include <QFileInfo>
-#include <QHash>
+
+#include <algorithm>
+#include <numeric>
 
 RecordCatalog::RecordCatalog(const QString &sessionPath)
 {
@@ -23,16 +24,15 @@ RecordCatalog::RecordCatalog(const QString &sessionPath)
         m_error = loaded.error;
         return;
     }
-    RecordList list;
-    list.addRecordItems(loaded.records);
-    // Each row's own file: two files may hold records of one address.
-    QHash<QString, QString> fileOfKey;
-    for (int row = 0; row < list.count(); ++row)
-        fileOfKey.insert(list.keyOfRow(row), loaded.fileNames.at(row));
-    list.sortByColumn(0);
-    for (int row = 0; row < list.count(); ++row) {
-        m_records.append(list.readRecordItem(row));
-        m_fileNames.append(fileOfKey.value(list.keyOfRow(row)));
+    // By name as the window first sorts them; records of one name keep the folder's order.
+    QList<int> order(loaded.records.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&loaded](int a, int b) {
+        return loaded.records.at(a).name.compare(loaded.records.at(b).name, Qt::CaseInsensitive) < 0;
+    });
+    for (int i : order) {
+        m_records.append(loaded.records.at(i));
+        m_fileNames.append(loaded.fileNames.at(i));
     }
 }
 
