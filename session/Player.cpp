@@ -206,7 +206,7 @@ void Player::onDocumentChanged(const QList<int> &framePath)
 
 bool Player::fill(const dom::Window &window, const RecordSession &record, bool secondTry)
 {
-    if (m_checkOnly)
+    if (m_playbackMode == PlaybackMode::Check)
         return check(window, record);
     QString address = record.action;
     QString postData = record.postData;
@@ -237,7 +237,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         && std::none_of(context.edits.cbegin(), context.edits.cend(), [](const dom::Edit &edit) { return edit.sends(); });
     // A dry run takes the click out of the edits.
     dom::Edit click;
-    if (m_stopBeforeClick) {
+    if (m_playbackMode == PlaybackMode::StopBeforeClick) {
         const auto clicked =
             std::find_if(context.edits.cbegin(), context.edits.cend(), [](const dom::Edit &edit) { return edit.sends(); });
         if (clicked != context.edits.cend()) {
@@ -273,7 +273,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             emit recordDoesNotFit(missing);
         } else if (clickFailed)
             emit autoClickFailed();
-        else if (m_stopBeforeClick)
+        else if (m_playbackMode == PlaybackMode::StopBeforeClick)
             emit formReadyToSend(click.framePath, click.element, form, destination);
         else
             emit formFilled();
@@ -303,7 +303,7 @@ void Player::guardSending(const dom::EditList &edits, const RecordSession &recor
 {
     m_guardedAction = record.action;
     // A dry run sends nothing, not even where a page's script sends the form as it is filled.
-    if (m_stopBeforeClick) {
+    if (m_playbackMode == PlaybackMode::StopBeforeClick) {
         m_view.holdSending();
         return;
     }

@@ -28,6 +28,10 @@ class Player : public QObject {
     Q_OBJECT
 public:
     enum class FillMode { AutoClick, ManualClick, NoFill };
+    // What a played record does to its form: fills it (and clicks, as the fill mode says); checks
+    // it, filling and clicking nothing (formChecked tells how the form fits the record); or fills
+    // it and stops before the click (formReadyToSend tells what would be clicked).
+    enum class PlaybackMode { Fill, Check, StopBeforeClick };
 
     // Plays the first form record of `permanent` whose page has completed.
     Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent = nullptr);
@@ -36,10 +40,7 @@ public:
     void setFillMode(FillMode mode) { m_fillMode = mode; }
     bool promptsBeforeFill() const { return m_promptBeforeFill; }
     void setPromptBeforeFill(bool on) { m_promptBeforeFill = on; }
-    // Fills and clicks nothing: formChecked tells how the page's form fits the record.
-    void setCheckOnly(bool on) { m_checkOnly = on; }
-    // Fills, and stops before the click: formReadyToSend tells what would be clicked.
-    void setStopBeforeClick(bool on) { m_stopBeforeClick = on; }
+    void setPlaybackMode(PlaybackMode mode) { m_playbackMode = mode; }
     // Clicks even when a field the user gave found no control on the page, for a user who knows.
     void setSendAnyway(bool on) { m_sendAnyway = on; }
 
@@ -134,8 +135,7 @@ private:
     FormWait m_wait;
     FillMode m_fillMode = FillMode::AutoClick;
     bool m_promptBeforeFill = true;
-    bool m_checkOnly = false;
-    bool m_stopBeforeClick = false;
+    PlaybackMode m_playbackMode = PlaybackMode::Fill;
     bool m_sendAnyway = false;
     bool m_active = false;
     bool m_reading = false;  // a read of the waited-on document is on its way

@@ -161,8 +161,9 @@ void Replay::setMode(Mode mode, bool showValues)
 {
     m_mode = mode;
     m_showValues = showValues;
-    m_player->setCheckOnly(mode == Mode::Check);
-    m_player->setStopBeforeClick(mode == Mode::DryRun);
+    m_player->setPlaybackMode(mode == Mode::Check    ? Player::PlaybackMode::Check
+                              : mode == Mode::DryRun ? Player::PlaybackMode::StopBeforeClick
+                                                     : Player::PlaybackMode::Fill);
 }
 
 void Replay::setSendAnyway(bool on)
