@@ -13,7 +13,6 @@
 #include "records/Logging.h"
 #include "records/RecordList.h"
 #include "records/SecretFields.h"
-#include "session/Recorder.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -43,8 +42,8 @@ bool describedEveryField(const QList<FieldDescription> &found)
 
 }  // namespace
 
-Player::Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent)
-    : QObject(parent), m_permanent(permanent), m_recorder(recorder), m_view(view), m_messages(messages)
+Player::Player(const RecordList &permanent, WebView &view, MessageSeam &messages, QObject *parent)
+    : QObject(parent), m_permanent(permanent), m_view(view), m_messages(messages)
 {
     connect(&m_wait, &FormWait::timedOut, this, [this] {
         qCInfo(lcPlayer) << "gave up: the recorded form did not appear in time";
@@ -210,7 +209,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         return check(window, record);
     QString address = record.action;
     QString postData = record.postData;
-    bool armed = m_recorder.isArmed();
+    bool armed = true;  // the walk clears it once it finds the form
     WalkContext context{
         m_fields, armed, m_fillMode == FillMode::AutoClick, {}, [this](const QString &text) { emit statusMessage(text); }};
     context.recordedClick = record.click;
@@ -221,7 +220,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         return true;
     // Before any click: the submission that follows is not recorded.
     if (!armed)
-        m_recorder.disarm();
+        emit recordingDisarmed();
     if (!found) {
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
@@ -330,7 +329,7 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
 {
     QString address = record.action;
     QString postData = record.postData;
-    bool armed = m_recorder.isArmed();  // a check leaves recording as it is
+    bool armed = true;  // a check leaves recording as it is, whatever the walk says
     WalkContext context{m_fields, armed};
     context.checkOnly = true;
     context.recordedClick = record.click;
@@ -398,14 +397,8 @@ QString Player::notSentText(const QStringList &missing)
     return missing.size() == 1 ? tr(kNotSentText).arg(names) : tr(kNotSentManyText).arg(names);
 }
 
-void Player::goToSelectedRecord(const RecordList &list)
+void Player::goTo(const RecordSession &record)
 {
-    m_recorder.forgetPageForms();
-    RecordSession record;
-    if (!list.readSelectedRecord(record)) {
-        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
-        return;
-    }
     const QString question =
         record.type == kFormType ? tr("Do you want to go to this form?") : tr("Do you want to go to this address?");
     if (m_messages.ask(question, tr("Address: %1").arg(record.url), MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes)

@@ -14,7 +14,6 @@
 
 class MessageSeam;
 class RecordList;
-class Recorder;
 class WebView;
 struct NavigationEvent;
 struct RecordSession;
@@ -23,7 +22,7 @@ struct RecordSession;
 // filled from the record (after a question, when the prompt is on) and, in auto-click mode,
 // submitted; only on the record's own site, and only when the form still sends to where it was
 // recorded to. A form the page builds later is waited for a while. Go to takes the user to the page
-// of the selected record.
+// of a record.
 class Player : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +33,7 @@ public:
     enum class PlaybackMode { Fill, Check, StopBeforeClick };
 
     // Plays the first form record of `permanent` whose page has completed.
-    Player(const RecordList &permanent, Recorder &recorder, WebView &view, MessageSeam &messages, QObject *parent = nullptr);
+    Player(const RecordList &permanent, WebView &view, MessageSeam &messages, QObject *parent = nullptr);
 
     FillMode fillMode() const { return m_fillMode; }
     void setFillMode(FillMode mode) { m_fillMode = mode; }
@@ -63,14 +62,16 @@ public:
     void onNavigation(const NavigationEvent &navigation);
     // A filled form was not sent, or is not to be: it would have gone to `url`.
     void onSendRefused(const QString &url);
-    // Go to: asks, then asks the window to go to the page of the list's selected record.
-    void goToSelectedRecord(const RecordList &list);
+    // Go to: asks, then asks the window to go to the record's page.
+    void goTo(const RecordSession &record);
 
     // "Not sent: this page no longer has the recorded field pw.", for these names.
     static QString notSentText(const QStringList &missing);
 
 signals:
     void goToRequested(const QString &url);
+    // A fill found its form: the submission its click starts is not to be recorded.
+    void recordingDisarmed();
     void statusMessage(const QString &text);
     // How a fill ended: the form was filled (and, in auto-click mode, its click made); nothing
     // could be clicked; the form never came.
@@ -128,7 +129,6 @@ private:
     void stopWaiting();
 
     const RecordList &m_permanent;
-    Recorder &m_recorder;
     WebView &m_view;
     MessageSeam &m_messages;
     FieldList m_fields;

@@ -15,7 +15,6 @@
 #include "records/Logging.h"
 #include "records/TerminalText.h"
 #include "session/Player.h"
-#include "session/Recorder.h"
 #include "storage/RecordSecrets.h"
 
 #include <QJsonArray>
@@ -78,8 +77,7 @@ Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent)
     m_view = std::make_unique<WebView>(m_profile.get());
     // Never shown, but a page that counts as hidden runs its timers slowly.
     m_view->page()->setVisible(true);
-    m_recorder = new Recorder(m_temporary, messages, this);
-    m_player = new Player(m_permanent, *m_recorder, *m_view, messages, this);
+    m_player = new Player(m_permanent, *m_view, messages, this);
     m_player->setFillMode(Player::FillMode::AutoClick);
     m_player->setPromptBeforeFill(false);
     m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {

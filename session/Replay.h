@@ -16,7 +16,6 @@ class Player;
 class QWebEngineLoadingInfo;
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
-class Recorder;
 class RecordSecrets;
 class WebPage;
 class WebView;
@@ -90,8 +89,6 @@ private:
     std::unique_ptr<WebView> m_view;
     std::unique_ptr<WebPage> m_answerWindow;
     RecordList m_permanent;
-    RecordList m_temporary;
-    Recorder *m_recorder = nullptr;
     Player *m_player = nullptr;
     QTimer m_timeout;
     RecordSession m_record;

@@ -105,7 +105,7 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &p
 
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
-    m_player = new Player(m_recordPanel->permanentList(), *m_recorder, *m_webView, m_messages, this);
+    m_player = new Player(m_recordPanel->permanentList(), *m_webView, m_messages, this);
     SecretStore *secrets = m_options.secretStore ? m_options.secretStore : new KeychainSecretStore(this);
     m_recordManager = new RecordManager(*m_recordPanel, m_messages, *secrets, this);
     m_recordManager->setUsesKeyring(keepsPasswordsInKeyring(m_programSettings));
@@ -262,8 +262,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_recordPanel, &RecordPanel::editClicked, m_recordEditor, &RecordEditor::editSelected);
     connect(m_recordPanel, &RecordPanel::deleteClicked, m_recordManager, &RecordManager::deleteSelected);
     connect(m_recordPanel, &RecordPanel::moveToPermanentClicked, m_recordManager, &RecordManager::moveSelectedToPermanent);
-    connect(m_recordPanel, &RecordPanel::goToClicked, m_player,
-            [this] { m_player->goToSelectedRecord(m_recordPanel->currentList()); });
+    connect(m_recordPanel, &RecordPanel::goToClicked, this, &BrowserWindow::goToSelectedRecord);
 
     connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
     connect(m_webView, &WebView::documentCompleted, this, &BrowserWindow::onDocumentComplete);
@@ -288,6 +287,7 @@ void BrowserWindow::connectCollaborators()
 
     connect(m_recorder, &Recorder::editRequested, this, &BrowserWindow::editRecord);
     connect(m_player, &Player::goToRequested, this, &BrowserWindow::goToRecord);
+    connect(m_player, &Player::recordingDisarmed, m_recorder, &Recorder::disarm);
     connect(m_recordManager, &RecordManager::movedToPermanent, this, &BrowserWindow::autoHideRecordPanel);
     connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
     connect(m_recordManager, &RecordManager::keyringMoved, this, &BrowserWindow::onKeyringMoved);
@@ -454,6 +454,18 @@ void BrowserWindow::goToWebsite()
 {
     m_webView->navigate(kMakerWebsite);
     autoHideRecordPanel();
+}
+
+void BrowserWindow::goToSelectedRecord()
+{
+    m_recorder->forgetPageForms();
+    const RecordList &list = m_recordPanel->currentList();
+    const int row = list.selectedRow();
+    if (row < 0) {
+        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
+        return;
+    }
+    m_player->goTo(list.readRecordItem(row));
 }
 
 void BrowserWindow::goToRecord(const QString &url)

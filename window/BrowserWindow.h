@@ -135,6 +135,8 @@ private:
     void onLoadStopped();
     // What every end of a load does: the status animation stops, Bookmark keeps the address.
     void endLoad(const QString &url);
+    // Go to: the selected record of the current tab.
+    void goToSelectedRecord();
     void goToRecord(const QString &url);
     void editRecord(const QString &temporaryKey);
     void bookmarkPage();
