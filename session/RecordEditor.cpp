@@ -3,12 +3,10 @@
 
 #include "dialogs/BookmarkDialog.h"
 #include "dialogs/DialogPlacement.h"
-#include "dialogs/MessageSeam.h"
 #include "dialogs/RecordEditDialog.h"
 #include "records/Logging.h"
 #include "records/SecretFields.h"
-#include "session/RecordManager.h"
-#include "window/RecordPanel.h"
+#include "session/RecordStore.h"
 
 #include <QCoreApplication>
 
@@ -16,12 +14,6 @@ namespace {
 
 const char *const kCancelledText = QT_TRANSLATE_NOOP("RecordEditor", "Modification is cancelled!");
 const char *const kModifiedText = QT_TRANSLATE_NOOP("RecordEditor", "Record session is modified!");
-
-QString selectedKey(const RecordList &list)
-{
-    const int row = list.selectedRow();
-    return row < 0 ? QString() : list.keyOfRow(row);
-}
 
 // Browser events still arrive while a dialog is open, and one may select another row; the
 // edit is written back to the row the dialog was opened on. False when that row is gone.
@@ -36,24 +28,18 @@ bool selectRowOfKey(RecordList &list, const QString &key)
 
 }  // namespace
 
-RecordEditor::RecordEditor(RecordPanel &panel, RecordManager &records, MessageSeam &messages, QWidget *dialogParent)
-    : QObject(dialogParent), m_panel(panel), m_records(records), m_messages(messages), m_dialogParent(dialogParent)
+RecordEditor::RecordEditor(RecordStore &records, QWidget *dialogParent)
+    : QObject(dialogParent), m_records(records), m_dialogParent(dialogParent)
 {
 }
 
-void RecordEditor::editSelected()
+void RecordEditor::edit(RecordList &list, const QString &key)
 {
-    RecordList &list = m_panel.currentList();
-    RecordSession record;
-    if (!list.readSelectedRecord(record)) {
-        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
-        return;
-    }
+    const RecordSession record = list.readRecordItem(list.rowOfKey(key));
     if (record.type == QLatin1String("Form") && keyringFieldsOf(record).isEmpty())
-        editFormRecord(list, record, record);
+        editFormRecord(list, key, record, record);
     if (record.type == QLatin1String("Form") && !keyringFieldsOf(record).isEmpty()) {
         // Shown masked like any password; one the keyring does not give stays there as it is.
-        const QString key = selectedKey(list);
         m_records.fetchSecrets(record, this, [this, &list, key, record](const RecordSecrets::Outcome &fetched) {
             if (!selectRowOfKey(list, key))
                 return;
@@ -61,14 +47,15 @@ void RecordEditor::editSelected()
                 emit statusMessage(tr("The desktop keyring did not give the passwords of \"%1\": they stay there as "
                                       "they are. %2")
                                        .arg(record.name, fetched.reason));
-            editFormRecord(list, record, fetched.ok ? fetched.record : record);
+            editFormRecord(list, key, record, fetched.ok ? fetched.record : record);
         });
     }
     if (record.type == QLatin1String("Bookmark"))
-        editBookmarkRecord(record);
+        editBookmarkRecord(key, record);
 }
 
-void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record, const RecordSession &shown)
+void RecordEditor::editFormRecord(RecordList &list, const QString &key, const RecordSession &record,
+                                  const RecordSession &shown)
 {
     if (!m_editDialog)
         m_editDialog = new RecordEditDialog(m_dialogParent);
@@ -79,14 +66,13 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record,
     dialog.setRecordText(record.name, record.url, record.action);
     m_fields.splitPostData(shown.postData);
 
-    const bool permanent = &list == &m_panel.permanentList();
+    const bool permanent = &list == &m_records.permanentList();
     dialog.setSavePermanentOffered(!permanent);
     dialog.setWindowTitle(permanent ? tr("Edit Permanent Record Session") : tr("Edit Temporary Record Session"));
     centreOnScreen(dialog);
     // The rebuild counts on these fields as shown, not on a field list that browser events may
     // split anew while the dialog is open.
     const int n = dialog.showFields(m_fields.names(), m_fields.values(), decodeFieldDescriptions(shown.fields));
-    const QString key = selectedKey(list);
     FoundFields found = permanent ? m_foundFields.value(key) : FoundFields();
     if (found.postData != record.postData)
         found = FoundFields();
@@ -108,11 +94,12 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record,
         m_foundFields.remove(key);
     }
     list.updateSelectedRecord(edited);
+    // A permanent row's key follows its address.
+    const QString editedKey = list.keyOfRow(list.selectedRow());
     if (!permanent) {
         emit statusMessage(tr(kModifiedText));
     } else {
         // The row holds the record as kept: its passwords in the keyring when that is used.
-        const QString editedKey = selectedKey(list);
         m_records.keepRecord(edited, record.url, [this, &list, editedKey](bool ok, const RecordSession &kept) {
             if (!ok)
                 return;
@@ -124,12 +111,12 @@ void RecordEditor::editFormRecord(RecordList &list, const RecordSession &record,
         });
     }
     if (dialog.savePermanentChosen())
-        m_records.moveSelectedToPermanent();
+        m_records.moveToPermanent(editedKey);
 }
 
 void RecordEditor::onFieldsFound(const RecordSession &record, const QList<RenamedField> &renamed, const QString &fields)
 {
-    RecordList &permanent = m_panel.permanentList();
+    RecordList &permanent = m_records.permanentList();
     for (int row : permanent.rowsOfAddress(record.url)) {
         // A record whose passwords the keyring keeps was played with them.
         const RecordSession kept = permanent.readRecordItem(row);
@@ -150,21 +137,20 @@ void RecordEditor::onFieldsFound(const RecordSession &record, const QList<Rename
 
 void RecordEditor::bookmark(const QString &url)
 {
-    RecordList &permanent = m_panel.permanentList();
+    RecordList &permanent = m_records.permanentList();
     RecordSession bookmark{QStringLiteral("Bookmark"), kSysgenName, url, url, {}, {}, {}};
     // A row of that very address becomes the bookmark, and its file holds the bookmark then;
     // records of other addresses keep their rows and files.
     const QString key = permanent.keyReplacedBy(bookmark.url);
-    m_panel.showPermanentTab();
     permanent.setRecord(key, bookmark);
     if (m_records.saveRecordFile(bookmark))
         emit statusMessage(tr("Bookmark (%1) is recorded!").arg(bookmark.name));
 
     permanent.selectRow(permanent.rowOfKey(key));
-    editSelected();
+    edit(permanent, key);
 }
 
-void RecordEditor::editBookmarkRecord(const RecordSession &record)
+void RecordEditor::editBookmarkRecord(const QString &key, const RecordSession &record)
 {
     if (!m_bookmarkDialog)
         m_bookmarkDialog = new BookmarkDialog(m_dialogParent);
@@ -173,8 +159,7 @@ void RecordEditor::editBookmarkRecord(const RecordSession &record)
     BookmarkDialog &dialog = *m_bookmarkDialog;
     dialog.setRecordText(record.name, record.url, record.action);
     centreOnScreen(dialog);
-    RecordList &permanent = m_panel.permanentList();
-    const QString key = selectedKey(permanent);
+    RecordList &permanent = m_records.permanentList();
     const bool saved = dialog.exec() == QDialog::Accepted;
 
     if (!saved || !selectRowOfKey(permanent, key)) {

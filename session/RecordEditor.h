@@ -9,25 +9,23 @@
 #include <QString>
 
 class BookmarkDialog;
-class MessageSeam;
 class RecordEditDialog;
 class RecordList;
-class RecordManager;
-class RecordPanel;
+class RecordStore;
 struct RecordSession;
 class QWidget;
 
-// Editing records: the Edit command opens the dialog that fits the selected record, writes the
-// edit back into its row and, for a permanent record, its file. Bookmarking turns a page into a
-// permanent bookmark record and opens it for editing.
+// Editing records: the Edit command opens the dialog that fits the record, writes the edit back
+// into its row and, for a permanent record, its file. Bookmarking turns a page into a permanent
+// bookmark record and opens it for editing.
 class RecordEditor : public QObject {
     Q_OBJECT
 public:
-    RecordEditor(RecordPanel &panel, RecordManager &records, MessageSeam &messages, QWidget *dialogParent);
+    RecordEditor(RecordStore &records, QWidget *dialogParent);
 
-    // Edit: the selected record of the current list.
-    void editSelected();
-    // Keeps the page at `url` as a bookmark, then opens it for editing.
+    // Edit: the record of this key in one of the store's two lists.
+    void edit(RecordList &list, const QString &key);
+    // Keeps the page at `url` as a bookmark, selects its row and opens it for editing.
     void bookmark(const QString &url);
     // A fill found the fields of a permanent record (as it was played): renamed ones are offered
     // the next time the record is edited; descriptions for a record without them go into its row,
@@ -39,12 +37,10 @@ signals:
 
 private:
     // `shown` is the record with the passwords that the keyring keeps for it.
-    void editFormRecord(RecordList &list, const RecordSession &record, const RecordSession &shown);
-    void editBookmarkRecord(const RecordSession &record);
+    void editFormRecord(RecordList &list, const QString &key, const RecordSession &record, const RecordSession &shown);
+    void editBookmarkRecord(const QString &key, const RecordSession &record);
 
-    RecordPanel &m_panel;
-    RecordManager &m_records;
-    MessageSeam &m_messages;
+    RecordStore &m_records;
     QWidget *m_dialogParent;
     RecordEditDialog *m_editDialog = nullptr;
     BookmarkDialog *m_bookmarkDialog = nullptr;

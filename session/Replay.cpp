@@ -15,6 +15,7 @@
 #include "records/Logging.h"
 #include "records/TerminalText.h"
 #include "session/Player.h"
+#include "session/RecordStore.h"
 #include "storage/RecordSecrets.h"
 
 #include <QJsonArray>
@@ -70,14 +71,17 @@ private:
 
 }  // namespace
 
-Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent)
-    : QObject(parent), m_secrets(std::make_unique<RecordSecrets>(*new KeychainSecretStore(this)))
+Replay::Replay(const QString &dataDir, MessageSeam &messages, QObject *parent) : QObject(parent)
 {
+    auto *keyring = new KeychainSecretStore(this);
+    m_records = new RecordStore(messages, *keyring, this);
+    // The record's file is named by the command line: no folder is opened for it here.
+    m_secrets = std::make_unique<RecordSecrets>(*keyring);
     m_profile = createBrowserProfile(dataDir);
     m_view = std::make_unique<WebView>(m_profile.get());
     // Never shown, but a page that counts as hidden runs its timers slowly.
     m_view->page()->setVisible(true);
-    m_player = new Player(m_permanent, *m_view, messages, this);
+    m_player = new Player(m_records->permanentList(), *m_view, messages, this);
     m_player->setFillMode(Player::FillMode::AutoClick);
     m_player->setPromptBeforeFill(false);
     m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {
@@ -175,9 +179,10 @@ void Replay::start(const RecordSession &record, int timeoutSeconds, const QStrin
     m_sessionFile = sessionFile;
     m_submitted = m_finished = m_played = m_loadFinished = m_checkPending = false;
     m_check = FormCheck();
-    m_permanent.clearRecords();
+    RecordList &permanent = m_records->permanentList();
+    permanent.clearRecords();
     qCDebug(lcReplay) << "replaying" << record.name << "on" << loggedAddress(record.url);
-    m_permanent.addRecordItem(record);
+    permanent.addRecordItem(record);
     m_player->restart();
     m_timeout.start(timeoutSeconds * 1000);
     m_clock.start();
@@ -286,7 +291,7 @@ void Replay::onDocumentComplete(const dom::Window &window, const QString &url)
         onFrameAnswer(window);
         return;
     }
-    if (!playbackCandidateRows(m_permanent, url).isEmpty()) {
+    if (!playbackCandidateRows(m_records->permanentList(), url).isEmpty()) {
         m_played = true;
         m_topNavigated = false;
         return;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "playback/FormCheck.h"
-#include "records/RecordList.h"
 #include "records/RecordSession.h"
 
 #include <QElapsedTimer>
@@ -17,6 +16,7 @@ class QWebEngineLoadingInfo;
 class QWebEngineNewWindowRequest;
 class QWebEngineProfile;
 class RecordSecrets;
+class RecordStore;
 class WebPage;
 class WebView;
 
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<WebView> m_view;
     std::unique_ptr<WebPage> m_answerWindow;
-    RecordList m_permanent;
+    RecordStore *m_records = nullptr;  // its permanent list holds the record played
     Player *m_player = nullptr;
     QTimer m_timeout;
     RecordSession m_record;

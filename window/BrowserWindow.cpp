@@ -18,7 +18,7 @@
 #include "dialogs/Twips.h"
 #include "keyring/KeychainSecretStore.h"
 #include "session/RecordEditor.h"
-#include "session/RecordManager.h"
+#include "session/RecordStore.h"
 #include "session/Recorder.h"
 #include "settings/HomePageDialog.h"
 #include "settings/ProxyDialog.h"
@@ -103,16 +103,16 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &p
 {
     setWindowTitle(tr("Quillset v1.1"));
 
-    buildControls();
-    m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
-    m_player = new Player(m_recordPanel->permanentList(), *m_webView, m_messages, this);
     SecretStore *secrets = m_options.secretStore ? m_options.secretStore : new KeychainSecretStore(this);
-    m_recordManager = new RecordManager(*m_recordPanel, m_messages, *secrets, this);
-    m_recordManager->setUsesKeyring(keepsPasswordsInKeyring(m_programSettings));
+    m_recordStore = new RecordStore(m_messages, *secrets, this);
+    m_recordStore->setUsesKeyring(keepsPasswordsInKeyring(m_programSettings));
+    buildControls();
+    m_recorder = new Recorder(m_recordStore->temporaryList(), m_messages, this);
+    m_player = new Player(m_recordStore->permanentList(), *m_webView, m_messages, this);
     m_player->setSecretFetch([this](const RecordSession &record, QObject *context, RecordSecrets::Done done) {
-        m_recordManager->fetchSecrets(record, context, std::move(done));
+        m_recordStore->fetchSecrets(record, context, std::move(done));
     });
-    m_recordEditor = new RecordEditor(*m_recordPanel, *m_recordManager, m_messages, this);
+    m_recordEditor = new RecordEditor(*m_recordStore, this);
     m_popupBlocker = new PopupBlocker(m_profile, m_messages, this);
     m_proxyDialog = new ProxyDialog(m_messages, m_options.dataDir, this);
     m_homePageDialog = new HomePageDialog(this);
@@ -169,7 +169,7 @@ void BrowserWindow::buildControls()
     // The view reports later changes; it starts with nothing to go back to.
     m_backButton->setEnabled(m_webView->pageAction(QWebEnginePage::Back)->isEnabled());
 
-    m_recordPanel = new RecordPanel(client);
+    m_recordPanel = new RecordPanel(m_recordStore->permanentList(), m_recordStore->temporaryList(), client);
     m_recordPanel->setObjectName(QStringLiteral("recordPanel"));
 
     m_statusPanel = new StatusPanel(this);
@@ -215,7 +215,7 @@ void BrowserWindow::buildMenus()
         addModeItem(playback, QStringLiteral("noFillAction"), tr("&No auto Fill-in Form"), mode == Player::FillMode::NoFill);
     playback->addSeparator();
     m_keyringAction = addModeItem(playback, QStringLiteral("keyringAction"), tr("&Keep Passwords in the Desktop Keyring"),
-                                  m_recordManager->usesKeyring());
+                                  m_recordStore->usesKeyring());
 
     QMenu *record = menuBar()->addMenu(tr("&Record"));
     m_autoRecordAction =
@@ -259,9 +259,19 @@ void BrowserWindow::connectCollaborators()
     connect(m_autoClickButton, &QPushButton::clicked, this, &BrowserWindow::chooseAutoClick);
     connect(m_bookmarkButton, &QPushButton::clicked, this, &BrowserWindow::bookmarkPage);
 
-    connect(m_recordPanel, &RecordPanel::editClicked, m_recordEditor, &RecordEditor::editSelected);
-    connect(m_recordPanel, &RecordPanel::deleteClicked, m_recordManager, &RecordManager::deleteSelected);
-    connect(m_recordPanel, &RecordPanel::moveToPermanentClicked, m_recordManager, &RecordManager::moveSelectedToPermanent);
+    connect(m_recordPanel, &RecordPanel::editClicked, this, [this] {
+        if (const std::optional<QString> key = selectedRecordKey())
+            m_recordEditor->edit(m_recordPanel->currentList(), *key);
+    });
+    connect(m_recordPanel, &RecordPanel::deleteClicked, this, [this] {
+        if (const std::optional<QString> key = selectedRecordKey())
+            m_recordStore->deleteRecord(m_recordPanel->currentList(), *key);
+    });
+    // The temporary tab's button.
+    connect(m_recordPanel, &RecordPanel::moveToPermanentClicked, this, [this] {
+        if (const std::optional<QString> key = selectedRecordKey())
+            m_recordStore->moveToPermanent(*key);
+    });
     connect(m_recordPanel, &RecordPanel::goToClicked, this, &BrowserWindow::goToSelectedRecord);
 
     connect(m_webView, &WebView::navigationStarting, this, &BrowserWindow::onNavigationStarting);
@@ -288,13 +298,13 @@ void BrowserWindow::connectCollaborators()
     connect(m_recorder, &Recorder::editRequested, this, &BrowserWindow::editRecord);
     connect(m_player, &Player::goToRequested, this, &BrowserWindow::goToRecord);
     connect(m_player, &Player::recordingDisarmed, m_recorder, &Recorder::disarm);
-    connect(m_recordManager, &RecordManager::movedToPermanent, this, &BrowserWindow::autoHideRecordPanel);
-    connect(m_recordManager, &RecordManager::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
-    connect(m_recordManager, &RecordManager::keyringMoved, this, &BrowserWindow::onKeyringMoved);
+    connect(m_recordStore, &RecordStore::movedToPermanent, this, &BrowserWindow::autoHideRecordPanel);
+    connect(m_recordStore, &RecordStore::homePageLoaded, m_homePageDialog, &HomePageDialog::setAddress);
+    connect(m_recordStore, &RecordStore::keyringMoved, this, &BrowserWindow::onKeyringMoved);
     connect(m_recorder, &Recorder::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_player, &Player::fieldsFound, m_recordEditor, &RecordEditor::onFieldsFound);
-    connect(m_recordManager, &RecordManager::statusMessage, this, &BrowserWindow::setStatusText);
+    connect(m_recordStore, &RecordStore::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_recordEditor, &RecordEditor::statusMessage, this, &BrowserWindow::setStatusText);
     connect(m_popupBlocker, &PopupBlocker::statusMessage, this, &BrowserWindow::setPopupStatusText);
     connect(&m_statusAnimation, &QTimer::timeout, this, &BrowserWindow::animateStatus);
@@ -362,7 +372,7 @@ void BrowserWindow::start()
         const QSignalBlocker quiet(m_recordPanel);
         m_recordPanel->showPermanentTab();
     }
-    m_recordManager->loadPermanentRecords(QDir(m_options.dataDir).filePath(QStringLiteral("session")));
+    m_recordStore->loadPermanentRecords(QDir(m_options.dataDir).filePath(QStringLiteral("session")));
     m_recordPanel->sortPermanentList(0);
     restoreModes();
 
@@ -459,13 +469,18 @@ void BrowserWindow::goToWebsite()
 void BrowserWindow::goToSelectedRecord()
 {
     m_recorder->forgetPageForms();
-    const RecordList &list = m_recordPanel->currentList();
-    const int row = list.selectedRow();
-    if (row < 0) {
-        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
-        return;
+    if (const std::optional<QString> key = selectedRecordKey()) {
+        const RecordList &list = m_recordPanel->currentList();
+        m_player->goTo(list.readRecordItem(list.rowOfKey(*key)));
     }
-    m_player->goTo(list.readRecordItem(row));
+}
+
+std::optional<QString> BrowserWindow::selectedRecordKey()
+{
+    const std::optional<QString> key = m_recordPanel->selectedKey();
+    if (!key)
+        m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
+    return key;
 }
 
 void BrowserWindow::goToRecord(const QString &url)
@@ -478,18 +493,20 @@ void BrowserWindow::goToRecord(const QString &url)
 void BrowserWindow::editRecord(const QString &temporaryKey)
 {
     m_recordPanel->showTemporaryTab();
-    RecordList &temporary = m_recordPanel->temporaryList();
+    RecordList &temporary = m_recordStore->temporaryList();
     const int row = temporary.rowOfKey(temporaryKey);
     if (row < 0)
         return;  // moved or deleted while the question was open
     temporary.selectRow(row);
-    m_recordEditor->editSelected();
+    m_recordEditor->edit(temporary, temporaryKey);
 }
 
 void BrowserWindow::bookmarkPage()
 {
-    if (!m_lastCompletedUrl.isEmpty())
+    if (!m_lastCompletedUrl.isEmpty()) {
+        m_recordPanel->showPermanentTab();
         m_recordEditor->bookmark(m_lastCompletedUrl);
+    }
     m_recorder->forgetPageForms();
 }
 
@@ -500,7 +517,7 @@ void BrowserWindow::editHomePage()
         setStatusText(QString());
         return;
     }
-    setStatusText(m_recordManager->saveHomePage(m_homePageDialog->address()) ? tr("Setting is updated") : QString());
+    setStatusText(m_recordStore->saveHomePage(m_homePageDialog->address()) ? tr("Setting is updated") : QString());
 }
 
 void BrowserWindow::editProxy()
@@ -512,20 +529,20 @@ void BrowserWindow::editProxy()
 
 void BrowserWindow::toggleKeyring()
 {
-    const bool on = !m_recordManager->usesKeyring();
+    const bool on = !m_recordStore->usesKeyring();
     // A file that cannot be read was told of at start-up: the choice then holds for the run.
     if (!setKeepsPasswordsInKeyring(m_programSettings, on) && m_programSettings.isReadable()) {
         m_messages.tell(tr("The choice could not be kept in the data folder's quillset.ini; nothing was changed."),
                         kProgramTitle, MessageSeam::Icon::Exclamation);
         return;
     }
-    m_recordManager->setUsesKeyring(on);
+    m_recordStore->setUsesKeyring(on);
     m_keyringAction->setChecked(on);
     // One move at a time: the item comes back once every record has been moved.
     m_keyringAction->setEnabled(false);
     setStatusText(on ? tr("Moving the passwords of the records into the desktop keyring...")
                      : tr("Moving the passwords of the records back into their files..."));
-    m_recordManager->moveSecrets(on);
+    m_recordStore->moveSecrets(on);
 }
 
 void BrowserWindow::onKeyringMoved(bool intoKeyring, const QStringList &notMoved)
@@ -566,7 +583,7 @@ void BrowserWindow::exit()
 
 bool BrowserWindow::confirmExit()
 {
-    if (m_recordPanel->temporaryList().count() == 0)
+    if (m_recordStore->temporaryList().count() == 0)
         return true;
     return m_messages.ask(tr("You have temporary record not saved as permanent yet, do you really want to exit?"),
                           kProgramTitle, MessageSeam::Buttons::YesNo)

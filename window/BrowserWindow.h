@@ -24,8 +24,8 @@ class QLineEdit;
 class QPushButton;
 class QWebEngineProfile;
 class RecordEditor;
-class RecordManager;
 class RecordPanel;
+class RecordStore;
 class Recorder;
 class SecretStore;
 class StatusPanel;
@@ -63,6 +63,7 @@ public:
     QString lastCompletedUrl() const { return m_lastCompletedUrl; }
 
     WebView &webView() const { return *m_webView; }
+    RecordStore &recordStore() const { return *m_recordStore; }
     RecordPanel &recordPanel() const { return *m_recordPanel; }
     Recorder &recorder() const { return *m_recorder; }
     Player &player() const { return *m_player; }
@@ -137,6 +138,8 @@ private:
     void endLoad(const QString &url);
     // Go to: the selected record of the current tab.
     void goToSelectedRecord();
+    // The key of the current tab's selected record; without one, the user is told to select one.
+    std::optional<QString> selectedRecordKey();
     void goToRecord(const QString &url);
     void editRecord(const QString &temporaryKey);
     void bookmarkPage();
@@ -183,7 +186,7 @@ private:
 
     Recorder *m_recorder = nullptr;
     Player *m_player = nullptr;
-    RecordManager *m_recordManager = nullptr;
+    RecordStore *m_recordStore = nullptr;
     RecordEditor *m_recordEditor = nullptr;
     PopupBlocker *m_popupBlocker = nullptr;
     ProxyDialog *m_proxyDialog = nullptr;

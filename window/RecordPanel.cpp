@@ -43,7 +43,8 @@ QWidget *makeListPage(QTreeView *view)
 
 }  // namespace
 
-RecordPanel::RecordPanel(QWidget *parent) : QWidget(parent)
+RecordPanel::RecordPanel(RecordList &permanent, RecordList &temporary, QWidget *parent)
+    : QWidget(parent), m_permanent(permanent), m_temporary(temporary)
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("recordTabs"));
@@ -102,6 +103,15 @@ void RecordPanel::showPermanentTab()
 void RecordPanel::showTemporaryTab()
 {
     m_tabs->setCurrentIndex(1);
+}
+
+std::optional<QString> RecordPanel::selectedKey() const
+{
+    const RecordList &list = currentList();
+    const int row = list.selectedRow();
+    if (row < 0)
+        return std::nullopt;
+    return list.keyOfRow(row);
 }
 
 void RecordPanel::onTabChanged(int index)

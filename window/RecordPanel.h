@@ -8,22 +8,26 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 class QPushButton;
 class QTabWidget;
 class QTreeView;
 
 // The record panel: the permanent and the temporary record list on two tabs, and the four
-// buttons beside them. The lists are the store of the records; the panel shows them, keeps track
-// of the current tab and tells what its buttons were clicked for.
+// buttons beside them. The panel shows the lists (the record store holds them), keeps track of
+// the current tab and tells what its buttons were clicked for.
 class RecordPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit RecordPanel(QWidget *parent);
+    RecordPanel(RecordList &permanent, RecordList &temporary, QWidget *parent);
 
     RecordList &permanentList() { return m_permanent; }
     RecordList &temporaryList() { return m_temporary; }
     // The list of the current tab.
-    RecordList &currentList() { return m_permanentCurrent ? m_permanent : m_temporary; }
+    RecordList &currentList() const { return m_permanentCurrent ? m_permanent : m_temporary; }
+    // The key of the current tab's selected row; none while no row is selected.
+    std::optional<QString> selectedKey() const;
     bool isPermanentTabCurrent() const { return m_permanentCurrent; }
     void showPermanentTab();
     void showTemporaryTab();
@@ -53,8 +57,8 @@ private:
     QList<QRect> buttonsInClient() const;
     int px(int twips) const;
 
-    RecordList m_permanent;
-    RecordList m_temporary;
+    RecordList &m_permanent;
+    RecordList &m_temporary;
     QTabWidget *m_tabs = nullptr;
     QTreeView *m_permanentView = nullptr;
     QTreeView *m_temporaryView = nullptr;

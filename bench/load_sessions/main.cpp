@@ -6,12 +6,11 @@
 //
 //   bench_load_sessions                           all sizes, 3 runs each
 //   bench_load_sessions --sizes 10000 --runs 5    chosen sizes and runs
-#include "MemorySecretStore.h"
 #include "ScriptedMessages.h"
 #include "Widgets.h"
 #include "browser/BrowserProfile.h"
 #include "browser/EngineSetup.h"
-#include "session/RecordManager.h"
+#include "session/RecordStore.h"
 #include "storage/SessionFile.h"
 #include "window/BrowserWindow.h"
 #include "window/RecordPanel.h"
@@ -97,8 +96,7 @@ int measure(const QString &dataDir)
     BrowserWindow browser(BrowserOptions{dataDir, {}}, *profile, messages);
     RecordPanel &panel = browser.recordPanel();
     // The window's start-up loads the same way, but goes to the home page too.
-    MemorySecretStore secrets;
-    RecordManager records(panel, messages, secrets);
+    RecordStore &records = browser.recordStore();
     QWidget *list = findNamed<QTreeView>(browser, QStringLiteral("permanentList"))->viewport();
     // The empty window, shown and painted, is what the records' memory is measured above. It is
     // hidden again for the load, as the program loads before it shows its window.

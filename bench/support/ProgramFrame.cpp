@@ -41,10 +41,11 @@ QWidget *copyButtonRow(const QWidget &original, QWidget *parent)
 
 RecordPanel *copyRecordPanel(RecordPanel &original, QWidget *parent)
 {
-    auto *panel = new RecordPanel(parent);
+    auto *permanent = new RecordList(parent);
     const RecordList &from = original.permanentList();
     for (int row = 0; row < from.count(); ++row)
-        panel->permanentList().addRecordItemWithKey(QStringLiteral("K%1").arg(row), from.readRecordItem(row));
+        permanent->addRecordItemWithKey(QStringLiteral("K%1").arg(row), from.readRecordItem(row));
+    auto *panel = new RecordPanel(*permanent, *new RecordList(parent), parent);
     panel->showColumns();
     panel->setPanelShown(original.panelState().tabHeight == layout::kPanelShown.tabHeight);
     return panel;

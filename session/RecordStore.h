@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "records/RecordList.h"
 #include "storage/RecordSecrets.h"
 #include "storage/SessionFolder.h"
 
@@ -12,24 +13,27 @@
 #include <optional>
 
 class MessageSeam;
-class RecordPanel;
 class SecretStore;
 
-// Keeps the permanent records in the session folder, one file each: loads them at start-up,
+// The records of a run: the permanent list, kept in the session folder one file each, and the
+// temporary list of what was recorded since the start. Loads the permanent records at start-up,
 // moves a temporary record to the permanent list, deletes records, and writes a record's file
 // whenever a permanent record changes. Every failed file operation is told to the user. On
 // request the records' passwords are kept in the desktop keyring instead of their files.
-class RecordManager : public QObject {
+class RecordStore : public QObject {
     Q_OBJECT
 public:
-    RecordManager(RecordPanel &panel, MessageSeam &messages, SecretStore &secrets, QObject *parent = nullptr);
+    RecordStore(MessageSeam &messages, SecretStore &secrets, QObject *parent = nullptr);
+
+    RecordList &permanentList() { return m_permanent; }
+    RecordList &temporaryList() { return m_temporary; }
 
     // Opens (and makes, when missing) the session folder and loads it into the permanent list.
     void loadPermanentRecords(const QString &sessionPath);
-    // Move Record to Permanent: the selected record of the current list.
-    void moveSelectedToPermanent();
-    // Delete: the selected record of the current list, after a question for a permanent one.
-    void deleteSelected();
+    // Move Record to Permanent: the temporary record of this key.
+    void moveToPermanent(const QString &temporaryKey);
+    // Delete: the record of this key in one of the two lists, after a question for a permanent one.
+    void deleteRecord(RecordList &list, const QString &key);
     // Writes a permanent record's file; on failure tells the user and returns false.
     bool saveRecordFile(const RecordSession &record, const QString &previousUrl = {});
     bool saveHomePage(const QString &address);
@@ -67,7 +71,8 @@ private:
     // Tells the user that a file operation failed, naming the file and the reason.
     void tellFileFailure(const QString &what, const FileResult &result);
 
-    RecordPanel &m_panel;
+    RecordList m_permanent;
+    RecordList m_temporary;
     MessageSeam &m_messages;
     SessionFolder m_folder;
     RecordSecrets m_secrets;

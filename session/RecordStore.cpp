@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "session/RecordManager.h"
+#include "session/RecordStore.h"
 
 #include "dialogs/MessageSeam.h"
 #include "records/Logging.h"
 #include "records/SecretFields.h"
-#include "window/RecordPanel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +12,6 @@
 
 namespace {
 
-const char *const kSelectFirst = QT_TRANSLATE_NOOP("RecordManager", "Please select a record session from the list first!");
 constexpr qsizetype kLoadBatch = 256;
 
 // The fields marked as kept in the keyring whose value the record holds as well (a new one typed
@@ -38,12 +36,12 @@ bool holdsSecretValues(const RecordSession &record)
 
 }  // namespace
 
-RecordManager::RecordManager(RecordPanel &panel, MessageSeam &messages, SecretStore &secrets, QObject *parent)
-    : QObject(parent), m_panel(panel), m_messages(messages), m_secrets(secrets)
+RecordStore::RecordStore(MessageSeam &messages, SecretStore &secrets, QObject *parent)
+    : QObject(parent), m_messages(messages), m_secrets(secrets)
 {
 }
 
-void RecordManager::tellFileFailure(const QString &what, const FileResult &result)
+void RecordStore::tellFileFailure(const QString &what, const FileResult &result)
 {
     qCWarning(lcStorage).noquote() << what << result.path << result.error;
     m_messages.tell(what + QStringLiteral("\n\n") + QDir::toNativeSeparators(result.path) + QStringLiteral("\n")
@@ -51,18 +49,17 @@ void RecordManager::tellFileFailure(const QString &what, const FileResult &resul
                     kProgramTitle, MessageSeam::Icon::Exclamation);
 }
 
-void RecordManager::loadPermanentRecords(const QString &sessionPath)
+void RecordStore::loadPermanentRecords(const QString &sessionPath)
 {
     const FileResult opened = m_folder.open(sessionPath);
     if (!opened.ok) {
         tellFileFailure(tr("The session folder cannot be created, so no record can be kept in this run."), opened);
         return;
     }
-    RecordList &permanent = m_panel.permanentList();
     // Rows go in a batch at a time as the files are read, so the records are never all held twice.
     QList<RecordSession> batch;
     const auto addBatch = [&] {
-        permanent.addRecordItems(batch);
+        m_permanent.addRecordItems(batch);
         batch.clear();
     };
     const SessionFolder::LoadResult loaded = m_folder.load(
@@ -83,12 +80,12 @@ void RecordManager::loadPermanentRecords(const QString &sessionPath)
                         kProgramTitle, MessageSeam::Icon::Exclamation);
     if (loaded.hasHome)
         emit homePageLoaded(loaded.home);
-    if (permanent.count() > 0)
-        permanent.selectRow(0);
-    emit statusMessage(tr("%1 Permanent Record").arg(permanent.count()));
+    if (m_permanent.count() > 0)
+        m_permanent.selectRow(0);
+    emit statusMessage(tr("%1 Permanent Record").arg(m_permanent.count()));
 }
 
-bool RecordManager::saveRecordFile(const RecordSession &record, const QString &previousUrl)
+bool RecordStore::saveRecordFile(const RecordSession &record, const QString &previousUrl)
 {
     const FileResult saved = m_folder.save(record, previousUrl);
     if (!saved.ok)
@@ -96,7 +93,7 @@ bool RecordManager::saveRecordFile(const RecordSession &record, const QString &p
     return saved.ok;
 }
 
-bool RecordManager::saveHomePage(const QString &address)
+bool RecordStore::saveHomePage(const QString &address)
 {
     const FileResult saved = m_folder.saveHome(address);
     if (!saved.ok)
@@ -104,7 +101,7 @@ bool RecordManager::saveHomePage(const QString &address)
     return saved.ok;
 }
 
-void RecordManager::keepRecord(const RecordSession &record, const QString &previousUrl, Kept done)
+void RecordStore::keepRecord(const RecordSession &record, const QString &previousUrl, Kept done)
 {
     keep(record, previousUrl, [this, record, done](const std::optional<RecordSession> &kept, const QString &failure) {
         if (!failure.isEmpty())
@@ -115,7 +112,7 @@ void RecordManager::keepRecord(const RecordSession &record, const QString &previ
     });
 }
 
-void RecordManager::keep(const RecordSession &record, const QString &previousUrl, KeptOrWhy done)
+void RecordStore::keep(const RecordSession &record, const QString &previousUrl, KeptOrWhy done)
 {
     const QString oldPath = m_folder.filePathFor(previousUrl.isEmpty() ? record.url : previousUrl);
     // Entries go with their file: one renamed, or the keyring given up, takes them out first,
@@ -136,8 +133,8 @@ void RecordManager::keep(const RecordSession &record, const QString &previousUrl
     });
 }
 
-void RecordManager::storeAndSave(const RecordSession &record, const QString &previousUrl, const RecordSession &original,
-                                 const QString &leftBehind, KeptOrWhy done)
+void RecordStore::storeAndSave(const RecordSession &record, const QString &previousUrl, const RecordSession &original,
+                               const QString &leftBehind, KeptOrWhy done)
 {
     const auto save = [this, previousUrl, original, leftBehind, done](const RecordSession &toWrite) {
         if (!saveRecordFile(toWrite, previousUrl)) {
@@ -169,88 +166,71 @@ void RecordManager::storeAndSave(const RecordSession &record, const QString &pre
     });
 }
 
-void RecordManager::fetchSecrets(const RecordSession &record, QObject *context, RecordSecrets::Done done)
+void RecordStore::fetchSecrets(const RecordSession &record, QObject *context, RecordSecrets::Done done)
 {
     m_secrets.fetch(record, m_folder.filePathFor(record.url), context, std::move(done));
 }
 
-void RecordManager::moveSecrets(bool intoKeyring)
+void RecordStore::moveSecrets(bool intoKeyring)
 {
-    RecordList &permanent = m_panel.permanentList();
     QStringList keys;
-    for (int row = 0; row < permanent.count(); ++row) {
-        const RecordSession record = permanent.readRecordItem(row);
+    for (int row = 0; row < m_permanent.count(); ++row) {
+        const RecordSession record = m_permanent.readRecordItem(row);
         if (intoKeyring ? holdsSecretValues(record) : !keyringFieldsOf(record).isEmpty())
-            keys.append(permanent.keyOfRow(row));
+            keys.append(m_permanent.keyOfRow(row));
     }
     moveNext(intoKeyring, keys, {});
 }
 
 // One record after another, each file rewritten only once its passwords are where they go.
-void RecordManager::moveNext(bool intoKeyring, QStringList keys, QStringList notMoved)
+void RecordStore::moveNext(bool intoKeyring, QStringList keys, QStringList notMoved)
 {
-    RecordList &permanent = m_panel.permanentList();
-    while (!keys.isEmpty() && permanent.rowOfKey(keys.constFirst()) < 0)
+    while (!keys.isEmpty() && m_permanent.rowOfKey(keys.constFirst()) < 0)
         keys.removeFirst();
     if (keys.isEmpty()) {
         emit keyringMoved(intoKeyring, notMoved);
         return;
     }
     const QString key = keys.takeFirst();
-    const RecordSession record = permanent.readRecordItem(permanent.rowOfKey(key));
+    const RecordSession record = m_permanent.readRecordItem(m_permanent.rowOfKey(key));
     keep(record, {},
          [this, intoKeyring, keys, notMoved, key, record](const std::optional<RecordSession> &kept,
                                                           const QString &failure) mutable {
-        RecordList &list = m_panel.permanentList();
-        const int row = list.rowOfKey(key);
+        const int row = m_permanent.rowOfKey(key);
         if (!kept) {
             qCWarning(lcStorage).noquote() << "the passwords of the record" << record.name << "were not moved:" << failure;
             notMoved.append(record.name);
         } else if (row >= 0) {
             RecordSession moved = *kept;
-            list.writeRecordItem(row, moved);
+            m_permanent.writeRecordItem(row, moved);
         }
         moveNext(intoKeyring, keys, notMoved);
     });
 }
 
-void RecordManager::moveSelectedToPermanent()
+void RecordStore::moveToPermanent(const QString &temporaryKey)
 {
-    RecordList &list = m_panel.currentList();
-    RecordList &permanent = m_panel.permanentList();
-    RecordSession record;
-    if (!list.readSelectedRecord(record)) {
-        m_messages.tell(tr(kSelectFirst), kProgramTitle);
-        return;
-    }
+    const RecordSession record = m_temporary.readRecordItem(m_temporary.rowOfKey(temporaryKey));
     // A permanent row of that very address is replaced, and its file with it; records of other
     // addresses keep their rows and files.
-    const QString key = permanent.keyReplacedBy(record.url);
-    const QString temporaryKey = list.keyOfRow(list.selectedRow());
+    const QString key = m_permanent.keyReplacedBy(record.url);
     // Written first: when the file cannot be written the record stays where it was.
-    keepRecord(record, {}, [this, &list, &permanent, key, temporaryKey](bool ok, const RecordSession &kept) {
+    keepRecord(record, {}, [this, key, temporaryKey](bool ok, const RecordSession &kept) {
         if (!ok) {
             emit statusMessage(QString());
             return;
         }
         RecordSession added = kept;
-        permanent.setRecord(key, added);
-        list.removeByKey(temporaryKey);
+        m_permanent.setRecord(key, added);
+        m_temporary.removeByKey(temporaryKey);
         emit movedToPermanent();
     });
 }
 
-void RecordManager::deleteSelected()
+void RecordStore::deleteRecord(RecordList &list, const QString &key)
 {
-    RecordList &list = m_panel.currentList();
-    const int row = list.selectedRow();
-    if (row < 0) {
-        m_messages.tell(tr(kSelectFirst), kProgramTitle);
-        return;
-    }
-    const RecordSession record = list.readRecordItem(row);
-    const QString key = list.keyOfRow(row);
-    if (m_panel.isPermanentTabCurrent()) {
+    const RecordSession record = list.readRecordItem(list.rowOfKey(key));
+    if (&list == &m_permanent) {
         if (m_messages.ask(tr("Are you sure to delete this permanent record session?"), record.name,
                            MessageSeam::Buttons::YesNo)
             != MessageSeam::Answer::Yes) {
