@@ -216,7 +216,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     context.recordedClick = record.click;
     context.descriptions = decodeFieldDescriptions(record.fields);
     context.sendAnyway = m_sendAnyway;
-    const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
+    const bool found = walkFrames(homeDocuments(window, record.url), WalkMode::Write, address, postData, context);
     if (found && !maySendTo(context.destination, record))
         return true;
     // Before any click: the submission that follows is not recorded.
@@ -335,7 +335,7 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
     context.checkOnly = true;
     context.recordedClick = record.click;
     context.descriptions = decodeFieldDescriptions(record.fields);
-    if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
+    if (!walkFrames(homeDocuments(window, record.url), WalkMode::Write, address, postData, context))
         return false;
     const FormFit fit = context.fit;
     const QString loaded = context.destination;

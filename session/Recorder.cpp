@@ -159,7 +159,7 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
     QString postData = submission.postData;
     bool armed = m_armed;
     WalkContext context{m_fields, armed, false, {}, [this](const QString &text) { emit statusMessage(text); }};
-    walkFrames(window, kReadMode, address, postData, context);
+    walkFrames(window, WalkMode::Read, address, postData, context);
 
     const QString number = QString::number(++m_temporaryRecordCount);
     const QString key = QStringLiteral("K") + number;

@@ -121,7 +121,7 @@ void TestHomeOrigin::documentsOfOtherOriginsAreNotWalked()
     QString address = QStringLiteral("http://127.0.0.1/login.asp");
     QString postData = QStringLiteral("user=ann");
 
-    QCOMPARE(walkFrames(homeDocuments(window, recordPage), kWriteMode, address, postData, context), found);
+    QCOMPARE(walkFrames(homeDocuments(window, recordPage), WalkMode::Write, address, postData, context), found);
     QCOMPARE(describe(context.edits), edits);
     // The window given is left as it was.
     QCOMPARE(window.document->frames[1].document->url, secondFrame);
@@ -185,7 +185,7 @@ void TestHomeOrigin::destinationIsWhereTheClickSends()
     QString address = QStringLiteral("http://a.example/check");
     QString postData = QStringLiteral("user=ann&pass=secret&go=Go");
 
-    QVERIFY(walkForms(kWriteMode, loginPage(formAction, buttonAction), address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, loginPage(formAction, buttonAction), address, postData, context));
     QCOMPARE(context.destination, destination);
 }
 

@@ -210,7 +210,7 @@ void TestRenamedFields::radioGroupRenamedWhole()
     context.descriptions = {FieldDescription{Kind::Text}, labelledField(Kind::Radio, QStringLiteral("card"))};
     QString address = kLogin;
     QString postData = QStringLiteral("user=ann&pay=card");
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(describeElement(context.edits, 2), QStringList{QStringLiteral("check")});
     QCOMPARE(describeElement(context.edits, 1), QStringList{});
     QCOMPARE(pairsOf(context.renamed), QStringList{QStringLiteral("pay>method")});
@@ -230,7 +230,7 @@ void TestRenamedFields::walkFillsTheNewNames()
     context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(describe(context.edits), (QStringList{QStringLiteral("[] 0 value \"ann\""),
                                                    QStringLiteral("[] 1 value \"s3cret\""), QStringLiteral("[] 2 click")}));
     QCOMPARE(pairsOf(context.renamed), (QStringList{QStringLiteral("user>login"), QStringLiteral("pw>passwd")}));
@@ -253,14 +253,14 @@ void TestRenamedFields::checkTellsRenamedFields()
     context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(context.fit.missingFields, QStringList{});
     QCOMPARE(context.fit.newFields, QStringList{});
     QCOMPARE(pairsOf(context.fit.renamed), QStringList{QStringLiteral("pw>passwd")});
     QCOMPARE(context.fit.found.size(), 3);
     // Without descriptions the field is missing, and the box it would have gone to is new.
     context.descriptions.clear();
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(context.fit.missingFields, QStringList{QStringLiteral("pw")});
     QCOMPARE(context.fit.newFields, QStringList{QStringLiteral("passwd")});
     QVERIFY(context.fit.renamed.isEmpty());
@@ -279,7 +279,7 @@ void TestRenamedFields::namesKeptNeedNoDescription()
     context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(describe(context.edits),
              (QStringList{QStringLiteral("[] 0 value \"ann\""), QStringLiteral("[] 1 value \"s3cret\"")}));
     QVERIFY(context.renamed.isEmpty());
