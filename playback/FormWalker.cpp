@@ -650,8 +650,7 @@ bool walkForms(WalkMode mode, const dom::Document &document, QString &address, Q
         context.renamed = renamed.renamed;
         if (!renamed.isEmpty() || context.descriptions.isEmpty())
             context.pageDescriptions = describeFields(document, *match, context.fields, renamed, true);
-        // Before any click, so that the submission it starts is not recorded.
-        context.recordingArmed = false;
+        context.foundForm = true;
         context.destination = anyDestination(*match, submitter, address);
         context.unpairedFields = pairing.unpaired();
         context.missingGiven = missingGivenFields(context);

@@ -210,17 +210,16 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         return check(window, record);
     QString address = record.action;
     QString postData = record.postData;
-    bool armed = m_recorder.isArmed();
-    WalkContext context{
-        m_fields, armed, m_fillMode == FillMode::AutoClick, {}, [this](const QString &text) { emit statusMessage(text); }};
-    context.recordedClick = record.click;
-    context.descriptions = decodeFieldDescriptions(record.fields);
-    context.sendAnyway = m_sendAnyway;
+    WalkContext context{.autoClick = m_fillMode == FillMode::AutoClick,
+                        .sendAnyway = m_sendAnyway,
+                        .recordedClick = record.click,
+                        .showStatus = [this](const QString &text) { emit statusMessage(text); },
+                        .descriptions = decodeFieldDescriptions(record.fields)};
     const bool found = walkFrames(homeDocuments(window, record.url), WalkMode::Write, address, postData, context);
     if (found && !maySendTo(context.destination, record))
         return true;
     // Before any click: the submission that follows is not recorded.
-    if (!armed)
+    if (context.foundForm)
         m_recorder.disarm();
     if (!found) {
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
@@ -330,11 +329,9 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
 {
     QString address = record.action;
     QString postData = record.postData;
-    bool armed = m_recorder.isArmed();  // a check leaves recording as it is
-    WalkContext context{m_fields, armed};
-    context.checkOnly = true;
-    context.recordedClick = record.click;
-    context.descriptions = decodeFieldDescriptions(record.fields);
+    // A check leaves recording as it is.
+    WalkContext context{
+        .checkOnly = true, .recordedClick = record.click, .descriptions = decodeFieldDescriptions(record.fields)};
     if (!walkFrames(homeDocuments(window, record.url), WalkMode::Write, address, postData, context))
         return false;
     const FormFit fit = context.fit;

@@ -11,10 +11,8 @@ namespace {
 
 // The main window's state a walk works on, with the status texts it was given.
 struct Walk {
-    FieldList fields;
-    bool recordFlag = true;
     QStringList statusTexts;
-    WalkContext context{fields, recordFlag};
+    WalkContext context;
 
     explicit Walk(bool autoClick = false)
     {
@@ -266,7 +264,7 @@ void TestFormWalker::writeRules()
     Walk walk;
     QVERIFY(walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
     QCOMPARE(describeElement(walk.context.edits, element), edits);
-    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(walk.context.foundForm, true);
 }
 
 void TestFormWalker::textBoxesEmptiedCheckBoxesKept()
@@ -321,7 +319,7 @@ void TestFormWalker::readRules()
     QVERIFY(walk.forms(WalkMode::Read, page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
     QCOMPARE(postData, read);
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.recordFlag, true);
+    QCOMPARE(walk.context.foundForm, false);
 }
 
 // Each field of the post data read back is told by the control that sent it: its kind, its place
@@ -373,7 +371,7 @@ void TestFormWalker::modes()
         QCOMPARE(postData, QStringLiteral("user=ann&pass=secret"));
         QVERIFY(walk.context.edits.isEmpty());
     }
-    QCOMPARE(walk.recordFlag, !writes);
+    QCOMPARE(walk.context.foundForm, writes);
 }
 
 void TestFormWalker::clickAfterWrite_data()
@@ -409,7 +407,7 @@ void TestFormWalker::clickAfterWrite()
     Walk walk(autoClick);
     QVERIFY(walk.forms(WalkMode::Write, page, address, postData));
     QCOMPARE(describe(walk.context.edits), edits);
-    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(walk.context.foundForm, true);
     QVERIFY(walk.statusTexts.isEmpty());
 }
 
@@ -499,8 +497,8 @@ void TestFormWalker::noMatchingForm()
     QVERIFY(!walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/elsewhere.asp"), postData));
     QCOMPARE(postData, QStringLiteral("user=bob"));
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.recordFlag, true);
-    QCOMPARE(walk.fields.names(), QStringList{"user"});
+    QCOMPARE(walk.context.foundForm, false);
+    QCOMPARE(walk.context.fields.names(), QStringList{"user"});
 }
 
 void TestFormWalker::everyFieldReadBack()
@@ -514,7 +512,7 @@ void TestFormWalker::everyFieldReadBack()
     Walk walk;
     QVERIFY(walk.forms(WalkMode::Read, page, kLogin, postData));
     QVERIFY(walk.statusTexts.isEmpty());
-    QCOMPARE(walk.fields.count(), 76);
+    QCOMPARE(walk.context.fields.count(), 76);
     QVERIFY(postData.startsWith(u"user=ann&f1=1&"));
     QVERIFY(postData.endsWith(u"&f75=75"));
 }
@@ -545,7 +543,7 @@ void TestFormWalker::frames()
     walkFrames(page, WalkMode::Write, address, postData, walk.context);
     // The second frame's form is filled and submitted; the top document's own form is not walked.
     QCOMPARE(describe(walk.context.edits), QStringList({"[1] 0 value \"ann\"", "[1] 1 click"}));
-    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(walk.context.foundForm, true);
     QCOMPARE(address, kLogin);
 }
 
@@ -556,7 +554,7 @@ void TestFormWalker::unreachableWindow()
     QString postData = QStringLiteral("user=ann");
     walkFrames(dom::Window{kLogin, {}, nullptr}, WalkMode::Write, address, postData, walk.context);
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.recordFlag, true);
+    QCOMPARE(walk.context.foundForm, false);
 }
 
 void TestFormWalker::todaysShapes_data()
@@ -594,7 +592,7 @@ void TestFormWalker::todaysShapes()
     Walk walk(true);
     QVERIFY(walk.forms(WalkMode::Write, page, address, postData));
     QCOMPARE(describe(walk.context.edits), edits);
-    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(walk.context.foundForm, true);
     QVERIFY(walk.statusTexts.isEmpty());
 }
 
@@ -716,7 +714,7 @@ void TestFormWalker::fitGate()
     QCOMPARE(describeElement(walk.context.edits, 7), clicks ? QStringList{"click"} : QStringList{});
     // Nothing to click is not what the user is told: the page lost a field.
     QVERIFY(walk.statusTexts.isEmpty());
-    QVERIFY(!walk.recordFlag);
+    QVERIFY(walk.context.foundForm);
 
     // The check tells every field without its control, the page's own among them.
     Walk check;

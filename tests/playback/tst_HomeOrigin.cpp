@@ -115,9 +115,7 @@ void TestHomeOrigin::documentsOfOtherOriginsAreNotWalked()
     QFETCH(bool, found);
     QFETCH(QStringList, edits);
     const dom::Window window = framesetWithSecondFrameAt(secondFrame);
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed, true, {}, {}, {}};
+    WalkContext context{.autoClick = true};
     QString address = QStringLiteral("http://127.0.0.1/login.asp");
     QString postData = QStringLiteral("user=ann");
 
@@ -179,9 +177,7 @@ void TestHomeOrigin::destinationIsWhereTheClickSends()
     QFETCH(QString, buttonAction);
     QFETCH(bool, autoClick);
     QFETCH(QString, destination);
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed, autoClick, {}, {}, {}};
+    WalkContext context{.autoClick = autoClick};
     QString address = QStringLiteral("http://a.example/check");
     QString postData = QStringLiteral("user=ann&pass=secret&go=Go");
 

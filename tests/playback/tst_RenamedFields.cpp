@@ -204,9 +204,7 @@ void TestRenamedFields::radioGroupRenamedWhole()
     card.label = QStringLiteral("Card");
     const dom::Window page = formOf({control(QStringLiteral("text"), QStringLiteral("user")), cash, card,
                                      control(QStringLiteral("submit"), QStringLiteral("go"))});
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed};
+    WalkContext context;
     context.descriptions = {FieldDescription{Kind::Text}, labelledField(Kind::Radio, QStringLiteral("card"))};
     QString address = kLogin;
     QString postData = QStringLiteral("user=ann&pay=card");
@@ -224,9 +222,7 @@ void TestRenamedFields::walkFillsTheNewNames()
         formOf({labelled(QStringLiteral("text"), QStringLiteral("login"), QStringLiteral("Email")),
                 labelled(QStringLiteral("password"), QStringLiteral("passwd"), QStringLiteral("Password")),
                 control(QStringLiteral("submit"), QStringLiteral("go"))});
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed, true};
+    WalkContext context{.autoClick = true};
     context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
@@ -246,9 +242,7 @@ void TestRenamedFields::checkTellsRenamedFields()
         formOf({control(QStringLiteral("text"), QStringLiteral("user")),
                 labelled(QStringLiteral("password"), QStringLiteral("passwd"), QStringLiteral("Password")),
                 control(QStringLiteral("submit"), QStringLiteral("go"))});
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed};
+    WalkContext context;
     context.checkOnly = true;
     context.descriptions = kSignInFields;
     QString address = kLogin;
@@ -273,9 +267,7 @@ void TestRenamedFields::namesKeptNeedNoDescription()
     const dom::Window page = formOf({labelled(QStringLiteral("text"), QStringLiteral("user"), QStringLiteral("Password")),
                                      labelled(QStringLiteral("password"), QStringLiteral("pw"), QStringLiteral("Email")),
                                      control(QStringLiteral("submit"), QStringLiteral("go"))});
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed};
+    WalkContext context;
     context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
