@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kFormType = QStringLiteral("Form");
-
 // The origin an address names, as the user reads it: scheme, host and a port of its own.
 QString originOf(const QString &address)
 {
@@ -404,7 +402,7 @@ void Player::goToSelectedRecord(const RecordList &list)
         return;
     }
     const QString question =
-        record.type == kFormType ? tr("Do you want to go to this form?") : tr("Do you want to go to this address?");
+        record.type == RecordType::Form ? tr("Do you want to go to this form?") : tr("Do you want to go to this address?");
     if (m_messages.ask(question, tr("Address: %1").arg(record.url), MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes)
         emit goToRequested(record.url);
 }

@@ -162,7 +162,7 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
 
     const QString number = QString::number(++m_temporaryRecordCount);
     const QString key = QStringLiteral("K") + number;
-    const RecordSession record{QStringLiteral("Form"),
+    const RecordSession record{RecordType::Form,
                                QStringLiteral("Session") + number,
                                submission.pageUrl,
                                submission.action,
