@@ -36,9 +36,9 @@ RecordEditor::RecordEditor(RecordStore &records, QWidget *dialogParent)
 void RecordEditor::edit(RecordList &list, const QString &key)
 {
     const RecordSession record = list.readRecordItem(list.rowOfKey(key));
-    if (record.type == QLatin1String("Form") && keyringFieldsOf(record).isEmpty())
+    if (record.type == RecordType::Form && keyringFieldsOf(record).isEmpty())
         editFormRecord(list, key, record, record);
-    if (record.type == QLatin1String("Form") && !keyringFieldsOf(record).isEmpty()) {
+    if (record.type == RecordType::Form && !keyringFieldsOf(record).isEmpty()) {
         // Shown masked like any password; one the keyring does not give stays there as it is.
         m_records.fetchSecrets(record, this, [this, &list, key, record](const RecordSecrets::Outcome &fetched) {
             if (!selectRowOfKey(list, key))
@@ -50,7 +50,7 @@ void RecordEditor::edit(RecordList &list, const QString &key)
             editFormRecord(list, key, record, fetched.ok ? fetched.record : record);
         });
     }
-    if (record.type == QLatin1String("Bookmark"))
+    if (record.type == RecordType::Bookmark)
         editBookmarkRecord(key, record);
 }
 
@@ -138,7 +138,7 @@ void RecordEditor::onFieldsFound(const RecordSession &record, const QList<Rename
 void RecordEditor::bookmark(const QString &url)
 {
     RecordList &permanent = m_records.permanentList();
-    RecordSession bookmark{QStringLiteral("Bookmark"), kSysgenName, url, url, {}, {}, {}};
+    RecordSession bookmark{RecordType::Bookmark, kSysgenName, url, url, {}, {}, {}};
     // A row of that very address becomes the bookmark, and its file holds the bookmark then;
     // records of other addresses keep their rows and files.
     const QString key = permanent.keyReplacedBy(bookmark.url);
