@@ -10,6 +10,7 @@
 #include "window/BrowserWindow.h"
 #include "window/ProgramIcon.h"
 #include "window/ProgramTranslation.h"
+#include "window/ProgramVersion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -56,7 +57,7 @@ bool isBlank(const QCommandLineParser &parser, const QCommandLineOption &option)
 void nameProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quillset"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     installProgramTranslation();
 }
 

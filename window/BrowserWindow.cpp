@@ -26,6 +26,7 @@
 #include "storage/KeyringSetting.h"
 #include "window/AboutDialog.h"
 #include "window/Layout.h"
+#include "window/ProgramVersion.h"
 #include "window/RecordPanel.h"
 #include "window/StatusAnimation.h"
 #include "window/StatusPanel.h"
@@ -101,7 +102,7 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &p
                              QWidget *parent)
     : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile), m_programSettings(options.dataDir)
 {
-    setWindowTitle(tr("Quillset v1.1"));
+    setWindowTitle(tr("Quillset v%1").arg(QLatin1String(kProgramVersion)));
 
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
