@@ -15,11 +15,6 @@
 
 #include <utility>
 
-static void initPageAgentResource()
-{
-    Q_INIT_RESOURCE(PageAgent);
-}
-
 namespace {
 
 QString readResource(const QString &path)
@@ -114,7 +109,6 @@ std::optional<PageAgentLink::Message> PageAgentLink::messageOf(const QString &ki
 
 PageAgentLink::PageAgentLink(QWebEnginePage *page) : QObject(page), m_page(page)
 {
-    initPageAgentResource();
     auto *host = new PageAgentHost(this);
     connect(host, &PageAgentHost::messageReceived, this, &PageAgentLink::onMessage);
     auto *channel = new QWebChannel(this);
