@@ -29,13 +29,14 @@ function clickDescription(form) {
     if (!element || !element.isConnected || element.ownerDocument !== form.ownerDocument)
         return '';
     const doc = element.ownerDocument;
-    return new URLSearchParams(Object.assign({
+    const description = {
         tag: element.localName,
         id: text(getAttribute.call(element, 'id')),
         name: text(getAttribute.call(element, 'name')),
         text: visibleText(element),
         index: String(Array.prototype.indexOf.call(doc.getElementsByTagName(element.localName), element)),
-    }, heldKeys(element))).toString();
+    };
+    return new URLSearchParams(Object.assign(description, heldKeys(element))).toString();
 }
 // The keys of what an element holds and shows beyond its text, as a description names them.
 function heldKeys(element) {

@@ -46,7 +46,7 @@ const enableWaitMs = 100;
 // The element to click once the page enabled it (frameworks enable a submit button once their
 // own state holds values, some after a timer), or null when it stayed disabled.
 async function enabled(element) {
-    for (const start = performance.now(); element.disabled; ) {
+    for (const start = performance.now(); element.disabled;) {
         if (performance.now() - start > enableWaitMs)
             return null;
         await nextTimer();

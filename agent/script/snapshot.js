@@ -83,7 +83,8 @@ function formJson(form, controls, registry) {
     const targets = [{ url: withoutFragment(formAction.call(form)), submitter: -1 }];
     for (const control of controls) {
         if (isSubmitButton(control) && hasAttribute.call(control, 'formaction'))
-            targets.push({ url: withoutFragment(sendsTo(form, control)), submitter: registry ? handleOf(registry, control) : -1 });
+            targets.push(
+                { url: withoutFragment(sendsTo(form, control)), submitter: registry ? handleOf(registry, control) : -1 });
     }
     return {
         action: typeof form.action === 'string' ? form.action : '[object]',
@@ -107,7 +108,7 @@ function ownText(node) {
         if (child.nodeType === Node.TEXT_NODE)
             out += child.data;
         else if (child.nodeType === Node.ELEMENT_NODE
-                 && !isElement(child, 'input', 'select', 'textarea', 'button', 'script', 'style'))
+            && !isElement(child, 'input', 'select', 'textarea', 'button', 'script', 'style'))
             out += ' ' + ownText(child);
     }
     return out;
@@ -233,8 +234,8 @@ function snapshot(win, framePath, depth) {
     const inputs = Array.from(doc.getElementsByTagName('INPUT'), (e) => handleOf(registry, e));
     const labels = labelTexts(doc);
     const frames = frameElements(doc).map((element, i) => depth > 0
-        ? snapshot(element.contentWindow, framePath.concat(i), depth - 1)
-        : { url: frameAddress(element), framePath: framePath.concat(i), reachable: false });
+            ? snapshot(element.contentWindow, framePath.concat(i), depth - 1)
+            : { url: frameAddress(element), framePath: framePath.concat(i), reachable: false });
     return {
         url: doc.URL,
         framePath,
@@ -254,7 +255,7 @@ function frameWindow(doc, index) {
 
 function framePathOf(win) {
     const path = [];
-    for (let at = win; at !== window; ) {
+    for (let at = win; at !== window;) {
         let element = null;
         try {
             element = at.frameElement;
