@@ -664,6 +664,12 @@ void tst_PageAgent::clickWaitsForThePage_data()
         << QByteArray("user.addEventListener('change', () => Promise.resolve().then(() => {"
                       " document.forms[0].replaceWith(document.forms[0].cloneNode(true)); }));")
         << int(WebView::EditResult::Replaced) << 0;
+    // The page drew the written field again, the button it left: the click would send the new
+    // field's value, not the one written.
+    QTest::newRow("field drawn again after the input, its button kept")
+        << QByteArray("user.addEventListener('change', () => Promise.resolve().then(() => {"
+                      " user.replaceWith(user.cloneNode()); go.disabled = false; }));")
+        << int(WebView::EditResult::Replaced) << 0;
 }
 
 void tst_PageAgent::clickWaitsForThePage()
