@@ -65,8 +65,8 @@ int listRecords(const QString &dataDir)
                            .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
     QTextStream out(stdout);
     for (const RecordSession &record : catalog.records())
-        out << escapeControls(record.name) << '\t' << escapeControls(record.type) << '\t' << escapeControls(record.url)
-            << '\n';
+        out << escapeControls(record.name) << '\t' << escapeControls(record.type.name()) << '\t'
+            << escapeControls(record.url) << '\n';
     return 0;
 }
 
@@ -87,9 +87,9 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
                         .arg(match.records.size())
                         .arg(name, match.fileNames.join(QStringLiteral(", "))));
     const RecordSession &record = match.records.constFirst();
-    if (record.type != QLatin1String("Form"))
+    if (record.type != RecordType::Form)
         return fail(Replay::NoSuchRecord, QCoreApplication::translate("RecordCommands", "\"%1\" is a %2, not a form to send")
-                                              .arg(name, record.type.toLower()));
+                                              .arg(name, record.type.name().toLower()));
 
     QElapsedTimer waited;
     waited.start();
@@ -142,7 +142,7 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
         return fail(1, QStringLiteral("the records in %1 cannot be read: %2")
                            .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
     const QList<RecordSession> &records = catalog.records();
-    const auto isForm = [&records](int i) { return records.at(i).type == QLatin1String("Form"); };
+    const auto isForm = [&records](int i) { return records.at(i).type == RecordType::Form; };
     QList<int> chosen;
     if (names.isEmpty()) {
         for (int i = 0; i < records.size(); ++i) {

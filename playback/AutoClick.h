@@ -2,7 +2,7 @@
 #pragma once
 
 #include "playback/DomModel.h"
-#include "playback/FormWalker.h"
+#include "playback/WalkContext.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "playback/FormWalker.h"
+#include "playback/FormFit.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -299,7 +299,7 @@ QStringList sentNames(const dom::Element &element, const QString &name)
     return {prefix + u'x', prefix + u'y'};
 }
 
-// Fills every control of the form ("WRITE"), pairing the recorded fields with them, or reads it
+// Fills every control of the form (Write), pairing the recorded fields with them, or reads it
 // back into the field list.
 void handleForm(const dom::Document &document, const dom::Form &form, bool write, RecordedValues &recorded,
                 const RenamedFields &renamed, FieldPairing &pairing, WalkContext &context)
@@ -599,10 +599,10 @@ QList<FieldDescription> describeFields(const dom::Document &document, const dom:
 
 }  // namespace
 
-bool walkForms(const QString &mode, const dom::Document &document, QString &address, QString &postData, WalkContext &context)
+bool walkForms(WalkMode mode, const dom::Document &document, QString &address, QString &postData, WalkContext &context)
 {
     context.fields.splitPostData(postData);
-    const bool write = mode == kWriteMode;
+    const bool write = mode == WalkMode::Write;
     RecordedValues recorded(context.fields);
 
     const dom::Form *match = nullptr;
@@ -650,8 +650,7 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
         context.renamed = renamed.renamed;
         if (!renamed.isEmpty() || context.descriptions.isEmpty())
             context.pageDescriptions = describeFields(document, *match, context.fields, renamed, true);
-        // Before any click, so that the submission it starts is not recorded.
-        context.recordingArmed = false;
+        context.foundForm = true;
         context.destination = anyDestination(*match, submitter, address);
         context.unpairedFields = pairing.unpaired();
         context.missingGiven = missingGivenFields(context);
@@ -667,13 +666,13 @@ bool walkForms(const QString &mode, const dom::Document &document, QString &addr
     return true;
 }
 
-bool walkFrames(const dom::Window &window, const QString &mode, QString &address, QString &postData, WalkContext &context)
+bool walkFrames(const dom::Window &window, WalkMode mode, QString &address, QString &postData, WalkContext &context)
 {
     if (!window.document)
         return false;
     const dom::Document &document = *window.document;
     // A recorded submission's document knows which of its forms was sent.
-    if (document.frames.isEmpty() || (mode != kWriteMode && document.submittedForm >= 0))
+    if (document.frames.isEmpty() || (mode == WalkMode::Read && document.submittedForm >= 0))
         return walkForms(mode, document, address, postData, context);
     for (const dom::Window &frame : document.frames) {
         if (frame.document && walkForms(mode, *frame.document, address, postData, context))

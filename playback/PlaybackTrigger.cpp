@@ -5,7 +5,7 @@ QList<int> playbackCandidateRows(const RecordList &permanent, const QString &url
 {
     QList<int> rows;
     for (int row : permanent.rowsOfAddress(url)) {
-        if (permanent.readRecordItem(row).type == u"Form")
+        if (permanent.readRecordItem(row).type == RecordType::Form)
             rows.append(row);
     }
     return rows;

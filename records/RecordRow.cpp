@@ -6,7 +6,8 @@
 
 RecordRow::RecordRow(const QString &key, const RecordSession &record, bool keyFollowsUrl) : m_keyFollowsUrl(keyFollowsUrl)
 {
-    const QString *fields[Key] = {&record.type,   &record.name,  &record.url,   &record.action, &record.postData,
+    const QString type = record.type.name();
+    const QString *fields[Key] = {&type,          &record.name,  &record.url,   &record.action, &record.postData,
                                   &record.header, &record.frame, &record.click, &record.fields};
     QStringEncoder utf8(QStringEncoder::Utf8);
     qsizetype room = utf8.requiredSpace(key.size());
@@ -36,8 +37,15 @@ RecordRow::RecordRow(const QString &key, const RecordSession &record, bool keyFo
 
 RecordSession RecordRow::record() const
 {
-    return {text(Type),   text(Name),  text(Url),   text(Action), text(PostData),
-            text(Header), text(Frame), text(Click), text(Fields)};
+    return {RecordType::fromName(text(Type)),
+            text(Name),
+            text(Url),
+            text(Action),
+            text(PostData),
+            text(Header),
+            text(Frame),
+            text(Click),
+            text(Fields)};
 }
 
 QString RecordRow::text(Part part) const

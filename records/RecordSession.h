@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "records/RecordType.h"
+
 #include <QString>
 
 // One record: a recorded form submission, a bookmark or (settings file only) the home page.
 // Field order is the canonical one used by every record operation and by the session file.
 struct RecordSession {
-    QString type;      // "Form", "Bookmark" or "Home"
+    RecordType type;
     QString name;      // shown to the user; the file keeps it as "Session"
     QString url;       // the page that holds the form: where playback goes
     QString action;    // where the form was submitted to

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kFormType = QStringLiteral("Form");
-
 // The origin an address names, as the user reads it: scheme, host and a port of its own.
 QString originOf(const QString &address)
 {
@@ -210,17 +208,16 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
         return check(window, record);
     QString address = record.action;
     QString postData = record.postData;
-    bool armed = m_recorder.isArmed();
-    WalkContext context{
-        m_fields, armed, m_fillMode == FillMode::AutoClick, {}, [this](const QString &text) { emit statusMessage(text); }};
-    context.recordedClick = record.click;
-    context.descriptions = decodeFieldDescriptions(record.fields);
-    context.sendAnyway = m_sendAnyway;
-    const bool found = walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context);
+    WalkContext context{.autoClick = m_fillMode == FillMode::AutoClick,
+                        .sendAnyway = m_sendAnyway,
+                        .recordedClick = record.click,
+                        .showStatus = [this](const QString &text) { emit statusMessage(text); },
+                        .descriptions = decodeFieldDescriptions(record.fields)};
+    const bool found = walkFrames(homeDocuments(window, record.url), WalkMode::Write, address, postData, context);
     if (found && !maySendTo(context.destination, record))
         return true;
     // Before any click: the submission that follows is not recorded.
-    if (!armed)
+    if (context.foundForm)
         m_recorder.disarm();
     if (!found) {
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
@@ -330,12 +327,10 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
 {
     QString address = record.action;
     QString postData = record.postData;
-    bool armed = m_recorder.isArmed();  // a check leaves recording as it is
-    WalkContext context{m_fields, armed};
-    context.checkOnly = true;
-    context.recordedClick = record.click;
-    context.descriptions = decodeFieldDescriptions(record.fields);
-    if (!walkFrames(homeDocuments(window, record.url), kWriteMode, address, postData, context))
+    // A check leaves recording as it is.
+    WalkContext context{
+        .checkOnly = true, .recordedClick = record.click, .descriptions = decodeFieldDescriptions(record.fields)};
+    if (!walkFrames(homeDocuments(window, record.url), WalkMode::Write, address, postData, context))
         return false;
     const FormFit fit = context.fit;
     const QString loaded = context.destination;
@@ -407,7 +402,7 @@ void Player::goToSelectedRecord(const RecordList &list)
         return;
     }
     const QString question =
-        record.type == kFormType ? tr("Do you want to go to this form?") : tr("Do you want to go to this address?");
+        record.type == RecordType::Form ? tr("Do you want to go to this form?") : tr("Do you want to go to this address?");
     if (m_messages.ask(question, tr("Address: %1").arg(record.url), MessageSeam::Buttons::YesNo) == MessageSeam::Answer::Yes)
         emit goToRequested(record.url);
 }

@@ -3,8 +3,7 @@
 
 #include "playback/DomModel.h"
 #include "playback/FormWait.h"
-#include "playback/FormWalker.h"
-#include "records/FieldList.h"
+#include "playback/WalkContext.h"
 #include "storage/RecordSecrets.h"
 
 #include <QObject>
@@ -130,7 +129,6 @@ private:
     Recorder &m_recorder;
     WebView &m_view;
     MessageSeam &m_messages;
-    FieldList m_fields;
     FormWait m_wait;
     FillMode m_fillMode = FillMode::AutoClick;
     bool m_promptBeforeFill = true;

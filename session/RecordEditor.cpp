@@ -49,9 +49,9 @@ void RecordEditor::editSelected()
         m_messages.tell(tr("Please select a record session from the list first!"), kProgramTitle);
         return;
     }
-    if (record.type == QLatin1String("Form") && keyringFieldsOf(record).isEmpty())
+    if (record.type == RecordType::Form && keyringFieldsOf(record).isEmpty())
         editFormRecord(list, record, record);
-    if (record.type == QLatin1String("Form") && !keyringFieldsOf(record).isEmpty()) {
+    if (record.type == RecordType::Form && !keyringFieldsOf(record).isEmpty()) {
         // Shown masked like any password; one the keyring does not give stays there as it is.
         const QString key = selectedKey(list);
         m_records.fetchSecrets(record, this, [this, &list, key, record](const RecordSecrets::Outcome &fetched) {
@@ -64,7 +64,7 @@ void RecordEditor::editSelected()
             editFormRecord(list, record, fetched.ok ? fetched.record : record);
         });
     }
-    if (record.type == QLatin1String("Bookmark"))
+    if (record.type == RecordType::Bookmark)
         editBookmarkRecord(record);
 }
 
@@ -151,7 +151,7 @@ void RecordEditor::onFieldsFound(const RecordSession &record, const QList<Rename
 void RecordEditor::bookmark(const QString &url)
 {
     RecordList &permanent = m_panel.permanentList();
-    RecordSession bookmark{QStringLiteral("Bookmark"), kSysgenName, url, url, {}, {}, {}};
+    RecordSession bookmark{RecordType::Bookmark, kSysgenName, url, url, {}, {}, {}};
     // A row of that very address becomes the bookmark, and its file holds the bookmark then;
     // records of other addresses keep their rows and files.
     const QString key = permanent.keyReplacedBy(bookmark.url);

@@ -157,13 +157,12 @@ void Recorder::record(const Pending &submission, const dom::Window &window)
     // The window is the submitting document as it stood when the user submitted it.
     QString address = submission.action;
     QString postData = submission.postData;
-    bool armed = m_armed;
-    WalkContext context{m_fields, armed, false, {}, [this](const QString &text) { emit statusMessage(text); }};
-    walkFrames(window, kReadMode, address, postData, context);
+    WalkContext context{.showStatus = [this](const QString &text) { emit statusMessage(text); }};
+    walkFrames(window, WalkMode::Read, address, postData, context);
 
     const QString number = QString::number(++m_temporaryRecordCount);
     const QString key = QStringLiteral("K") + number;
-    const RecordSession record{QStringLiteral("Form"),
+    const RecordSession record{RecordType::Form,
                                QStringLiteral("Session") + number,
                                submission.pageUrl,
                                submission.action,

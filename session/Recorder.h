@@ -3,7 +3,6 @@
 
 #include "browser/NavigationEvent.h"
 #include "playback/PageFormList.h"
-#include "records/FieldList.h"
 
 #include <QHash>
 #include <QObject>
@@ -68,7 +67,6 @@ private:
     RecordList &m_temporaryList;
     MessageSeam &m_messages;
     PageFormList m_pageForms;
-    FieldList m_fields;
     QHash<int, Pending> m_pending;
     bool m_autoRecord = false;
     bool m_armed = false;

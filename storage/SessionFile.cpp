@@ -12,7 +12,7 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kHomeType = QStringLiteral("Home");
+const QString kHomeType = RecordType(RecordType::Home).name();
 
 int digitValue(QChar c, bool hex)
 {
@@ -100,9 +100,9 @@ QString unescaped(QStringView stored)
 
 // A record's type is tested as stored for exactly "Home", the settings file's; a record that
 // carries that type has a character of it escaped, so it still reads back as a record.
-QString escapedType(const QString &type)
+QString escapedType(const RecordType &type)
 {
-    return type == kHomeType ? QStringLiteral("&#72;ome") : escaped(type);
+    return type == RecordType::Home ? QStringLiteral("&#72;ome") : escaped(type.name());
 }
 
 QString element(const QString &tag, const QString &storedValue)
@@ -191,10 +191,10 @@ bool parseSessionXml(const QString &content, RecordSession &record)
 {
     const QStringView storedType = storedTagValue(content, u"Type");
     if (storedType == kHomeType) {
-        record.type = kHomeType;
+        record.type = RecordType::Home;
         return true;
     }
-    record.type = storedType.isEmpty() ? QStringLiteral("Form") : unescaped(storedType);
+    record.type = storedType.isEmpty() ? RecordType::Form : RecordType::fromName(unescaped(storedType));
     record.name = unescaped(storedTagValue(content, u"Session"));
     record.url = unescaped(storedTagValue(content, u"Url"));
     record.action = unescaped(storedTagValue(content, u"Action"));

@@ -46,7 +46,7 @@ void writeRecords(BrowserHarness &harness, int from, int to)
 {
     for (int i = from; i < to; ++i) {
         const QString url = QStringLiteral("http://Host%1.example/App/Form%2.asp?Id=%3").arg(i % 97).arg(i).arg(i * 7919);
-        const RecordSession record{QStringLiteral("Form"),
+        const RecordSession record{RecordType::Form,
                                    QStringLiteral("Record %1").arg(i),
                                    url,
                                    QStringLiteral("http://Host%1.example/App/Post.asp").arg(i % 97),

@@ -61,7 +61,7 @@ bool writeSessionFiles(const QString &sessionPath, int count)
     for (int i = 0; i < count; ++i) {
         const quint32 scrambled = quint32(i) * 2654435761u;
         const QString url = QStringLiteral("http://host%1.example/app/form%2.asp?id=%3").arg(i % 97).arg(i).arg(scrambled);
-        const RecordSession record{QStringLiteral("Form"),
+        const RecordSession record{RecordType::Form,
                                    QStringLiteral("Record %1").arg(scrambled % 1000003),
                                    url,
                                    QStringLiteral("http://host%1.example/app/post.asp").arg(i % 97),

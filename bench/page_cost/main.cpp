@@ -56,7 +56,7 @@ const char *stateName(State state)
 
 void writeRecord(BrowserHarness &harness, const QString &url, const QString &action, const QString &postData)
 {
-    const RecordSession record{QStringLiteral("Form"),
+    const RecordSession record{RecordType::Form,
                                url.section(QLatin1Char('/'), -1),
                                url,
                                action,

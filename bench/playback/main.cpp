@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     const QUrl plainUrl = site.url("/plain/form");
 
     BrowserHarness harness;
-    const RecordSession record{QStringLiteral("Form"),
+    const RecordSession record{RecordType::Form,
                                QStringLiteral("Sixty"),
                                formUrl.toString(),
                                site.address("/done"),

@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     const QString postData = QStringLiteral("user=ann&pass=pw&go=Sign+in");
     const QString headers = QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
     const QString action = server.url(QStringLiteral("/check")).toString();
-    const RecordSession record{QStringLiteral("Form"),
+    const RecordSession record{RecordType::Form,
                                QStringLiteral("Daily sign-in"),
                                server.url(QStringLiteral("/login")).toString(),
                                action,
@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
         server.page(path, kLoginPage);
         const QString page = server.url(QString::fromLatin1(path)).toString();
         placeRecord(checkData.path(), QStringLiteral("login%1.xml").arg(i),
-                    RecordSession{QStringLiteral("Form"),
+                    RecordSession{RecordType::Form,
                                   QStringLiteral("Sign-in %1").arg(i, 2, 10, QLatin1Char('0')),
                                   page,
                                   action,

@@ -24,8 +24,7 @@ const QString kAction = QStringLiteral("http://127.0.0.1:9/login.asp");
 
 RecordSession formRecord(const QString &name, const QString &url, const QString &postData)
 {
-    return {QStringLiteral("Form"), name, url, kAction, postData, QStringLiteral("Content-Type: x\r\n"),
-            QStringLiteral("main")};
+    return {RecordType::Form, name, url, kAction, postData, QStringLiteral("Content-Type: x\r\n"), QStringLiteral("main")};
 }
 
 QString fileText(const QString &path)
@@ -179,7 +178,7 @@ void tst_dialogCommands::editOpensNothingForOtherTypes()
 {
     QFETCH(QString, type);
     RecordSession record = formRecord("a", kPage, "x=1");
-    record.type = type;
+    record.type = RecordType::fromName(type);
     permanentList().addRecordItem(record);
     permanentList().selectRow(0);
     bool opened = false;
@@ -359,7 +358,7 @@ void tst_dialogCommands::firstBookmarkOfAPage()
     QCOMPARE(window().statusText(), QStringLiteral("Modification is cancelled!"));
     // Cancel does not undo the bookmark.
     QCOMPARE(permanentList().count(), 1);
-    const RecordSession made{"Bookmark", "Session1", url, url, {}, {}, {}};
+    const RecordSession made{RecordType::Bookmark, "Session1", url, url, {}, {}, {}};
     QCOMPARE(permanentList().readRecordItem(0), made);
     RecordSession stored;
     parseSessionXml(fileText(sessionFileOf(url)), stored);
@@ -391,7 +390,7 @@ void tst_dialogCommands::bookmarkOfAnotherQueryKeepsTheRecord()
     clickBookmark();
 
     QCOMPARE(statusWhileOpen, QStringLiteral("Bookmark (Session1) is recorded!"));
-    const RecordSession made{"Bookmark", "Session1", pageUrl, pageUrl, {}, {}, {}};
+    const RecordSession made{RecordType::Bookmark, "Session1", pageUrl, pageUrl, {}, {}, {}};
     const auto rows = [this] {
         QList<RecordSession> records;
         for (int row = 0; row < permanentList().count(); ++row)
@@ -432,7 +431,7 @@ void tst_dialogCommands::savingABookmarkMovesItsFile()
 {
     const QString newUrl = QStringLiteral("http://127.0.0.1:9/home.html");
     // A bookmark made from an old record file that still carries post data and headers.
-    addPermanent({"Bookmark", "Old", kPage, kPage, "x=1", "H: v\r\n", "f"});
+    addPermanent({RecordType::Bookmark, "Old", kPage, kPage, "x=1", "H: v\r\n", "f"});
     const QString oldFile = sessionFileOf(kPage);
     editRow(permanentList(), 0, [&](QDialog &dialog) {
         box(dialog, "nameEdit")->setText(QStringLiteral("Home page"));
@@ -440,7 +439,7 @@ void tst_dialogCommands::savingABookmarkMovesItsFile()
         click(dialog, "saveButton");
     });
     QCOMPARE(window().statusText(), QStringLiteral("Record session is modified!"));
-    const RecordSession edited{"Bookmark", "Home page", newUrl, kPage, {}, {}, {}};
+    const RecordSession edited{RecordType::Bookmark, "Home page", newUrl, kPage, {}, {}, {}};
     QCOMPARE(permanentList().readRecordItem(0), edited);
     QVERIFY(!QFile::exists(oldFile));
     RecordSession stored;

@@ -225,8 +225,8 @@ void tst_E2eKeys::closeAndQuitAsk_data()
 void tst_E2eKeys::closeAndQuitAsk()
 {
     QFETCH(QKeySequence, keys);
-    window().recordPanel().temporaryList().addRecordItemWithKey(QStringLiteral("K1"),
-                                                                {"Form", "Session1", "http://a.example/", "", "", "", ""});
+    window().recordPanel().temporaryList().addRecordItemWithKey(
+        QStringLiteral("K1"), {RecordType::Form, "Session1", "http://a.example/", "", "", "", ""});
     const QString question =
         QStringLiteral("You have temporary record not saved as permanent yet, do you really want to exit?");
     m_harness->messages.script({MessageSeam::Answer::No});

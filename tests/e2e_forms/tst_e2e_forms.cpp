@@ -452,7 +452,7 @@ void tst_Forms::recordedAndSentAgain()
     RecordList &temporary = browser->recordPanel().temporaryList();
     QCOMPARE(temporary.count(), 1);
     const RecordSession record = temporary.readRecordItem(0);
-    QCOMPARE(record.type, "Form");
+    QCOMPARE(record.type, RecordType::Form);
     QCOMPARE(record.url, url(page));
     // The address the engine went to (before its query), which names the destination; for a form
     // sent to "#" it ends in "#".

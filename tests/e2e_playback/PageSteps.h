@@ -26,12 +26,8 @@ inline QVariant runInPage(BrowserWindow &browser, const QString &script)
 
 inline RecordSession formRecord(const QString &name, const QString &url, const QString &action, const QString &postData)
 {
-    return {QStringLiteral("Form"),
-            name,
-            url,
-            action,
-            postData,
-            QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
+    return {RecordType::Form, name,     url,
+            action,           postData, QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n"),
             QString()};
 }
 

@@ -225,7 +225,7 @@ void tst_Playback::goTo()
     QFETCH(QString, question);
     QFETCH(MessageSeam::Answer, answer);
     RecordSession record = formRecord(QStringLiteral("Login"), url("/login"), url("/check"), kLoginPostData);
-    record.type = type;
+    record.type = RecordType::fromName(type);
     placeRecord(*harness, QStringLiteral("login.xml"), record);
     BrowserWindow &browser = harness->start(QStringLiteral("about:blank"));
     QVERIFY(harness->waitForDocument(QStringLiteral("about:blank")));

@@ -174,8 +174,8 @@ void tst_e2e_proxy::uncheckedGoesDirect()
 void tst_e2e_proxy::exitSwitchesTheProxyOffEvenWhenTheAnswerIsNo()
 {
     applyThroughDialog(true);
-    window().recordPanel().temporaryList().addRecordItemWithKey(QStringLiteral("K1"),
-                                                                {"Form", "Session1", "http://a.example/", "", "", "", ""});
+    window().recordPanel().temporaryList().addRecordItemWithKey(
+        QStringLiteral("K1"), {RecordType::Form, "Session1", "http://a.example/", "", "", "", ""});
     m_harness->messages.clear();
     m_harness->messages.script({MessageSeam::Answer::Ok, MessageSeam::Answer::No});
     m_harness->menuItem(QStringLiteral("exitAction"))->trigger();

@@ -129,7 +129,7 @@ void tst_Recording::recordKeepAndPlayBack()
     const QString postData =
         QStringLiteral("user=ann+b&pass=p%2Ba+ss%261&size=Medium&pay=card&agree=Yes&colors=r&colors=b&token=t1&go=Log+in");
     const RecordSession expected{
-        QStringLiteral("Form"), QStringLiteral("Session1"), url("/login"), url("/check"), postData, kPostHeader, QString()};
+        RecordType::Form, QStringLiteral("Session1"), url("/login"), url("/check"), postData, kPostHeader, QString()};
     QList<FieldDescription::Kind> kinds;
     QCOMPARE(withoutDescriptions(temporary.readRecordItem(0), kinds), expected);
     using Kind = FieldDescription::Kind;
@@ -198,12 +198,8 @@ void tst_Recording::searchByQueryRecordedAndReplayed()
     // form's answer can be lost to it on a busy machine.
     QVERIFY(harness->waitForDocument(url("/search?q=blue+cats")));
     QVERIFY(waitForRecordQuestion());
-    const RecordSession expected{QStringLiteral("Form"),
-                                 QStringLiteral("Session1"),
-                                 url("/searchpage"),
-                                 url("/search"),
-                                 QStringLiteral("q=blue+cats"),
-                                 QString(),
+    const RecordSession expected{RecordType::Form, QStringLiteral("Session1"),    url("/searchpage"),
+                                 url("/search"),   QStringLiteral("q=blue+cats"), QString(),
                                  QString()};
     RecordList &temporary = browser.recordPanel().temporaryList();
     QList<FieldDescription::Kind> kinds;
@@ -271,7 +267,7 @@ document.forms[0].target = new URLSearchParams(location.search).get('target') ||
     runInPage(*browser,
               QStringLiteral("const d = %1; d.forms[0].user.value = 'ann'; d.getElementById('go').click();").arg(form));
     QVERIFY(waitForRecordQuestion());
-    const RecordSession expected{QStringLiteral("Form"),
+    const RecordSession expected{RecordType::Form,
                                  QStringLiteral("Session1"),
                                  url("/framed"),
                                  url("/check"),

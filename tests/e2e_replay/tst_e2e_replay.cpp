@@ -102,7 +102,7 @@ private:
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
     // `fields`: what the record says its fields came from (encoded); empty for an old record.
     // `click`: the element whose click made the page's script send the form (encoded).
-    void placeRecord(const QString &fileName, const QString &type, const QString &name, const QString &page,
+    void placeRecord(const QString &fileName, const RecordType &type, const QString &name, const QString &page,
                      const QString &action, const QString &postData, const QString &fields = {}, const QString &click = {});
     // Runs the program with the data folder and these arguments, serving pages meanwhile.
     Run run(const QStringList &arguments);
@@ -145,7 +145,7 @@ void tst_Replay::cleanup()
     data.reset();
 }
 
-void tst_Replay::placeRecord(const QString &fileName, const QString &type, const QString &name, const QString &page,
+void tst_Replay::placeRecord(const QString &fileName, const RecordType &type, const QString &name, const QString &page,
                              const QString &action, const QString &postData, const QString &fields, const QString &click)
 {
     QFile file(QDir(data->path()).filePath(QStringLiteral("session/") + fileName));
@@ -207,8 +207,8 @@ QStringList tst_Replay::sessionFolderState() const
 
 void tst_Replay::loginReplayed()
 {
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
     const QStringList before = sessionFolderState();
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
     QCOMPARE(replay.exitCode, 0);
@@ -225,11 +225,11 @@ void tst_Replay::loginReplayed()
 
 void tst_Replay::listPrintsTheRecords()
 {
-    placeRecord(QStringLiteral("b.xml"), QStringLiteral("Form"), QStringLiteral("Weekly order"), url("/order"), url("/buy"),
+    placeRecord(QStringLiteral("b.xml"), RecordType::Form, QStringLiteral("Weekly order"), url("/order"), url("/buy"),
                 QStringLiteral("n=1"));
-    placeRecord(QStringLiteral("a.xml"), QStringLiteral("Bookmark"), QStringLiteral("news"), url("/news"), url("/news"), {});
-    placeRecord(QStringLiteral("c.xml"), QStringLiteral("Form"), QStringLiteral("Daily\tsign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann"));
+    placeRecord(QStringLiteral("a.xml"), RecordType::Bookmark, QStringLiteral("news"), url("/news"), url("/news"), {});
+    placeRecord(QStringLiteral("c.xml"), RecordType::Form, QStringLiteral("Daily\tsign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann"));
     QFile settings(QDir(data->path()).filePath(QStringLiteral("session/Quillset.xml")));
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.write((buildHomeXml(QStringLiteral("http://example.org/")) + QStringLiteral("\r\n")).toUtf8());
@@ -271,8 +271,8 @@ void tst_Replay::printedLinesEscapeControls()
 <input type="submit" name="go" value="Sign in"></form><script>const box = document.createElement('input');
 box.name = )" + name.mid(1, name.size() - 2)
                              + R"(; document.forms[0].append(box);</script></body></html>)");
-    placeRecord(QStringLiteral("odd.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in ") + text, url("/odd"),
-                url("/check"), QStringLiteral("user=ann&go=Sign+in"));
+    placeRecord(QStringLiteral("odd.xml"), RecordType::Form, QStringLiteral("Sign-in ") + text, url("/odd"), url("/check"),
+                QStringLiteral("user=ann&go=Sign+in"));
 
     const Run list = run({QStringLiteral("--list")});
     QCOMPARE(list.exitCode, 0);
@@ -330,8 +330,8 @@ void tst_Replay::blankValuesRefused()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, says);
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=pw&go=Sign+in"));
     const QStringList before = QDir(data->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const Run refused = run(arguments);
     QCOMPARE(refused.exitCode, exitCode);
@@ -366,8 +366,8 @@ void tst_Replay::lockFilesNotOfThisComputer()
     QFETCH(QString, what);
     QFETCH(int, exitCode);
     QFETCH(QStringList, says);
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=pw&go=Sign+in"));
     const QString path = QDir(data->path()).filePath(file);
     if (what == QLatin1String("link")) {
         QVERIFY(QFile::link(QDir(data->path()).filePath(QStringLiteral("elsewhere")), path));
@@ -465,10 +465,10 @@ void tst_Replay::outcomes()
     const QString action = page == QLatin1String("/slow")      ? url("/never")
                            : page == QLatin1String("/failing") ? url("/broken")
                                                                : url("/check");
-    placeRecord(QStringLiteral("form.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), address, action,
+    placeRecord(QStringLiteral("form.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), address, action,
                 QStringLiteral("user=ann"));
-    placeRecord(QStringLiteral("mark.xml"), QStringLiteral("Bookmark"), QStringLiteral("A bookmark"), url("/login"),
-                url("/login"), {});
+    placeRecord(QStringLiteral("mark.xml"), RecordType::Bookmark, QStringLiteral("A bookmark"), url("/login"), url("/login"),
+                {});
 
     QStringList arguments{QStringLiteral("--replay"), name, QStringLiteral("--timeout"), QStringLiteral("8")};
     if (dryRun)
@@ -494,9 +494,9 @@ void tst_Replay::nameSharedByTwoRecordsRefused_data()
 void tst_Replay::nameSharedByTwoRecordsRefused()
 {
     QFETCH(QByteArray, secondPage);
-    placeRecord(QStringLiteral("one.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url("/login"), url("/check"),
+    placeRecord(QStringLiteral("one.xml"), RecordType::Form, QStringLiteral("Sign-in"), url("/login"), url("/check"),
                 QStringLiteral("user=ann"));
-    placeRecord(QStringLiteral("two.xml"), QStringLiteral("Form"), QStringLiteral("Sign-in"), url(secondPage), url("/check"),
+    placeRecord(QStringLiteral("two.xml"), RecordType::Form, QStringLiteral("Sign-in"), url(secondPage), url("/check"),
                 QStringLiteral("user=bob"));
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Sign-in")});
     QCOMPARE(replay.exitCode, 2);
@@ -552,8 +552,8 @@ void tst_Replay::valuesStayHome()
 document.getElementById('f').contentWindow.location.replace('B/login');</script></body></html>)")
                                .replace("B/", siteB));
     server->page("/login-frame", kLoginPage);
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
 
     const Run replay =
         run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"), QStringLiteral("8")});
@@ -574,8 +574,8 @@ void tst_Replay::replaysTakeTurns()
 {
     // The first replay's answer is slow to come: the second waits for the folder meanwhile.
     server->page("/check", "<html><body>welcome</body></html>", 1500);
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=p&go=Sign+in"));
     const auto first = launch({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/check").size(), 1, kProcessTimeoutMs);
     const auto second = launch({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
@@ -592,10 +592,10 @@ void tst_Replay::replaysTakeTurns()
 
 void tst_Replay::lockOfACrashedReplayTakenOver()
 {
-    placeRecord(QStringLiteral("hang.xml"), QStringLiteral("Form"), QStringLiteral("Hanging"), url("/slow"), url("/never"),
+    placeRecord(QStringLiteral("hang.xml"), RecordType::Form, QStringLiteral("Hanging"), url("/slow"), url("/never"),
                 QStringLiteral("user=ann"));
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=p&go=Sign+in"));
     const auto crashing = launch({QStringLiteral("--replay"), QStringLiteral("Hanging")});
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/never").size(), 1, kProcessTimeoutMs);
     crashing->kill();
@@ -655,11 +655,11 @@ setTimeout(() => { document.getElementById('box').innerHTML = `<form action="/ch
         {"refused.xml", "J no server", nullptr},
     };
     for (const auto &record : records) {
-        placeRecord(QString::fromLatin1(record.file), QStringLiteral("Form"), QString::fromLatin1(record.name),
+        placeRecord(QString::fromLatin1(record.file), RecordType::Form, QString::fromLatin1(record.name),
                     record.page ? url(record.page) : refused, url("/check"), postData);
     }
-    placeRecord(QStringLiteral("mark.xml"), QStringLiteral("Bookmark"), QStringLiteral("A bookmark"), url("/news"),
-                url("/news"), {});
+    placeRecord(QStringLiteral("mark.xml"), RecordType::Bookmark, QStringLiteral("A bookmark"), url("/news"), url("/news"),
+                {});
 }
 
 int tst_Replay::submissionsReceived() const
@@ -684,7 +684,7 @@ void tst_Replay::renamedFieldsToldAndTaken()
     user.label = QStringLiteral("User");
     FieldDescription password{Kind::Password};
     password.label = QStringLiteral("Password");
-    const RecordSession renamed{QStringLiteral("Form"),
+    const RecordSession renamed{RecordType::Form,
                                 QStringLiteral("Renamed"),
                                 url("/renamed"),
                                 url("/check"),
@@ -696,7 +696,7 @@ void tst_Replay::renamedFieldsToldAndTaken()
     const QString renamedFile = QDir(data->path()).filePath(QStringLiteral("session/renamed.xml"));
     QVERIFY(writeTextFile(renamedFile, buildSessionXml(renamed)).ok);
     // Kept before fields were described; it fits by name.
-    placeRecord(QStringLiteral("old.xml"), QStringLiteral("Form"), QStringLiteral("Old"), url("/login"), url("/check"),
+    placeRecord(QStringLiteral("old.xml"), RecordType::Form, QStringLiteral("Old"), url("/login"), url("/check"),
                 QStringLiteral("user=ann&pass=pw&go=Sign+in"));
     const QStringList before = sessionFolderState();
 
@@ -847,8 +847,8 @@ void tst_Replay::checkNamedRecords()
 
     // A page that keeps the check waiting past its time tells nothing of the record after it.
     server->page("/stalled", kLoginPage, 120000);
-    placeRecord(QStringLiteral("stalled.xml"), QStringLiteral("Form"), QStringLiteral("0 stalled"), url("/stalled"),
-                url("/check"), QStringLiteral("user=ann&pass=pw&go=Sign+in"));
+    placeRecord(QStringLiteral("stalled.xml"), RecordType::Form, QStringLiteral("0 stalled"), url("/stalled"), url("/check"),
+                QStringLiteral("user=ann&pass=pw&go=Sign+in"));
     const Run stalled = run({QStringLiteral("--check"), QStringLiteral("0 stalled"), QStringLiteral("A fits"),
                              QStringLiteral("--timeout"), QStringLiteral("2")});
     QCOMPARE(stalled.exitCode, 11);
@@ -873,7 +873,7 @@ void tst_Replay::checkTellsOfAnUntrustedCertificate()
     LocalHttpServer secure;
     QVERIFY(secure.startTls(configuration));
     secure.page("/login", kLoginPage);
-    placeRecord(QStringLiteral("secure.xml"), QStringLiteral("Form"), QStringLiteral("Secure sign-in"),
+    placeRecord(QStringLiteral("secure.xml"), RecordType::Form, QStringLiteral("Secure sign-in"),
                 secure.url(QStringLiteral("/login")).toString(), secure.url(QStringLiteral("/check")).toString(),
                 QStringLiteral("user=ann"));
 
@@ -902,10 +902,10 @@ void tst_Replay::dryRunShowsWhatWouldBeSent()
     server->page("/search", R"(<html><body><form action="/results" method="get">
 <input name="q"><input type="password" name="pin"><input type="hidden" name="lang" value="en">
 <button type="submit" name="go" value="1">Find</button></form></body></html>)");
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
-    placeRecord(QStringLiteral("search.xml"), QStringLiteral("Form"), QStringLiteral("Boots"), url("/search"),
-                url("/results"), QStringLiteral("q=red+boots&pin=12&lang=en&go=1"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
+    placeRecord(QStringLiteral("search.xml"), RecordType::Form, QStringLiteral("Boots"), url("/search"), url("/results"),
+                QStringLiteral("q=red+boots&pin=12&lang=en&go=1"));
     const QStringList before = sessionFolderState();
     QStringList arguments{QStringLiteral("--dry-run")};
     if (showValues)
@@ -965,8 +965,8 @@ void tst_Replay::sentFormOutcomes()
             return moved;
         });
     }
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/page"),
-                url("/check"), QStringLiteral("user=ann&pass=p&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/page"), url("/check"),
+                QStringLiteral("user=ann&pass=p&go=Sign+in"));
 
     const Run replay = run(
         {QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"), QStringLiteral("15")});
@@ -1030,8 +1030,8 @@ void tst_Replay::repointedFormNotSent()
     server->page("/login", QByteArray(kLoginPage)
                                .replace("</body>", "<script>" + script + "</script></body>")
                                .replace("B/", b.url(QStringLiteral("/")).toString().toUtf8()));
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
     QStringList arguments{QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--timeout"),
                           QStringLiteral("15")};
     if (dryRun)
@@ -1076,8 +1076,8 @@ void tst_Replay::recordThatNoLongerFits()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     server->page("/login", kRenamedPage);
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pw=s3cret&remember=yes&go=Sign+in"), describedAs(types));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pw=s3cret&remember=yes&go=Sign+in"), describedAs(types));
     const Run replay = run(QStringList{QStringLiteral("--replay"), QStringLiteral("Daily sign-in")} + options);
     QCOMPARE(replay.exitCode, exitCode);
     if (exitCode == 0) {
@@ -1118,7 +1118,7 @@ void tst_Replay::twoOptionsOfOneText()
 <input type="submit"></form></body></html>)");
     QList<FieldDescription> descriptions{FieldDescription{FieldDescription::Kind::Text},
                                          FieldDescription{FieldDescription::Kind::List, optionValue}};
-    placeRecord(QStringLiteral("states.xml"), QStringLiteral("Form"), QStringLiteral("State"), url("/states"), url("/check"),
+    placeRecord(QStringLiteral("states.xml"), RecordType::Form, QStringLiteral("State"), url("/states"), url("/check"),
                 QStringLiteral("user=ann&st=Same"), described ? encodeFieldDescriptions(descriptions) : QString());
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("State")});
     QCOMPARE(replay.exitCode, 0);
@@ -1132,8 +1132,8 @@ void tst_Replay::answerAddressWithoutItsQuery()
     server->page("/find", R"(<html><body><form action="/results#top" method="get"><input name="q">
 <input type="password" name="pin"><input type="submit"></form></body></html>)");
     server->page("/results", "<html><body>found</body></html>");
-    placeRecord(QStringLiteral("find.xml"), QStringLiteral("Form"), QStringLiteral("Find"), url("/find"),
-                url("/results#top"), QStringLiteral("q=boots&pin=1234"));
+    placeRecord(QStringLiteral("find.xml"), RecordType::Form, QStringLiteral("Find"), url("/find"), url("/results#top"),
+                QStringLiteral("q=boots&pin=1234"));
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Find")});
     QCOMPARE(replay.exitCode, 0);
     QCOMPARE(server->requestsTo("/results").size(), 1);
@@ -1176,8 +1176,8 @@ void tst_Replay::checkReadsWhereTheFilledFormGoes()
     server->page("/login", QByteArray(kLoginPage)
                                .replace("</body>", "<script>const form = document.forms[0];\n" + script + "</script></body>")
                                .replace("B/", b.url(QStringLiteral("/")).toString().toUtf8()));
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=s3cret&go=Sign+in"));
 
     const Run check = run({QStringLiteral("--check"), QStringLiteral("--timeout"), QStringLiteral("20")});
     const bool fits = says == QLatin1String("ok");
@@ -1201,7 +1201,7 @@ void tst_Replay::rawCharactersInThePageAddress_data()
 void tst_Replay::rawCharactersInThePageAddress()
 {
     QFETCH(QString, query);
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login") + query,
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login") + query,
                 url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
     const Run replay = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in")});
     QCOMPARE(replay.exitCode, 0);
@@ -1248,8 +1248,8 @@ void tst_Replay::dryRunMasksPasswords()
     QFETCH(QStringList, lines);
     server->page("/login", R"(<html><body><form action="/check" method="post"><input name="user">)" + box
                                + R"(<input type="submit" name="go" value="Sign in"></form></body></html>)");
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"), describedAs(types));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"), describedAs(types));
     QStringList arguments{QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--dry-run")};
     if (showValues)
         arguments << QStringLiteral("--show-values");
@@ -1278,8 +1278,8 @@ void tst_Replay::dryRunHoldsThePagesOwnSubmission()
 <input name="user"><input type="password" name="pass"><input type="submit" name="go" value="Sign in">
 </form><script>const form = document.forms[0];
 )" + script + "</script></body></html>");
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=p%2Bw&go=Sign+in"));
     const Run dryRun = run({QStringLiteral("--replay"), QStringLiteral("Daily sign-in"), QStringLiteral("--dry-run")});
     QCOMPARE(dryRun.exitCode, 0);
     QCOMPARE(dryRun.err, QString());
@@ -1302,8 +1302,8 @@ void tst_Replay::recordedClickOfAScript()
 <input name="user"><input type="password" name="pass">
 <button type="button" id="send" onclick="document.getElementById('f').submit()">Sign in</button>
 </form></body></html>)html");
-    placeRecord(QStringLiteral("login.xml"), QStringLiteral("Form"), QStringLiteral("Daily sign-in"), url("/login"),
-                url("/check"), QStringLiteral("user=ann&pass=p%2Bw"), describedAs({"text", "password"}),
+    placeRecord(QStringLiteral("login.xml"), RecordType::Form, QStringLiteral("Daily sign-in"), url("/login"), url("/check"),
+                QStringLiteral("user=ann&pass=p%2Bw"), describedAs({"text", "password"}),
                 QStringLiteral("tag=button&id=send&name=&text=Sign+in&index=0"));
     QStringList arguments{QStringLiteral("--replay"), QStringLiteral("Daily sign-in")};
     if (dryRun)

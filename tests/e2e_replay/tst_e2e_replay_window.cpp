@@ -30,7 +30,7 @@ void tst_ReplayBesideWindow::refusedAndCookiesKept()
     server.page("/later", "<html><body>later</body></html>");
 
     BrowserHarness harness;
-    const RecordSession record{QStringLiteral("Form"),
+    const RecordSession record{RecordType::Form,
                                QStringLiteral("Daily sign-in"),
                                server.url(QStringLiteral("/login")).toString(),
                                server.url(QStringLiteral("/check")).toString(),

@@ -96,7 +96,7 @@ void tst_E2eSessions::cleanup()
 
 RecordSession tst_E2eSessions::form(const QString &name, const QString &url)
 {
-    return {QStringLiteral("Form"),
+    return {RecordType::Form,
             name,
             url,
             url.section(QLatin1Char('?'), 0, 0),
@@ -318,7 +318,7 @@ void tst_E2eSessions::moveAfterAnEditedAddress()
     const QString oldUrl = QStringLiteral("http://127.0.0.1:1/old.asp");
     const QString newUrl = QStringLiteral("http://127.0.0.1:1/New.asp?step=2");
     RecordSession permanent = form(QStringLiteral("edited"), oldUrl);
-    permanent.type = type;
+    permanent.type = RecordType::fromName(type);
     // The permanent record and its file, as a run before this one left them.
     m_harness = std::make_unique<BrowserHarness>();
     m_harness->writeDataFile(QStringLiteral("session/") + makeSessionFileName(permanent.url) + QStringLiteral(".xml"),
@@ -394,7 +394,7 @@ void tst_E2eSessions::replaceTheSecondOfTwoQueries()
         movePermanent(form(QStringLiteral("moved"), target.url));
     }
     const RecordSession replaced = permanentList().readRecordItem(row);
-    QCOMPARE(replaced.type, bookmark ? QStringLiteral("Bookmark") : QStringLiteral("Form"));
+    QCOMPARE(replaced.type, bookmark ? RecordType::Bookmark : RecordType::Form);
     QCOMPARE(replaced.url, target.url);
     QCOMPARE(permanentList().count(), 2);
     QCOMPARE(QDir(m_harness->sessionDir()).entryList(QDir::Files).size(), 2);

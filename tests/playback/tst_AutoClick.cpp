@@ -66,9 +66,7 @@ void TestAutoClick::clicksImageAfterRecordedText()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, names);
     QFETCH(int, clicked);
-    FieldList fields;
-    bool recordFlag = false;
-    WalkContext context{fields, recordFlag};
+    WalkContext context;
 
     context.destination = QStringLiteral("http://a.example/form-action");
     const dom::Document document = documentOfInputs(inputs);

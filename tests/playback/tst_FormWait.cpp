@@ -19,7 +19,7 @@ private slots:
 
 namespace {
 
-const RecordSession kRecord{QStringLiteral("Form"),
+const RecordSession kRecord{RecordType::Form,
                             QStringLiteral("Login"),
                             QStringLiteral("http://h/app"),
                             QStringLiteral("http://h/session"),

@@ -11,17 +11,15 @@ namespace {
 
 // The main window's state a walk works on, with the status texts it was given.
 struct Walk {
-    FieldList fields;
-    bool recordFlag = true;
     QStringList statusTexts;
-    WalkContext context{fields, recordFlag};
+    WalkContext context;
 
     explicit Walk(bool autoClick = false)
     {
         context.autoClick = autoClick;
         context.showStatus = [this](const QString &text) { statusTexts.append(text); };
     }
-    bool forms(const QString &mode, const dom::Window &window, QString address, QString &postData)
+    bool forms(WalkMode mode, const dom::Window &window, QString address, QString &postData)
     {
         return walkForms(mode, *window.document, address, postData, context);
     }
@@ -75,8 +73,8 @@ private slots:
     void readRules_data();
     void readRules();
     void readDescribesEachField();
-    void modeTexts_data();
-    void modeTexts();
+    void modes_data();
+    void modes();
     void clickAfterWrite_data();
     void clickAfterWrite();
     void clickForScriptSentForms_data();
@@ -107,7 +105,7 @@ void TestFormWalker::earliestMatchingFormWithRecordedFirstElement()
     const dom::Window page = loadSnapshot(QStringLiteral("two_forms.json"));
     Walk walk(true);
     QString postData = QStringLiteral("user=ann");
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, kLogin, postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, kLogin, postData));
     QCOMPARE(describe(walk.context.edits), QStringList({"[] 1 value \"ann\"", "[] 1 submit"}));
     QCOMPARE(postData, QStringLiteral("user=ann"));
 }
@@ -143,7 +141,7 @@ void TestFormWalker::formChoice()
     QFETCH(QStringList, edits);
     const dom::Window page = loadSnapshot(QStringLiteral("choice.json"));
     Walk walk(true);
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, address, postData));
     QCOMPARE(describe(walk.context.edits), edits);
 }
 
@@ -154,7 +152,7 @@ void TestFormWalker::formWithOnlyUnrecordedControlsPassedOver()
     page.document->forms[5].elements = {23};
     Walk walk(true);
     QString postData = QStringLiteral("email=a");
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/login2"), postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/login2"), postData));
     QCOMPARE(describe(walk.context.edits), QStringList({"[] 18 value \"a\"", "[] 19 value \"\"", "[] 20 click"}));
 }
 
@@ -179,7 +177,7 @@ void TestFormWalker::readsTheFormSent()
     Walk walk;
     QString read = QStringLiteral("email=b%40x.org");
     QString address = QStringLiteral("http://127.0.0.1/news");
-    QVERIFY(walkFrames(page, QStringLiteral("READ"), address, read, walk.context));
+    QVERIFY(walkFrames(page, WalkMode::Read, address, read, walk.context));
     QCOMPARE(read, postData);
 }
 
@@ -209,7 +207,7 @@ void TestFormWalker::repeatedNames()
     QFETCH(QStringList, edits);
     const dom::Window page = loadSnapshot(QStringLiteral("repeated.json"));
     Walk walk;
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/move"), postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/move"), postData));
     QCOMPARE(describe(walk.context.edits), edits);
 }
 
@@ -230,7 +228,7 @@ void TestFormWalker::repeatedNamesRead()
     QFETCH(QString, read);
     const dom::Window page = loadSnapshot(QStringLiteral("repeated.json"));
     Walk walk;
-    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/move"), postData));
+    QVERIFY(walk.forms(WalkMode::Read, page, QStringLiteral("http://127.0.0.1/move"), postData));
     QCOMPARE(postData, read);
 }
 
@@ -264,9 +262,9 @@ void TestFormWalker::writeRules()
     QFETCH(QStringList, edits);
     const dom::Window page = loadSnapshot(QStringLiteral("kinds.json"));
     Walk walk;
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
     QCOMPARE(describeElement(walk.context.edits, element), edits);
-    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(walk.context.foundForm, true);
 }
 
 void TestFormWalker::textBoxesEmptiedCheckBoxesKept()
@@ -274,7 +272,7 @@ void TestFormWalker::textBoxesEmptiedCheckBoxesKept()
     const dom::Window page = loadSnapshot(QStringLiteral("kinds.json"));
     Walk walk;
     QString postData = QStringLiteral("user=ann");
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
     // Every text-like box is written (emptied when unrecorded); the checked boxes get no edit.
     QCOMPARE(describe(walk.context.edits),
              QStringList({"[] 0 value \"ann\"", "[] 1 value \"\"", "[] 8 value \"\"", "[] 10 value \"\""}));
@@ -318,10 +316,10 @@ void TestFormWalker::readRules()
     const dom::Window page = loadSnapshot(QStringLiteral("kinds.json"));
     Walk walk;
     QString postData = recorded;
-    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
+    QVERIFY(walk.forms(WalkMode::Read, page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
     QCOMPARE(postData, read);
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.recordFlag, true);
+    QCOMPARE(walk.context.foundForm, false);
 }
 
 // Each field of the post data read back is told by the control that sent it: its kind, its place
@@ -332,7 +330,7 @@ void TestFormWalker::readDescribesEachField()
     Walk walk;
     QString postData =
         QStringLiteral("user=ann&nick=old&news=yes&size=m&tos=On&n=Two&m=a&m=b&note=hi&token=t1&pin=s&extra=1");
-    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
+    QVERIFY(walk.forms(WalkMode::Read, page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
     using Kind = FieldDescription::Kind;
     const QList<std::pair<Kind, int>> expected{{Kind::Text, 0},         {Kind::Text, 1},         {Kind::CheckBox, 0},
                                                {Kind::Radio, 1},        {Kind::CheckBox, 1},     {Kind::List, 0},
@@ -349,21 +347,18 @@ void TestFormWalker::readDescribesEachField()
     QVERIFY(!read.at(9).isGiven());
 }
 
-void TestFormWalker::modeTexts_data()
+void TestFormWalker::modes_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<WalkMode>("mode");
     QTest::addColumn<bool>("writes");
 
-    QTest::newRow("WRITE") << "WRITE" << true;
-    QTest::newRow("READ") << "READ" << false;
-    QTest::newRow("read") << "read" << false;
-    QTest::newRow("Write") << "Write" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::newRow("write") << WalkMode::Write << true;
+    QTest::newRow("read") << WalkMode::Read << false;
 }
 
-void TestFormWalker::modeTexts()
+void TestFormWalker::modes()
 {
-    QFETCH(QString, mode);
+    QFETCH(WalkMode, mode);
     QFETCH(bool, writes);
     const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
     Walk walk(true);
@@ -376,7 +371,7 @@ void TestFormWalker::modeTexts()
         QCOMPARE(postData, QStringLiteral("user=ann&pass=secret"));
         QVERIFY(walk.context.edits.isEmpty());
     }
-    QCOMPARE(walk.recordFlag, !writes);
+    QCOMPARE(walk.context.foundForm, writes);
 }
 
 void TestFormWalker::clickAfterWrite_data()
@@ -410,9 +405,9 @@ void TestFormWalker::clickAfterWrite()
     if (emptyForm)
         page.document->forms[0].elements.clear();
     Walk walk(autoClick);
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, address, postData));
     QCOMPARE(describe(walk.context.edits), edits);
-    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(walk.context.foundForm, true);
     QVERIFY(walk.statusTexts.isEmpty());
 }
 
@@ -463,7 +458,7 @@ void TestFormWalker::clickForScriptSentForms()
                            dom::Form{QStringLiteral("http://127.0.0.1/two"), {}, {}, {}, {6, 7}}});
     Walk walk(true);
     walk.context.recordedClick = recordedClick;
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, address, postData));
     QCOMPARE(describe(walk.context.edits), edits);
     QCOMPARE(walk.statusTexts, statusTexts);
 }
@@ -489,7 +484,7 @@ void TestFormWalker::shadowedAction()
     QFETCH(bool, matches);
     Walk walk;
     QString postData = QStringLiteral("user=ann");
-    QCOMPARE(walk.forms(QStringLiteral("WRITE"), shadowedActionPage(id), address, postData), matches);
+    QCOMPARE(walk.forms(WalkMode::Write, shadowedActionPage(id), address, postData), matches);
     QCOMPARE(walk.context.edits.size(), matches ? 1 : 0);
 }
 
@@ -498,12 +493,12 @@ void TestFormWalker::noMatchingForm()
     const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
     Walk walk(true);
     QString postData = QStringLiteral("user=bob");
-    QVERIFY(!walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/elsewhere.asp"), postData));
-    QVERIFY(!walk.forms(QStringLiteral("WRITE"), page, QStringLiteral("http://127.0.0.1/elsewhere.asp"), postData));
+    QVERIFY(!walk.forms(WalkMode::Read, page, QStringLiteral("http://127.0.0.1/elsewhere.asp"), postData));
+    QVERIFY(!walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/elsewhere.asp"), postData));
     QCOMPARE(postData, QStringLiteral("user=bob"));
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.recordFlag, true);
-    QCOMPARE(walk.fields.names(), QStringList{"user"});
+    QCOMPARE(walk.context.foundForm, false);
+    QCOMPARE(walk.context.fields.names(), QStringList{"user"});
 }
 
 void TestFormWalker::everyFieldReadBack()
@@ -515,9 +510,9 @@ void TestFormWalker::everyFieldReadBack()
     QString postData = pieces.join(u'&');
     const dom::Window page = loadSnapshot(QStringLiteral("login.json"));
     Walk walk;
-    QVERIFY(walk.forms(QStringLiteral("READ"), page, kLogin, postData));
+    QVERIFY(walk.forms(WalkMode::Read, page, kLogin, postData));
     QVERIFY(walk.statusTexts.isEmpty());
-    QCOMPARE(walk.fields.count(), 76);
+    QCOMPARE(walk.context.fields.count(), 76);
     QVERIFY(postData.startsWith(u"user=ann&f1=1&"));
     QVERIFY(postData.endsWith(u"&f75=75"));
 }
@@ -545,10 +540,10 @@ void TestFormWalker::frames()
     Walk walk(true);
     QString address = kLogin;
     QString postData = QStringLiteral("user=ann");
-    walkFrames(page, QStringLiteral("WRITE"), address, postData, walk.context);
+    walkFrames(page, WalkMode::Write, address, postData, walk.context);
     // The second frame's form is filled and submitted; the top document's own form is not walked.
     QCOMPARE(describe(walk.context.edits), QStringList({"[1] 0 value \"ann\"", "[1] 1 click"}));
-    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(walk.context.foundForm, true);
     QCOMPARE(address, kLogin);
 }
 
@@ -557,9 +552,9 @@ void TestFormWalker::unreachableWindow()
     Walk walk(true);
     QString address = kLogin;
     QString postData = QStringLiteral("user=ann");
-    walkFrames(dom::Window{kLogin, {}, nullptr}, QStringLiteral("WRITE"), address, postData, walk.context);
+    walkFrames(dom::Window{kLogin, {}, nullptr}, WalkMode::Write, address, postData, walk.context);
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.recordFlag, true);
+    QCOMPARE(walk.context.foundForm, false);
 }
 
 void TestFormWalker::todaysShapes_data()
@@ -595,9 +590,9 @@ void TestFormWalker::todaysShapes()
     QFETCH(QStringList, edits);
     const dom::Window page = loadSnapshot(QStringLiteral("today.json"));
     Walk walk(true);
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, address, postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, address, postData));
     QCOMPARE(describe(walk.context.edits), edits);
-    QCOMPARE(walk.recordFlag, false);
+    QCOMPARE(walk.context.foundForm, true);
     QVERIFY(walk.statusTexts.isEmpty());
 }
 
@@ -606,7 +601,7 @@ void TestFormWalker::searchBoxReadBack()
     const dom::Window page = loadSnapshot(QStringLiteral("today.json"));
     Walk walk;
     QString postData = QStringLiteral("q=typed+before");
-    QVERIFY(walk.forms(QStringLiteral("READ"), page, QStringLiteral("http://127.0.0.1/search"), postData));
+    QVERIFY(walk.forms(WalkMode::Read, page, QStringLiteral("http://127.0.0.1/search"), postData));
     QCOMPARE(postData, QStringLiteral("q=shoes"));
 }
 
@@ -648,7 +643,7 @@ void TestFormWalker::checkOnly()
     const dom::Window window = loadSnapshot(page);
     Walk walk;
     walk.context.checkOnly = true;
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), window, address, postData));
+    QVERIFY(walk.forms(WalkMode::Write, window, address, postData));
     // A check writes no text of the record, clicks nothing and tells the user nothing.
     for (const dom::Edit &edit : std::as_const(walk.context.edits)) {
         QVERIFY(!edit.sends());
@@ -712,20 +707,20 @@ void TestFormWalker::fitGate()
     Walk walk(true);
     walk.context.descriptions = describedAs(types);
     walk.context.sendAnyway = sendAnyway;
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, kFit, postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, kFit, postData));
     QCOMPARE(walk.context.missingGiven, missing);
     // What matches is filled all the same.
     QCOMPARE(describeElement(walk.context.edits, 0).value(0), QStringLiteral("value \"ann\""));
     QCOMPARE(describeElement(walk.context.edits, 7), clicks ? QStringList{"click"} : QStringList{});
     // Nothing to click is not what the user is told: the page lost a field.
     QVERIFY(walk.statusTexts.isEmpty());
-    QVERIFY(!walk.recordFlag);
+    QVERIFY(walk.context.foundForm);
 
     // The check tells every field without its control, the page's own among them.
     Walk check;
     check.context.checkOnly = true;
     check.context.descriptions = describedAs(types);
-    QVERIFY(check.forms(QStringLiteral("WRITE"), page, kFit, postData));
+    QVERIFY(check.forms(WalkMode::Write, page, kFit, postData));
     for (const QString &name : std::as_const(missing))
         QVERIFY2(check.context.fit.missingFields.contains(name), qPrintable(name));
     QCOMPARE(check.context.fit.missingFields.isEmpty(), walk.context.unpairedFields.isEmpty());
@@ -762,7 +757,7 @@ void TestFormWalker::listOptionOfTheRecordedValue()
         walk.context.descriptions = describedAs({"text", "select-one"});
         walk.context.descriptions[1].optionValue = optionValue;
     }
-    QVERIFY(walk.forms(QStringLiteral("WRITE"), page, kFit, postData));
+    QVERIFY(walk.forms(WalkMode::Write, page, kFit, postData));
     QCOMPARE(describeElement(walk.context.edits, 6), edits);
 }
 

@@ -115,13 +115,11 @@ void TestHomeOrigin::documentsOfOtherOriginsAreNotWalked()
     QFETCH(bool, found);
     QFETCH(QStringList, edits);
     const dom::Window window = framesetWithSecondFrameAt(secondFrame);
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed, true, {}, {}, {}};
+    WalkContext context{.autoClick = true};
     QString address = QStringLiteral("http://127.0.0.1/login.asp");
     QString postData = QStringLiteral("user=ann");
 
-    QCOMPARE(walkFrames(homeDocuments(window, recordPage), kWriteMode, address, postData, context), found);
+    QCOMPARE(walkFrames(homeDocuments(window, recordPage), WalkMode::Write, address, postData, context), found);
     QCOMPARE(describe(context.edits), edits);
     // The window given is left as it was.
     QCOMPARE(window.document->frames[1].document->url, secondFrame);
@@ -179,13 +177,11 @@ void TestHomeOrigin::destinationIsWhereTheClickSends()
     QFETCH(QString, buttonAction);
     QFETCH(bool, autoClick);
     QFETCH(QString, destination);
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed, autoClick, {}, {}, {}};
+    WalkContext context{.autoClick = autoClick};
     QString address = QStringLiteral("http://a.example/check");
     QString postData = QStringLiteral("user=ann&pass=secret&go=Go");
 
-    QVERIFY(walkForms(kWriteMode, loginPage(formAction, buttonAction), address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, loginPage(formAction, buttonAction), address, postData, context));
     QCOMPARE(context.destination, destination);
 }
 

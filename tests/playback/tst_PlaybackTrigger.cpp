@@ -29,11 +29,11 @@ void TestPlaybackTrigger::candidateRows()
     QFETCH(QList<int>, rows);
     RecordList permanent;
     const QString login = QStringLiteral("http://127.0.0.1/login.asp");
-    permanent.addRecordItem({"Form", "first", login, login, "user=a", "", ""});
-    permanent.addRecordItem({"Bookmark", "mark", login, "", "", "", ""});
-    permanent.addRecordItem({"Form", "second", "HTTP://127.0.0.1/LOGIN.ASP", login, "user=b", "", ""});
-    permanent.addRecordItem({"form", "lower-case type", login, login, "user=c", "", ""});
-    permanent.addRecordItem({"Form", "query", "http://127.0.0.1/find.asp?q=1", "", "q=1", "", ""});
+    permanent.addRecordItem({RecordType::Form, "first", login, login, "user=a", "", ""});
+    permanent.addRecordItem({RecordType::Bookmark, "mark", login, "", "", "", ""});
+    permanent.addRecordItem({RecordType::Form, "second", "HTTP://127.0.0.1/LOGIN.ASP", login, "user=b", "", ""});
+    permanent.addRecordItem({RecordType::fromName("form"), "lower-case type", login, login, "user=c", "", ""});
+    permanent.addRecordItem({RecordType::Form, "query", "http://127.0.0.1/find.asp?q=1", "", "q=1", "", ""});
     QCOMPARE(permanent.count(), 5);
     QCOMPARE(playbackCandidateRows(permanent, url), rows);
 }

@@ -204,13 +204,11 @@ void TestRenamedFields::radioGroupRenamedWhole()
     card.label = QStringLiteral("Card");
     const dom::Window page = formOf({control(QStringLiteral("text"), QStringLiteral("user")), cash, card,
                                      control(QStringLiteral("submit"), QStringLiteral("go"))});
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed};
+    WalkContext context;
     context.descriptions = {FieldDescription{Kind::Text}, labelledField(Kind::Radio, QStringLiteral("card"))};
     QString address = kLogin;
     QString postData = QStringLiteral("user=ann&pay=card");
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(describeElement(context.edits, 2), QStringList{QStringLiteral("check")});
     QCOMPARE(describeElement(context.edits, 1), QStringList{});
     QCOMPARE(pairsOf(context.renamed), QStringList{QStringLiteral("pay>method")});
@@ -224,13 +222,11 @@ void TestRenamedFields::walkFillsTheNewNames()
         formOf({labelled(QStringLiteral("text"), QStringLiteral("login"), QStringLiteral("Email")),
                 labelled(QStringLiteral("password"), QStringLiteral("passwd"), QStringLiteral("Password")),
                 control(QStringLiteral("submit"), QStringLiteral("go"))});
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed, true};
+    WalkContext context{.autoClick = true};
     context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(describe(context.edits), (QStringList{QStringLiteral("[] 0 value \"ann\""),
                                                    QStringLiteral("[] 1 value \"s3cret\""), QStringLiteral("[] 2 click")}));
     QCOMPARE(pairsOf(context.renamed), (QStringList{QStringLiteral("user>login"), QStringLiteral("pw>passwd")}));
@@ -246,21 +242,19 @@ void TestRenamedFields::checkTellsRenamedFields()
         formOf({control(QStringLiteral("text"), QStringLiteral("user")),
                 labelled(QStringLiteral("password"), QStringLiteral("passwd"), QStringLiteral("Password")),
                 control(QStringLiteral("submit"), QStringLiteral("go"))});
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed};
+    WalkContext context;
     context.checkOnly = true;
     context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(context.fit.missingFields, QStringList{});
     QCOMPARE(context.fit.newFields, QStringList{});
     QCOMPARE(pairsOf(context.fit.renamed), QStringList{QStringLiteral("pw>passwd")});
     QCOMPARE(context.fit.found.size(), 3);
     // Without descriptions the field is missing, and the box it would have gone to is new.
     context.descriptions.clear();
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(context.fit.missingFields, QStringList{QStringLiteral("pw")});
     QCOMPARE(context.fit.newFields, QStringList{QStringLiteral("passwd")});
     QVERIFY(context.fit.renamed.isEmpty());
@@ -273,13 +267,11 @@ void TestRenamedFields::namesKeptNeedNoDescription()
     const dom::Window page = formOf({labelled(QStringLiteral("text"), QStringLiteral("user"), QStringLiteral("Password")),
                                      labelled(QStringLiteral("password"), QStringLiteral("pw"), QStringLiteral("Email")),
                                      control(QStringLiteral("submit"), QStringLiteral("go"))});
-    FieldList fields;
-    bool armed = true;
-    WalkContext context{fields, armed};
+    WalkContext context;
     context.descriptions = kSignInFields;
     QString address = kLogin;
     QString postData = kSignIn;
-    QVERIFY(walkForms(kWriteMode, *page.document, address, postData, context));
+    QVERIFY(walkForms(WalkMode::Write, *page.document, address, postData, context));
     QCOMPARE(describe(context.edits),
              (QStringList{QStringLiteral("[] 0 value \"ann\""), QStringLiteral("[] 1 value \"s3cret\"")}));
     QVERIFY(context.renamed.isEmpty());

@@ -9,7 +9,7 @@ namespace {
 
 RecordSession form(const QString &name, const QString &url)
 {
-    return {QStringLiteral("Form"),
+    return {RecordType::Form,
             name,
             url,
             url + QStringLiteral("/post"),
@@ -178,9 +178,9 @@ void tst_RecordList::setRecordAddsNamedRows()
     RecordList list;
     list.addRecordItem(form("Session1", "http://h/loaded"));
 
-    RecordSession first{"Bookmark", kSysgenName, "http://h/A?x", "http://h/A?x", {}, {}, {}};
+    RecordSession first{RecordType::Bookmark, kSysgenName, "http://h/A?x", "http://h/A?x", {}, {}, {}};
     list.setRecord(stripQuery(first.url), first);
-    RecordSession second{"Bookmark", kSysgenName, "http://h/b", "http://h/b", {}, {}, {}};
+    RecordSession second{RecordType::Bookmark, kSysgenName, "http://h/b", "http://h/b", {}, {}, {}};
     list.setRecord(stripQuery(second.url), second);
     RecordSession named = form("Mine", "http://h/c");
     list.setRecord(stripQuery(named.url), named);
@@ -203,13 +203,13 @@ void tst_RecordList::setRecordOverwritesInPlace()
     QCOMPARE(list.count(), 2);
     QCOMPARE(list.readRecordItem(0), moved);
 
-    RecordSession bookmark{"Bookmark", kSysgenName, "http://h/LOGIN.asp", "http://h/LOGIN.asp", {}, {}, {}};
+    RecordSession bookmark{RecordType::Bookmark, kSysgenName, "http://h/LOGIN.asp", "http://h/LOGIN.asp", {}, {}, {}};
     list.setRecord(stripQuery(bookmark.url), bookmark);
     QCOMPARE(bookmark.name, QStringLiteral("Session1"));  // the row's own name comes back
     QCOMPARE(list.readRecordItem(0), bookmark);
     QCOMPARE(list.count(), 2);
     // No name was generated: the next unnamed row is the run's first.
-    RecordSession unnamed{"Bookmark", kSysgenName, "http://h/new", "http://h/new", {}, {}, {}};
+    RecordSession unnamed{RecordType::Bookmark, kSysgenName, "http://h/new", "http://h/new", {}, {}, {}};
     list.setRecord(stripQuery(unnamed.url), unnamed);
     QCOMPARE(unnamed.name, QStringLiteral("Session1"));
 }
@@ -452,9 +452,13 @@ void tst_RecordList::sortOrdersAnyTextAsStringsDo()
 
 void tst_RecordList::rowsKeepAnyText()
 {
-    const RecordSession record{
-        QString::fromUtf8("Fórm"), QString::fromUtf8("漢字 😀 \uFEFF"), "http://h/?q=\u00e9", "", QStringLiteral("a=1\0b"),
-        "Line 1\r\nLine 2",        QString(300000, QLatin1Char('f'))};
+    const RecordSession record{RecordType::fromName(QString::fromUtf8("Fórm")),
+                               QString::fromUtf8("漢字 😀 \uFEFF"),
+                               "http://h/?q=\u00e9",
+                               "",
+                               QStringLiteral("a=1\0b"),
+                               "Line 1\r\nLine 2",
+                               QString(300000, QLatin1Char('f'))};
     RecordList list;
     list.addRecordItemWithKey(QString::fromUtf8("K\u00e91"), record);
     QCOMPARE(list.readRecordItem(0), record);
@@ -463,7 +467,7 @@ void tst_RecordList::rowsKeepAnyText()
     QCOMPARE(list.data(list.index(0, 5), Qt::DisplayRole).toString(), QStringLiteral("Line 1 Line 2"));
     QCOMPARE(list.data(list.index(0, 5), Qt::ToolTipRole).toString(), record.header);
     QCOMPARE(list.data(list.index(0, 0), Qt::DisplayRole).toString(), record.name);
-    QCOMPARE(list.data(list.index(0, 1), Qt::DisplayRole).toString(), record.type);
+    QCOMPARE(list.data(list.index(0, 1), Qt::DisplayRole).toString(), record.type.name());
 
     // Keys that begin the address and keys that do not, an empty one among them.
     const QStringList urls{"http://h/page?x",   "HTTP://H/Page?x", "?only a query",

@@ -12,7 +12,7 @@ RecordSession withKinds(const QString &postData, const QList<Kind> &kinds)
     QList<FieldDescription> descriptions;
     for (Kind kind : kinds)
         descriptions.append(FieldDescription{kind});
-    RecordSession record{QStringLiteral("Form"), QStringLiteral("n"), {}, {}, postData, {}, {}};
+    RecordSession record{RecordType::Form, QStringLiteral("n"), {}, {}, postData, {}, {}};
     record.fields = encodeFieldDescriptions(descriptions);
     return record;
 }

@@ -33,7 +33,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 QByteArray recordBytes(const QString &url, const QString &postData)
 {
-    const RecordSession record{QStringLiteral("Form"), QStringLiteral("Sign-in"), url, url, postData, QString(), QString()};
+    const RecordSession record{RecordType::Form, QStringLiteral("Sign-in"), url, url, postData, QString(), QString()};
     return buildSessionXml(record).toUtf8() + "\r\n";
 }
 

@@ -16,7 +16,7 @@ const QString kFile = QStringLiteral("/data/session/host_login.xml");
 
 RecordSession signIn(const QString &postData = QStringLiteral("user=ann&pass=s%40cret&pin=1234&go=Sign+in"))
 {
-    RecordSession record{QStringLiteral("Form"),
+    RecordSession record{RecordType::Form,
                          QStringLiteral("Daily sign-in"),
                          QStringLiteral("http://host/login"),
                          QStringLiteral("http://host/check"),

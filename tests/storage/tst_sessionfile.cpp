@@ -29,7 +29,7 @@ QByteArray bytesOf(const QString &path)
 }
 
 // The record that fixtures/form_record.xml holds.
-const RecordSession kFixtureRecord{QStringLiteral("Form"),
+const RecordSession kFixtureRecord{RecordType::Form,
                                    QString::fromUtf8("Café login"),
                                    QStringLiteral("http://host/login.asp?x=1"),
                                    QStringLiteral("http://host/check.asp"),
@@ -38,7 +38,7 @@ const RecordSession kFixtureRecord{QStringLiteral("Form"),
                                    QStringLiteral("main")};
 
 // The record that fixtures/windows1252_record.xml holds.
-const RecordSession kWindows1252Record{QStringLiteral("Form"),
+const RecordSession kWindows1252Record{RecordType::Form,
                                        QString::fromUtf8("Café “Anmeldung” – 5 €"),
                                        QString::fromUtf8("http://host/é?x=1"),
                                        QStringLiteral("http://host/check.asp"),
@@ -48,17 +48,28 @@ const RecordSession kWindows1252Record{QStringLiteral("Form"),
 
 const QStringList kFieldTags{"Type", "Session", "Url", "Action", "Postdata", "Header", "Frame"};
 
-QString &fieldOf(RecordSession &record, int index)
+// The fields in the order of kFieldTags, the type by its name.
+QString fieldText(const RecordSession &record, int index)
 {
-    QString *fields[] = {&record.type,     &record.name,   &record.url,  &record.action,
-                         &record.postData, &record.header, &record.frame};
-    return *fields[index];
+    const QString fields[] = {record.type.name(), record.name,   record.url,  record.action,
+                              record.postData,    record.header, record.frame};
+    return fields[index];
+}
+
+void setField(RecordSession &record, int index, const QString &value)
+{
+    if (index == 0) {
+        record.type = RecordType::fromName(value);
+        return;
+    }
+    QString *fields[] = {&record.name, &record.url, &record.action, &record.postData, &record.header, &record.frame};
+    *fields[index - 1] = value;
 }
 
 // A record with something in every field, so that a value that leaks into another field shows.
 RecordSession fullRecord()
 {
-    return {"Form",
+    return {RecordType::Form,
             "Login",
             "http://host/login.asp?x=1&y=2",
             "http://host/check.asp",
@@ -71,9 +82,8 @@ RecordSession fullRecord()
 QString plainSessionXml(const RecordSession &record)
 {
     QStringList lines{"<?xml version=\"1.0\"?>", "<Quillset>"};
-    RecordSession r = record;
     for (int i = 0; i < kFieldTags.size(); ++i)
-        lines << QStringLiteral("    <%1>%2</%1>").arg(kFieldTags.at(i), fieldOf(r, i));
+        lines << QStringLiteral("    <%1>%2</%1>").arg(kFieldTags.at(i), fieldText(record, i));
     lines << "</Quillset>";
     return lines.join("\r\n");
 }
@@ -141,19 +151,32 @@ void tst_SessionFile::settingsFileIsByteExact()
 void tst_SessionFile::roundTrip_data()
 {
     QTest::addColumn<RecordSession>("record");
-    QTest::newRow("header over two lines")
-        << RecordSession{"Form", "Two lines", "http://h/a", "http://h/b", "a=1", "Referer: http://h/a\r\nX-Two: 2", ""};
+    QTest::newRow("header over two lines") << RecordSession{
+        RecordType::Form, "Two lines", "http://h/a", "http://h/b", "a=1", "Referer: http://h/a\r\nX-Two: 2", ""};
     QTest::newRow("markup characters in post data")
-        << RecordSession{"Form", "A & B", "http://h/a?x=1&y=2", "/post", "q=<b>&r=&amp;&s=>", "", "_top"};
-    QTest::newRow("all empty but the type") << RecordSession{"Bookmark", "", "", "", "", "", ""};
+        << RecordSession{RecordType::Form, "A & B", "http://h/a?x=1&y=2", "/post", "q=<b>&r=&amp;&s=>", "", "_top"};
+    QTest::newRow("all empty but the type") << RecordSession{RecordType::Bookmark, "", "", "", "", "", ""};
     QTest::newRow("spaces and line ends kept")
-        << RecordSession{"Form", "  padded  ", "http://h/", "http://h/", "a=1\n", "\r\nX: y\r\n", " f "};
-    QTest::newRow("non-ASCII text") << RecordSession{"Form", QString::fromUtf8("Ünïcödé 漢字 😀"), "http://h/ü", "", "", "",
-                                                     ""};
-    QTest::newRow("the element the user clicked") << RecordSession{
-        "Form", "Script sent", "http://h/a", "http://h/b", "a=1", "", "", "tag=a&id=&name=&text=Continue+%3E&index=2"};
-    QTest::newRow("what each field came from") << RecordSession{
-        "Form", "Described", "http://h/a", "http://h/b", "u=1&p=2", "", "", "", "kind%3Dtext&kind%3Dpassword%26id%3D%253C"};
+        << RecordSession{RecordType::Form, "  padded  ", "http://h/", "http://h/", "a=1\n", "\r\nX: y\r\n", " f "};
+    QTest::newRow("non-ASCII text") << RecordSession{
+        RecordType::Form, QString::fromUtf8("Ünïcödé 漢字 😀"), "http://h/ü", "", "", "", ""};
+    QTest::newRow("the element the user clicked") << RecordSession{RecordType::Form,
+                                                                   "Script sent",
+                                                                   "http://h/a",
+                                                                   "http://h/b",
+                                                                   "a=1",
+                                                                   "",
+                                                                   "",
+                                                                   "tag=a&id=&name=&text=Continue+%3E&index=2"};
+    QTest::newRow("what each field came from") << RecordSession{RecordType::Form,
+                                                                "Described",
+                                                                "http://h/a",
+                                                                "http://h/b",
+                                                                "u=1&p=2",
+                                                                "",
+                                                                "",
+                                                                "",
+                                                                "kind%3Dtext&kind%3Dpassword%26id%3D%253C"};
     {
         FieldDescription password{FieldDescription::Kind::Password};
         password.id = QStringLiteral("pw");
@@ -163,7 +186,7 @@ void tst_SessionFile::roundTrip_data()
         password.autocomplete = QStringLiteral("current-password");
         password.place = 0;
         QTest::newRow("labels with markup, ids, tokens")
-            << RecordSession{"Form",
+            << RecordSession{RecordType::Form,
                              "Labelled",
                              "http://h/a",
                              "http://h/b",
@@ -228,7 +251,7 @@ void tst_SessionFile::valueChangesNoOtherField_data()
                         "Form",
                         "</Quillset>"};
     QString everyTag;
-    for (const QString &tag : kFieldTags + QStringList{"Home", "Quillset"})
+    for (const QString &tag : kFieldTags + QStringList{RecordType::Home, "Quillset"})
         everyTag += QStringLiteral("<%1>in %1</%1></%1>").arg(tag);
     hostile << everyTag;
     for (int field = 0; field < kFieldTags.size(); ++field) {
@@ -245,9 +268,9 @@ void tst_SessionFile::valueChangesNoOtherField()
     QFETCH(int, field);
     QFETCH(QString, value);
     RecordSession record = fullRecord();
-    fieldOf(record, field) = value;
+    setField(record, field, value);
 
-    RecordSession read{"x", "x", "x", "x", "x", "x", "x"};
+    RecordSession read{RecordType::fromName("x"), "x", "x", "x", "x", "x", "x"};
     parseSessionXml(buildSessionXml(record), read);
     QCOMPARE(read, record);
 
@@ -302,7 +325,7 @@ void tst_SessionFile::plainValuesKeepTheFormat()
     QFETCH(int, field);
     QFETCH(QString, value);
     RecordSession record = fullRecord();
-    fieldOf(record, field) = value;
+    setField(record, field, value);
     QCOMPARE(buildSessionXml(record), plainSessionXml(record));
     RecordSession read;
     parseSessionXml(plainSessionXml(record), read);
@@ -328,7 +351,7 @@ void tst_SessionFile::homeAddressRoundTrips()
     QCOMPARE(content.contains("    <Home>" + address + "</Home>"), plain);
     RecordSession read;
     parseSessionXml(content, read);
-    QCOMPARE(read.type, QStringLiteral("Home"));
+    QCOMPARE(read.type, RecordType::Home);
 }
 
 void tst_SessionFile::tagValue_data()
@@ -398,34 +421,34 @@ void tst_SessionFile::parse_data()
     QTest::newRow("tags in capitals, any order")
         << "<QUILLSET><FRAME>f</FRAME><TYPE>Bookmark</TYPE><SESSION>n</SESSION><URL>u</URL>"
            "<ACTION>a</ACTION><POSTDATA>p</POSTDATA><HEADER>h</HEADER></QUILLSET>"
-        << RecordSession{"Bookmark", "n", "u", "a", "p", "h", "f"};
+        << RecordSession{RecordType::Bookmark, "n", "u", "a", "p", "h", "f"};
     QTest::newRow("missing type reads as Form")
-        << "<Session>n</Session><Url>u</Url>" << RecordSession{"Form", "n", "u", "", "", "", ""};
+        << "<Session>n</Session><Url>u</Url>" << RecordSession{RecordType::Form, "n", "u", "", "", "", ""};
     QTest::newRow("empty type reads as Form")
-        << "<Type></Type><Url>u</Url>" << RecordSession{"Form", "", "u", "", "", "", ""};
+        << "<Type></Type><Url>u</Url>" << RecordSession{RecordType::Form, "", "u", "", "", "", ""};
     QTest::newRow("home in small letters is a record")
-        << "<Type>home</Type><Url>u</Url>" << RecordSession{"home", "", "u", "", "", "", ""};
-    QTest::newRow("not a session file at all") << "plain text" << RecordSession{"Form", "", "", "", "", "", ""};
+        << "<Type>home</Type><Url>u</Url>" << RecordSession{RecordType::fromName("home"), "", "u", "", "", "", ""};
+    QTest::newRow("not a session file at all") << "plain text" << RecordSession{RecordType::Form, "", "", "", "", "", ""};
     QTest::newRow("escaped Home is a record")
-        << "<Type>&#72;ome</Type><Url>u</Url>" << RecordSession{"Home", "", "u", "", "", "", ""};
+        << "<Type>&#72;ome</Type><Url>u</Url>" << RecordSession{RecordType::Home, "", "u", "", "", "", ""};
     QTest::newRow("tag in a value of a file made by hand")
-        << "<Type>Form</Type><Session>a</Session>b</Session>" << RecordSession{"Form", "a", "", "", "", "", ""};
+        << "<Type>Form</Type><Session>a</Session>b</Session>" << RecordSession{RecordType::Form, "a", "", "", "", "", ""};
 }
 
 void tst_SessionFile::parse()
 {
     QFETCH(QString, content);
     QFETCH(RecordSession, record);
-    RecordSession read{"x", "x", "x", "x", "x", "x", "x"};
+    RecordSession read{RecordType::fromName("x"), "x", "x", "x", "x", "x", "x"};
     parseSessionXml(content, read);
     QCOMPARE(read, record);
 }
 
 void tst_SessionFile::homeLeavesOtherFieldsAsTheyWere()
 {
-    RecordSession read{"x", "name", "url", "action", "post", "header", "frame"};
+    RecordSession read{RecordType::fromName("x"), "name", "url", "action", "post", "header", "frame"};
     parseSessionXml(QString::fromUtf8(fixture(QStringLiteral("Quillset.xml"))), read);
-    QCOMPARE(read, (RecordSession{"Home", "name", "url", "action", "post", "header", "frame"}));
+    QCOMPARE(read, (RecordSession{RecordType::Home, "name", "url", "action", "post", "header", "frame"}));
 }
 
 void tst_SessionFile::fileName_data()

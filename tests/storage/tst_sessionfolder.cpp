@@ -21,7 +21,7 @@ namespace {
 
 RecordSession form(const QString &url, const QString &name = QStringLiteral("n"))
 {
-    return {QStringLiteral("Form"), name, url, url, QStringLiteral("a=1"), QString(), QString()};
+    return {RecordType::Form, name, url, url, QStringLiteral("a=1"), QString(), QString()};
 }
 
 QByteArray fileBytes(const RecordSession &record)
@@ -188,7 +188,7 @@ void tst_SessionFolder::load_data()
                                         << "";
     // Its file writes the type "&#72;ome": a record, beside the settings file, which keeps its address.
     RecordSession homeRecord = form("http://host/home");
-    homeRecord.type = QStringLiteral("Home");
+    homeRecord.type = RecordType::Home;
     QTest::newRow("a record of type Home")
         << QStringList{"host_home.xml", "Quillset.xml"} << QStringList{QString::fromUtf8(fileBytes(homeRecord)), settings}
         << QStringList{"http://host/home"} << "http://start.example/";
@@ -223,7 +223,7 @@ void tst_SessionFolder::recordOfTypeHomeKeepsItsType()
 {
     Fixture f;
     RecordSession record = form("http://host/home");
-    record.type = QStringLiteral("Home");
+    record.type = RecordType::Home;
     QVERIFY(f.folder.save(record).ok);
     const SessionFolder::LoadResult loaded = f.folder.load();
     QCOMPARE(loaded.records.size(), 1);

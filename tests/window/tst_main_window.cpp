@@ -175,7 +175,7 @@ void tst_MainWindow::freshStart()
 void tst_MainWindow::startClosesTheSessionFolderToOthers()
 {
     namespace fs = std::filesystem;
-    const RecordSession record{QStringLiteral("Form"),
+    const RecordSession record{RecordType::Form,
                                QStringLiteral("Kept"),
                                QStringLiteral("http://127.0.0.1:9/a"),
                                QStringLiteral("http://127.0.0.1:9/b"),
@@ -497,7 +497,7 @@ void tst_MainWindow::exitQuestion()
     for (int i = 1; i <= temporaryRecords; ++i)
         temporary.addRecordItemWithKey(
             "K" + QString::number(i),
-            {"Form", "Session" + QString::number(i), "http://127.0.0.1/a", "http://127.0.0.1/b", "x=1", "", ""});
+            {RecordType::Form, "Session" + QString::number(i), "http://127.0.0.1/a", "http://127.0.0.1/b", "x=1", "", ""});
     m_harness->messages.clear();
     m_harness->messages.script({MessageSeam::Answer(answer)});
     if (closeBox)
