@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -58,6 +59,7 @@ private slots:
     void frameOfAnotherSiteInsertedLater();
     void formsAppearingWhileRecording();
     void watchedDocumentTellsOfChanges();
+    void messageOfUnknownKindDropped();
     void clickWaitsForThePage_data();
     void clickWaitsForThePage();
     void pageScriptsCannotSeeTheAgent();
@@ -647,6 +649,21 @@ void tst_PageAgent::watchedDocumentTellsOfChanges()
     runInPage(QStringLiteral("document.body.append(document.createElement('p'))"));
     BrowserHarness::runEventsFor(200);
     QCOMPARE(changes.size(), 2);
+}
+
+// A message of a kind the program does not know is logged and dropped; those after it still come.
+void tst_PageAgent::messageOfUnknownKindDropped()
+{
+    server->page("/page", "<html><body><p>waiting</p></body></html>");
+    QVERIFY(load("/page").document);
+    QList<QList<int>> changes;
+    connect(view, &WebView::documentChanged, this, [&](const QList<int> &framePath) { changes.append(framePath); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown kind.*madeUp")));
+    view->page()->runJavaScript(QStringLiteral("qt.webChannelTransport.send(JSON.stringify({type: 6, object: "
+                                               "'quillsetAgentHost', method: 'post', args: ['madeUp', {}], id: 0}))"),
+                                QWebEngineScript::ApplicationWorld);
+    view->watchDocument({});
+    QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 1, kTimeout);
 }
 
 void tst_PageAgent::clickWaitsForThePage_data()
