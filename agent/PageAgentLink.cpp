@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLatin1String>
+#include <QLatin1StringView>
 #include <QPointer>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -89,16 +89,17 @@ PageAgentLink::EditResult editResultOf(const QString &text)
 
 std::optional<PageAgentLink::Message> PageAgentLink::messageOf(const QString &kind)
 {
-    static constexpr std::pair<Message, QLatin1String> kNames[] = {
-        {Message::DocumentLoaded, QLatin1String("documentLoaded")},
-        {Message::FrameComplete, QLatin1String("frameComplete")},
-        {Message::Submission, QLatin1String("submission")},
-        {Message::SubmittedWindow, QLatin1String("submittedWindow")},
-        {Message::DocumentListed, QLatin1String("documentListed")},
-        {Message::FormsAdded, QLatin1String("formsAdded")},
-        {Message::DocumentChanged, QLatin1String("documentChanged")},
-        {Message::EditsApplied, QLatin1String("editsApplied")},
-        {Message::SendRefused, QLatin1String("sendRefused")},
+    // The names the agent's script sends its messages by.
+    static constexpr std::pair<Message, QLatin1StringView> kNames[] = {
+        {Message::DocumentLoaded, QLatin1StringView("documentLoaded")},
+        {Message::FrameComplete, QLatin1StringView("frameComplete")},
+        {Message::Submission, QLatin1StringView("submission")},
+        {Message::SubmittedWindow, QLatin1StringView("submittedWindow")},
+        {Message::DocumentListed, QLatin1StringView("documentListed")},
+        {Message::FormsAdded, QLatin1StringView("formsAdded")},
+        {Message::DocumentChanged, QLatin1StringView("documentChanged")},
+        {Message::EditsApplied, QLatin1StringView("editsApplied")},
+        {Message::SendRefused, QLatin1StringView("sendRefused")},
     };
     for (const auto &[message, name] : kNames) {
         if (kind == name)
