@@ -31,6 +31,13 @@ int fail(int code, const QString &line)
     return code;
 }
 
+// Each command that reads the records says so when it cannot.
+QString unreadableText(const QString &dataDir, const RecordCatalog &catalog)
+{
+    return QCoreApplication::translate("RecordCommands", "the records in %1 cannot be read: %2")
+        .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error());
+}
+
 // The web profile is the window's while it runs; runs without a window take turns, each within
 // its own time. 0 when the lock is taken, else the exit code, once the reason is told.
 int lockDataFolder(DataFolderLock &lock, const QString &dataDir, int timeoutSeconds)
@@ -61,8 +68,7 @@ int listRecords(const QString &dataDir)
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
-        return fail(1, QCoreApplication::translate("RecordCommands", "the records in %1 cannot be read: %2")
-                           .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
+        return fail(1, unreadableText(dataDir, catalog));
     QTextStream out(stdout);
     for (const RecordSession &record : catalog.records())
         out << escapeControls(record.name) << '\t' << escapeControls(record.type.name()) << '\t'
@@ -74,9 +80,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
-        return fail(Replay::NoSuchRecord,
-                    QCoreApplication::translate("RecordCommands", "the records in %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
+        return fail(Replay::NoSuchRecord, unreadableText(dataDir, catalog));
     const RecordCatalog::Match match = catalog.find(name);
     if (match.records.isEmpty())
         return fail(Replay::NoSuchRecord,
@@ -139,8 +143,7 @@ int checkRecords(const QString &dataDir, const QStringList &names, int timeoutSe
 {
     const RecordCatalog catalog(sessionPathOf(dataDir));
     if (!catalog.isReadable())
-        return fail(1, QStringLiteral("the records in %1 cannot be read: %2")
-                           .arg(QDir::toNativeSeparators(sessionPathOf(dataDir)), catalog.error()));
+        return fail(1, unreadableText(dataDir, catalog));
     const QList<RecordSession> &records = catalog.records();
     const auto isForm = [&records](int i) { return records.at(i).type == RecordType::Form; };
     QList<int> chosen;

@@ -10,6 +10,7 @@
 #include "window/BrowserWindow.h"
 #include "window/ProgramIcon.h"
 #include "window/ProgramTranslation.h"
+#include "window/ProgramVersion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -56,7 +57,7 @@ bool isBlank(const QCommandLineParser &parser, const QCommandLineOption &option)
 void nameProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quillset"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     installProgramTranslation();
 }
 
@@ -134,16 +135,16 @@ CommandLine readCommandLine(int argc, char *argv[])
     command.update = parser.isSet(update);
     if (command.check && (parser.isSet(replay) || parser.isSet(list)))
         refuse(QStringLiteral("--check goes with neither --replay nor --list"));
-    if (command.dryRun && !parser.isSet(replay))
-        refuse(QStringLiteral("--dry-run goes with --replay"));
-    if (command.showValues && !command.dryRun)
-        refuse(QStringLiteral("--show-values goes with --dry-run"));
-    if (command.force && !parser.isSet(replay))
-        refuse(QStringLiteral("--force goes with --replay"));
-    if (command.json && !command.check)
-        refuse(QStringLiteral("--json goes with --check"));
-    if (command.update && !command.check)
-        refuse(QStringLiteral("--update goes with --check"));
+    // An option that means something only beside another.
+    const auto refuseWithout = [](bool given, bool other, const char *option, const char *needed) {
+        if (given && !other)
+            refuse(QStringLiteral("%1 goes with %2").arg(QLatin1String(option), QLatin1String(needed)));
+    };
+    refuseWithout(command.dryRun, parser.isSet(replay), "--dry-run", "--replay");
+    refuseWithout(command.showValues, command.dryRun, "--show-values", "--dry-run");
+    refuseWithout(command.force, parser.isSet(replay), "--force", "--replay");
+    refuseWithout(command.json, command.check, "--json", "--check");
+    refuseWithout(command.update, command.check, "--update", "--check");
     if (command.check)
         command.checkNames = parser.positionalArguments();
     else if (!parser.positionalArguments().isEmpty())

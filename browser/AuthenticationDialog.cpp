@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/AuthenticationDialog.h"
 
-#include "browser/SiteName.h"
+#include "records/AddressHelpers.h"
 
 #include <QAuthenticator>
 #include <QDialogButtonBox>
@@ -112,10 +112,11 @@ void AuthenticationDialog::answerSignInsOf(QWebEnginePage &page, QWidget &dialog
     };
     connect(&page, &QWebEnginePage::authenticationRequired, &dialogParent,
             [answer](const QUrl &url, QAuthenticator *authenticator) {
-        answer(tr("The site %1 asks you to sign in.").arg(siteName(url)), url, *authenticator);
+        answer(tr("The site %1 asks you to sign in.").arg(displayHost(url.toString())), url, *authenticator);
     });
     connect(&page, &QWebEnginePage::proxyAuthenticationRequired, &dialogParent,
             [answer](const QUrl &url, QAuthenticator *authenticator, const QString &proxyHost) {
-        answer(tr("The proxy %1 asks you to sign in, to reach %2.").arg(proxyHost, siteName(url)), url, *authenticator);
+        answer(tr("The proxy %1 asks you to sign in, to reach %2.").arg(proxyHost, displayHost(url.toString())), url,
+               *authenticator);
     });
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/CertificateQuestion.h"
 
-#include "browser/SiteName.h"
+#include "records/AddressHelpers.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -54,7 +54,7 @@ CertificateQuestion::CertificateQuestion(const QWebEngineCertificateError &error
 {
     setObjectName(QStringLiteral("certificateQuestion"));
     setWindowTitle(tr("Untrusted Site"));
-    const QString site = siteName(error.url());
+    const QString site = displayHost(error.url().toString());
 
     auto *icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);

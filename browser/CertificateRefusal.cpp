@@ -2,7 +2,7 @@
 #include "browser/CertificateRefusal.h"
 
 #include "browser/CertificateGuard.h"
-#include "browser/SiteName.h"
+#include "records/AddressHelpers.h"
 
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -16,7 +16,7 @@ CertificateRefusal::CertificateRefusal(QWebEnginePage &page, CertificateGuard &g
 
 QString CertificateRefusal::refusedPageHtml(const QUrl &url)
 {
-    const QString site = siteName(url).toHtmlEscaped();
+    const QString site = displayHost(url.toString()).toHtmlEscaped();
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
                           "<style>body { font-family: sans-serif; margin: 3em auto; max-width: 40em; }</style></head>"
                           "<body><h1>%1</h1><p>%2</p><p>%3</p></body></html>")

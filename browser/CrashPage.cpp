@@ -45,7 +45,7 @@ CrashPage::CrashPage(QWebEngineView &view) : QFrame(view.parentWidget()), m_view
 QString CrashPage::reasonText(QWebEnginePage::RenderProcessTerminationStatus status)
 {
     switch (status) {
-    case QWebEnginePage::NormalTerminationStatus: return tr("its process ended");
+    case QWebEnginePage::NormalTerminationStatus: break;
     case QWebEnginePage::AbnormalTerminationStatus: return tr("its process ended with an error");
     case QWebEnginePage::CrashedTerminationStatus: return tr("its process crashed");
     case QWebEnginePage::KilledTerminationStatus: return tr("its process was killed");

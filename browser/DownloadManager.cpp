@@ -16,6 +16,8 @@
 namespace {
 
 const QString kLastFolderKey = QStringLiteral("Downloads/LastFolder");
+// Told when the user chose no file, and when the engine ends a download unfinished.
+const char *const kDownloadCancelled = QT_TRANSLATE_NOOP("DownloadManager", "Download cancelled: %1");
 
 // The desktop's download folder. A new account may not have it yet, and a file dialog opened on a
 // folder that is not there opens in the working folder instead.
@@ -67,9 +69,10 @@ void DownloadManager::rememberFolder(const QString &folder)
 
 QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)
 {
+    const QString title = tr("Save File");
     QString file = QDir(startFolder()).filePath(download.suggestedFileName());
     for (;;) {
-        QFileDialog dialog(&m_window, tr("Save File"), file);
+        QFileDialog dialog(&m_window, title, file);
         dialog.setObjectName(QStringLiteral("saveDownloadDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -79,8 +82,8 @@ QString DownloadManager::askForFile(const QWebEngineDownloadRequest &download)
             return {};
         file = dialog.selectedFiles().constFirst();
         if (!QFileInfo::exists(file)
-            || m_messages.ask(tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(file).fileName()),
-                              tr("Save File"), MessageSeam::Buttons::YesNo, MessageSeam::Icon::Exclamation)
+            || m_messages.ask(tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(file).fileName()), title,
+                              MessageSeam::Buttons::YesNo, MessageSeam::Icon::Exclamation)
                    == MessageSeam::Answer::Yes) {
             rememberFolder(QFileInfo(file).absolutePath());
             return file;
@@ -95,7 +98,7 @@ void DownloadManager::onRequested(QWebEngineDownloadRequest *download)
     const QString file = resumed ? m_chosenFiles.value(download->id()) : askForFile(*download);
     if (file.isEmpty()) {
         download->cancel();
-        emit statusMessage(tr("Download cancelled: %1").arg(download->suggestedFileName()));
+        emit statusMessage(tr(kDownloadCancelled).arg(download->suggestedFileName()));
         return;
     }
     const QFileInfo chosen(file);
@@ -153,7 +156,7 @@ void DownloadManager::onFinished(QWebEngineDownloadRequest *download)
     case QWebEngineDownloadRequest::DownloadInterrupted:
         emit statusMessage(tr("Download failed: %1 (%2)").arg(name, download->interruptReasonString()));
         break;
-    default: emit statusMessage(tr("Download cancelled: %1").arg(name)); break;
+    default: emit statusMessage(tr(kDownloadCancelled).arg(name)); break;
     }
     onProgress();
 }

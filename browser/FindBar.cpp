@@ -11,6 +11,13 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+namespace {
+
+// Shown in the count, which is made wide enough for it.
+const char *const kNoMatches = QT_TRANSLATE_NOOP("FindBar", "No matches");
+
+}  // namespace
+
 FindBar::FindBar(QWebEngineView &view) : QFrame(view.parentWidget()), m_view(view)
 {
     setObjectName(QStringLiteral("findBar"));
@@ -20,11 +27,11 @@ FindBar::FindBar(QWebEngineView &view) : QFrame(view.parentWidget()), m_view(vie
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("findText"));
     m_text->setPlaceholderText(tr("Find in page"));
-    m_text->setAccessibleName(tr("Find in page"));
+    m_text->setAccessibleName(m_text->placeholderText());
     m_text->installEventFilter(this);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("findCount"));
-    m_count->setMinimumWidth(fontMetrics().horizontalAdvance(tr("No matches")) + 8);
+    m_count->setMinimumWidth(fontMetrics().horizontalAdvance(tr(kNoMatches)) + 8);
     m_previous = new QPushButton(tr("Previous"), this);
     m_previous->setObjectName(QStringLiteral("findPrevious"));
     m_next = new QPushButton(tr("Next"), this);
@@ -91,7 +98,7 @@ void FindBar::showResult(const QWebEngineFindTextResult &result)
 {
     if (m_text->text().isEmpty())
         return;
-    m_count->setText(result.numberOfMatches() == 0 ? tr("No matches")
+    m_count->setText(result.numberOfMatches() == 0 ? tr(kNoMatches)
                                                    : tr("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches()));
 }
 

@@ -6,7 +6,6 @@
 
 #include <QJsonArray>
 #include <QStringList>
-#include <QUrl>
 
 namespace {
 
@@ -25,15 +24,6 @@ QString renamedText(const QList<RenamedField> &renamed)
 }
 
 }  // namespace
-
-QString hostOf(const QString &address)
-{
-    const QUrl url(address);
-    if (url.host().isEmpty())
-        return address;
-    const int port = url.port();
-    return port < 0 || port == defaultPort(url.scheme()) ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(port);
-}
 
 bool FormCheck::fits(const QString &action) const
 {
@@ -60,7 +50,7 @@ QString FormCheck::summary(const QString &action) const
     if (!fit.clicks)
         misfits << QStringLiteral("nothing to click");
     if (sendsElsewhere(*this, action))
-        misfits << QStringLiteral("sends elsewhere ") + hostOf(destination);
+        misfits << QStringLiteral("sends elsewhere ") + displayHost(destination);
     if (misfits.isEmpty())
         misfits << QStringLiteral("ok");
     // Fields found again under new names do not stop the record fitting; they are told all the same.

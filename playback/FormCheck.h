@@ -31,6 +31,3 @@ struct FormCheck {
     QString summary(const QString &action) const;
     QJsonObject toJson(const QString &action) const;
 };
-
-// The host of the address, with its port when it is not the scheme's own.
-QString hostOf(const QString &address);

@@ -49,6 +49,17 @@ int defaultPort(const QString &scheme)
     return -1;
 }
 
+QString displayHost(const QString &address)
+{
+    QUrl url(address);
+    if (url.host().isEmpty())
+        return address;
+    if (url.port() == defaultPort(url.scheme()))
+        url.setPort(-1);
+    url.setUserInfo(QString());
+    return url.authority();
+}
+
 bool isSameOrigin(const QString &first, const QString &second)
 {
     // Parsed as the engine writes addresses: it leaves characters such as "|", "{" and "^" raw

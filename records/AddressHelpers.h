@@ -20,6 +20,9 @@ bool isSameTarget(const QString &address, const QString &target);
 QString engineAddress(const QString &address);
 // The port an address of the (lower-case) scheme has when it names none; -1 when the scheme has none.
 int defaultPort(const QString &scheme);
+// The host of an address as the user is shown it: with its port when that is not the scheme's
+// own, without any user info. An address without a host is shown as it is.
+QString displayHost(const QString &address);
 // True when both are absolute addresses of one origin: the same scheme, host and port, a port
 // left out being the scheme's own. Recorded values go only where this holds; page names never
 // decide it. Local files are of one origin with each other, addresses without a host of none.

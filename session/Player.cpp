@@ -9,6 +9,7 @@
 #include "playback/FormWalker.h"
 #include "playback/HomeOrigin.h"
 #include "playback/PlaybackTrigger.h"
+#include "records/AddressHelpers.h"
 #include "records/FieldDescription.h"
 #include "records/Logging.h"
 #include "records/RecordList.h"
@@ -25,10 +26,10 @@ namespace {
 // The origin an address names, as the user reads it: scheme, host and a port of its own.
 QString originOf(const QString &address)
 {
+    if (address.isEmpty())
+        return QStringLiteral("an unknown address");
     const QUrl url(address);
-    if (url.host().isEmpty())
-        return address.isEmpty() ? QStringLiteral("an unknown address") : address;
-    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+    return url.host().isEmpty() ? address : url.scheme() + QStringLiteral("://") + displayHost(address);
 }
 
 // Whether the walk found every recorded field on the page and said what each is there.

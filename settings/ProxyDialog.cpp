@@ -26,10 +26,10 @@ ProxyDialog::ProxyDialog(MessageSeam &messages, const QString &dataDir, QWidget 
     m_useProxy = new QCheckBox(this);
     m_useProxy->setObjectName(QStringLiteral("useProxyBox"));
     m_useProxy->setChecked(true);
-    m_useProxy->setAccessibleName(tr("Use Proxy Server"));
     place(m_useProxy, 240, 240, 255, 255);
     m_useProxyCaption = new QLabel(tr("Use Proxy Server"), this);
     m_useProxyCaption->setObjectName(QStringLiteral("useProxyCaption"));
+    m_useProxy->setAccessibleName(m_useProxyCaption->text());
     place(m_useProxyCaption, 550, 290, 2295, 255);
     // The text beside the box is part of it for the mouse, as users expect of a check box.
     m_useProxyCaption->installEventFilter(this);

@@ -2,6 +2,7 @@
 #include "window/AboutDialog.h"
 
 #include "window/ProgramIcon.h"
+#include "window/ProgramVersion.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     picture->setObjectName(QStringLiteral("picture"));
     picture->setPixmap(programIcon().pixmap(96, 96));
     picture->setAlignment(Qt::AlignCenter);
-    auto *version = new QLabel(tr("              version 1.1"), this);
+    auto *version = new QLabel(tr("              version %1").arg(QLatin1String(kProgramVersion)), this);
     version->setObjectName(QStringLiteral("versionLabel"));
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));

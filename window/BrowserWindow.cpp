@@ -26,6 +26,7 @@
 #include "storage/KeyringSetting.h"
 #include "window/AboutDialog.h"
 #include "window/Layout.h"
+#include "window/ProgramVersion.h"
 #include "window/RecordPanel.h"
 #include "window/StatusAnimation.h"
 #include "window/StatusPanel.h"
@@ -92,6 +93,15 @@ void showMode(QAction *item, QPushButton *button, bool on, const QString &onCapt
 constexpr int kNavigationStatusDelayMs = 100;
 constexpr int kStatusAnimationTickMs = 1000;
 
+// The mode buttons' captions: what the button starts with, and what it says as its mode changes.
+const char *const kShowRecord = QT_TRANSLATE_NOOP("BrowserWindow", "Show Record");
+const char *const kHideRecord = QT_TRANSLATE_NOOP("BrowserWindow", "Hide Record");
+const char *const kAutoRecordOn = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Record On");
+const char *const kAutoRecordOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Record Off");
+const char *const kAutoHideOn = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Hide is On");
+const char *const kAutoHideOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Hide is Off");
+const char *const kPromptOn = QT_TRANSLATE_NOOP("BrowserWindow", "Prompt User is On");
+const char *const kPromptOff = QT_TRANSLATE_NOOP("BrowserWindow", "Prompt User is Off");
 const char *const kAutoClickOn = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is On");
 const char *const kAutoClickOff = QT_TRANSLATE_NOOP("BrowserWindow", "Auto Click is Off");
 
@@ -101,7 +111,7 @@ BrowserWindow::BrowserWindow(const BrowserOptions &options, QWebEngineProfile &p
                              QWidget *parent)
     : QMainWindow(parent), m_options(options), m_messages(messages), m_profile(&profile), m_programSettings(options.dataDir)
 {
-    setWindowTitle(tr("Quillset v1.1"));
+    setWindowTitle(tr("Quillset v%1").arg(QLatin1String(kProgramVersion)));
 
     buildControls();
     m_recorder = new Recorder(m_recordPanel->temporaryList(), m_messages, this);
@@ -146,10 +156,10 @@ void BrowserWindow::buildControls()
     };
     m_backButton = addModeButton(QStringLiteral("backButton"), tr("Back"));
     m_goButton = addModeButton(QStringLiteral("goButton"), tr("Go"));
-    m_hideRecordButton = addModeButton(QStringLiteral("hideRecordButton"), tr("Hide Record"));
-    m_autoRecordButton = addModeButton(QStringLiteral("autoRecordButton"), tr("Auto Record Off"));
-    m_autoHideButton = addModeButton(QStringLiteral("autoHideButton"), tr("Auto Hide is On"));
-    m_promptButton = addModeButton(QStringLiteral("promptButton"), tr("Prompt User is On"));
+    m_hideRecordButton = addModeButton(QStringLiteral("hideRecordButton"), tr(kHideRecord));
+    m_autoRecordButton = addModeButton(QStringLiteral("autoRecordButton"), tr(kAutoRecordOff));
+    m_autoHideButton = addModeButton(QStringLiteral("autoHideButton"), tr(kAutoHideOn));
+    m_promptButton = addModeButton(QStringLiteral("promptButton"), tr(kPromptOn));
     m_autoClickButton = addModeButton(QStringLiteral("autoClickButton"), tr(kAutoClickOn));
     m_bookmarkButton = addModeButton(QStringLiteral("bookmarkButton"), tr("Bookmark"));
     m_bookmarkButton->setEnabled(false);
@@ -576,8 +586,7 @@ void BrowserWindow::closeEvent(QCloseEvent *event)
 void BrowserWindow::toggleAutoRecord()
 {
     m_recorder->setAutoRecord(!m_recorder->isAutoRecording());
-    showMode(m_autoRecordAction, m_autoRecordButton, m_recorder->isAutoRecording(), tr("Auto Record On"),
-             tr("Auto Record Off"));
+    showMode(m_autoRecordAction, m_autoRecordButton, m_recorder->isAutoRecording(), tr(kAutoRecordOn), tr(kAutoRecordOff));
 }
 
 void BrowserWindow::toggleAutoHide()
@@ -588,7 +597,7 @@ void BrowserWindow::toggleAutoHide()
 
 void BrowserWindow::setAutoHide(bool on)
 {
-    showMode(m_autoHideAction, m_autoHideButton, on, tr("Auto Hide is On"), tr("Auto Hide is Off"));
+    showMode(m_autoHideAction, m_autoHideButton, on, tr(kAutoHideOn), tr(kAutoHideOff));
 }
 
 void BrowserWindow::togglePromptBeforeFill()
@@ -600,7 +609,7 @@ void BrowserWindow::togglePromptBeforeFill()
 void BrowserWindow::setPromptBeforeFill(bool on)
 {
     m_player->setPromptBeforeFill(on);
-    showMode(m_promptAction, m_promptButton, on, tr("Prompt User is On"), tr("Prompt User is Off"));
+    showMode(m_promptAction, m_promptButton, on, tr(kPromptOn), tr(kPromptOff));
 }
 
 void BrowserWindow::toggleAddressBoxFollowsPage()
@@ -760,7 +769,7 @@ void BrowserWindow::updateLayout()
 void BrowserWindow::toggleRecordPanel()
 {
     const bool show = m_hideRecordAction->isChecked();
-    showMode(m_hideRecordAction, m_hideRecordButton, !show, tr("Show Record"), tr("Hide Record"));
+    showMode(m_hideRecordAction, m_hideRecordButton, !show, tr(kShowRecord), tr(kHideRecord));
     m_recordPanel->setPanelShown(show);
     updateLayout();
 }

@@ -6,6 +6,7 @@
 #include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "SentForm.h"
 #include "window/RecordPanel.h"
 
 #include <QAction>
@@ -83,22 +84,6 @@ const QByteArray kVueLogin = R"(<html><body><div id="app"><form action="/vue/ses
 <script src="/frameworks/vue.js"></script><script>
 Vue.createApp({ data: () => ({ email: '', password: '' }) }).mount('#app');
 </script></body></html>)";
-
-// The pairs of a URL-encoded body or query, decoded, in order.
-QStringList sentPairs(const QByteArray &encoded)
-{
-    QStringList pairs;
-    if (encoded.isEmpty())
-        return pairs;
-    for (QByteArray field : encoded.split('&')) {
-        field.replace('+', ' ');
-        const qsizetype equals = field.indexOf('=');
-        const QByteArray name = equals < 0 ? field : field.left(equals);
-        const QByteArray value = equals < 0 ? QByteArray() : field.mid(equals + 1);
-        pairs << QUrl::fromPercentEncoding(name) + QLatin1Char('=') + QUrl::fromPercentEncoding(value);
-    }
-    return pairs;
-}
 
 QString quoted(const QString &text)
 {

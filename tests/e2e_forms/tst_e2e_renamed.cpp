@@ -7,6 +7,7 @@
 #include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "SentForm.h"
 #include "dialogs/RecordEditDialog.h"
 #include "records/FieldDescription.h"
 #include "session/Player.h"
@@ -85,18 +86,6 @@ QByteArray iconSignIn(const QString &user, const QString &password, bool helpFir
 </form></body></html>)html")
         .arg(user, password, help)
         .toUtf8();
-}
-
-// The pairs of a URL-encoded body, decoded, in order.
-QStringList sentPairs(const QByteArray &encoded)
-{
-    QStringList pairs;
-    for (QByteArray field : encoded.split('&')) {
-        field.replace('+', ' ');
-        const qsizetype equals = field.indexOf('=');
-        pairs << QUrl::fromPercentEncoding(field.left(equals)) + u'=' + QUrl::fromPercentEncoding(field.mid(equals + 1));
-    }
-    return pairs;
 }
 
 // "*=value" stands for a pair of that value under a name that none of the recorded pairs has.

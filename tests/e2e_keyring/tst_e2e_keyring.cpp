@@ -5,6 +5,7 @@
 #include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "SentForm.h"
 #include "records/SecretFields.h"
 #include "storage/RecordSecrets.h"
 #include "window/RecordPanel.h"
@@ -73,15 +74,6 @@ Run runProgram(const QString &dataDir, const QStringList &arguments)
     run.output = QString::fromUtf8(program.readAllStandardOutput());
     run.error = QString::fromUtf8(program.readAllStandardError());
     return run;
-}
-
-QString sentValue(const QByteArray &body, const QByteArray &name)
-{
-    for (const QByteArray &field : body.split('&')) {
-        if (field.startsWith(name + '='))
-            return QUrl::fromPercentEncoding(field.mid(name.size() + 1).replace('+', ' '));
-    }
-    return {};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "E2eFixture.h"
 #include "LocalHttpServer.h"
 #include "PageSteps.h"
+#include "SentForm.h"
 #include "records/FieldDescription.h"
 #include "session/Recorder.h"
 #include "window/RecordPanel.h"
@@ -50,15 +51,6 @@ const QString kLoginFields = QStringLiteral(
     "kind%3Dtext%26place%3D0&kind%3Dpassword%26place%3D0&kind%3Dlist%26option%3Dm%26place%3D0&kind%3Dradio%26place%3D1"
     "&kind%3Dcheckbox%26place%3D0&kind%3Dmultiple%26place%3D0&kind%3Dmultiple%26place%3D0&kind%3Dhidden%26place%3D0"
     "&kind%3Dbutton%26id%3Dgo%26place%3D0");
-
-QString sentValue(const QByteArray &body, const QByteArray &name)
-{
-    for (const QByteArray &field : body.split('&')) {
-        if (field.startsWith(name + '='))
-            return QUrl::fromPercentEncoding(field.mid(name.size() + 1).replace('+', ' '));
-    }
-    return {};
-}
 
 }  // namespace
 

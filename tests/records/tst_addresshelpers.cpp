@@ -18,6 +18,8 @@ private slots:
     void sameOrigin();
     void engineAddress_data();
     void engineAddress();
+    void displayHost_data();
+    void displayHost();
 };
 
 void tst_AddressHelpers::lastPart_data()
@@ -206,6 +208,33 @@ void tst_AddressHelpers::engineAddress()
     QFETCH(QString, address);
     QFETCH(QString, written);
     QCOMPARE(::engineAddress(address), written);
+}
+
+void tst_AddressHelpers::displayHost_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("host alone") << "https://login.example.org/check?user=ann"
+                                << "login.example.org";
+    QTest::newRow("a port of its own") << "https://login.example.org:8443/check"
+                                       << "login.example.org:8443";
+    QTest::newRow("the scheme's own port") << "http://a.example:80/x"
+                                           << "a.example";
+    QTest::newRow("user info left out") << "https://ann:secret@a.example/x"
+                                        << "a.example";
+    QTest::newRow("an IPv6 host keeps its brackets") << "http://[::1]:8001/x"
+                                                     << "[::1]:8001";
+    QTest::newRow("a local file as it is") << "file:///tmp/form.html"
+                                           << "file:///tmp/form.html";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_AddressHelpers::displayHost()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+    QCOMPARE(::displayHost(address), shown);
 }
 
 QTEST_GUILESS_MAIN(tst_AddressHelpers)

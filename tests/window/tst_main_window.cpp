@@ -6,6 +6,7 @@
 #include "settings/Website.h"
 #include "storage/SessionFile.h"
 #include "window/AboutDialog.h"
+#include "window/ProgramVersion.h"
 #include "window/RecordPanel.h"
 
 #include <QAction>
@@ -121,7 +122,7 @@ void tst_MainWindow::cleanup()
 void tst_MainWindow::freshStart()
 {
     BrowserWindow &w = window();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Quillset v1.1"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quillset v%1").arg(QLatin1String(kProgramVersion)));
     QVERIFY(QFileInfo(m_harness->sessionDir()).isDir());
     QCOMPARE(m_harness->addressBox()->text(), kMakerWebsite);
     QVERIFY(m_harness->waitForDocument(kMakerWebsite));
@@ -661,7 +662,7 @@ void tst_MainWindow::aboutBox()
     menuItem("aboutAction")->trigger();
     QVERIFY(isAbout);
     QCOMPARE(title, QStringLiteral("About Quillset"));
-    QCOMPARE(text, QStringLiteral("              version 1.1"));
+    QCOMPARE(text, QStringLiteral("              version %1").arg(QLatin1String(kProgramVersion)));
     QVERIFY(hadOk);
 }
 
