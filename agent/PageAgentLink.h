@@ -24,6 +24,21 @@ class QWebEnginePage;
 class PageAgentLink : public QObject {
     Q_OBJECT
 public:
+    // What the agent tells of.
+    enum class Message {
+        DocumentLoaded,
+        FrameComplete,
+        Submission,
+        SubmittedWindow,
+        DocumentListed,
+        FormsAdded,
+        DocumentChanged,
+        EditsApplied,
+        SendRefused
+    };
+    // The message of a kind the agent names; none for a kind it never sends.
+    static std::optional<Message> messageOf(const QString &kind);
+
     // How an edit list went: all made; an element to write was gone; the page drew the written
     // form again before the click; the element to click was disabled; no element of the page
     // fits the recorded click; the click would have sent the form elsewhere (sendRefused).
@@ -104,20 +119,6 @@ signals:
     void sendRefused(const QString &url);
 
 private:
-    // What the agent tells of.
-    enum class Message {
-        DocumentLoaded,
-        FrameComplete,
-        Submission,
-        SubmittedWindow,
-        DocumentListed,
-        FormsAdded,
-        DocumentChanged,
-        EditsApplied,
-        SendRefused
-    };
-    static std::optional<Message> messageOf(const QString &kind);
-
     QString agentOptions() const;
     // Tells the agent of this document and of the next ones what the program wants reported.
     void updateAgentOptions();
