@@ -12,9 +12,8 @@ class PageAgentHost : public QObject {
 public:
     using QObject::QObject;
 
-    // Called by the agent: what happened (documentLoaded, frameComplete, submission,
-    // submittedWindow, formsAdded, documentChanged, editsApplied, sendRefused) and what it tells
-    // of it. The channel has parsed the message already.
+    // Called by the agent: what happened (PageAgentLink knows the kinds) and what it tells of it.
+    // The channel has parsed the message already.
     Q_INVOKABLE void post(const QString &kind, const QJsonObject &message) { emit messageReceived(kind, message); }
 
 signals:

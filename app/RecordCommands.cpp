@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/RecordCommands.h"
 
+#include "app/ProgramLine.h"
 #include "browser/DataFolderLock.h"
 #include "dialogs/UnattendedMessages.h"
 #include "playback/RenamedFields.h"
@@ -27,7 +28,7 @@ QString sessionPathOf(const QString &dataDir)
 
 int fail(int code, const QString &line)
 {
-    QTextStream(stderr) << "quillset: " << escapeControls(line) << Qt::endl;
+    printProgramLine(line);
     return code;
 }
 
@@ -116,8 +117,7 @@ int replayRecord(const QString &dataDir, const QString &name, int timeoutSeconds
         exitCode = outcome;
         QCoreApplication::exit(outcome);
     });
-    QObject::connect(&replay, &Replay::fieldsRenamed, &replay,
-                     [](const QString &line) { QTextStream(stderr) << "quillset: " << line << Qt::endl; });
+    QObject::connect(&replay, &Replay::fieldsRenamed, &replay, [](const QString &line) { printProgramLine(line); });
     replay.start(record, secondsLeft, QDir(sessionPathOf(dataDir)).filePath(match.fileNames.constFirst()));
     QCoreApplication::exec();
     return exitCode;

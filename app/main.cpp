@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "app/ProgramLine.h"
 #include "app/RecordCommands.h"
 #include "app/StartAddress.h"
 #include "browser/BrowserProfile.h"
 #include "browser/DataFolderLock.h"
 #include "browser/EngineSetup.h"
 #include "dialogs/MessageBoxSeam.h"
-#include "records/TerminalText.h"
 #include "session/Replay.h"
 #include "window/BrowserWindow.h"
 #include "window/ProgramIcon.h"
@@ -42,7 +42,7 @@ constexpr int kMaxTimeoutSeconds = 24 * 60 * 60;
 
 void refuse(const QString &line, int exitCode = 1)
 {
-    QTextStream(stderr) << "quillset: " << escapeControls(line) << Qt::endl;
+    printProgramLine(line);
     ::exit(exitCode);
 }
 

@@ -16,8 +16,9 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# The end-to-end form tests install their script frameworks with npm; any npm will do.
-command -v npm >/dev/null || missing+=(nodejs npm)
+# The end-to-end form tests install their script frameworks with npm, and a test checks the page
+# agent's syntax with node; any version will do.
+{ command -v npm && command -v node; } >/dev/null || missing+=(nodejs npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

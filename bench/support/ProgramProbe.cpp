@@ -4,6 +4,7 @@
 #include "BenchFigures.h"
 #include "BrowserHarness.h"
 #include "agent/PageAgentHost.h"
+#include "agent/PageAgentLink.h"
 
 #include <QLineEdit>
 #include <QWebEnginePage>
@@ -32,7 +33,7 @@ ProgramProbe::ProgramProbe(BrowserWindow &window) : m_window(window)
     });
     connect(findNamed<PageAgentHost>(window.webView(), QString()), &PageAgentHost::messageReceived, this,
             [this](const QString &kind, const QJsonObject &) {
-        if (kind == QLatin1String("documentLoaded") && m_reportedAt < 0)
+        if (PageAgentLink::messageOf(kind) == PageAgentLink::Message::DocumentLoaded && m_reportedAt < 0)
             m_reportedAt = benchClockNs();
     });
     // Connected after the window's own handler, so this one runs once the window's has returned.

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -58,6 +59,7 @@ private slots:
     void frameOfAnotherSiteInsertedLater();
     void formsAppearingWhileRecording();
     void watchedDocumentTellsOfChanges();
+    void messageOfUnknownKindDropped();
     void clickWaitsForThePage_data();
     void clickWaitsForThePage();
     void pageScriptsCannotSeeTheAgent();
@@ -649,6 +651,21 @@ void tst_PageAgent::watchedDocumentTellsOfChanges()
     QCOMPARE(changes.size(), 2);
 }
 
+// A message of a kind the program does not know is logged and dropped; those after it still come.
+void tst_PageAgent::messageOfUnknownKindDropped()
+{
+    server->page("/page", "<html><body><p>waiting</p></body></html>");
+    QVERIFY(load("/page").document);
+    QList<QList<int>> changes;
+    connect(view, &WebView::documentChanged, this, [&](const QList<int> &framePath) { changes.append(framePath); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown kind.*madeUp")));
+    view->page()->runJavaScript(QStringLiteral("qt.webChannelTransport.send(JSON.stringify({type: 6, object: "
+                                               "'quillsetAgentHost', method: 'post', args: ['madeUp', {}], id: 0}))"),
+                                QWebEngineScript::ApplicationWorld);
+    view->watchDocument({});
+    QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 1, kTimeout);
+}
+
 void tst_PageAgent::clickWaitsForThePage_data()
 {
     QTest::addColumn<QByteArray>("script");
@@ -663,6 +680,12 @@ void tst_PageAgent::clickWaitsForThePage_data()
     QTest::newRow("form drawn again after the input")
         << QByteArray("user.addEventListener('change', () => Promise.resolve().then(() => {"
                       " document.forms[0].replaceWith(document.forms[0].cloneNode(true)); }));")
+        << int(WebView::EditResult::Replaced) << 0;
+    // The page drew the written field again, the button it left: the click would send the new
+    // field's value, not the one written.
+    QTest::newRow("field drawn again after the input, its button kept")
+        << QByteArray("user.addEventListener('change', () => Promise.resolve().then(() => {"
+                      " user.replaceWith(user.cloneNode()); go.disabled = false; }));")
         << int(WebView::EditResult::Replaced) << 0;
 }
 
