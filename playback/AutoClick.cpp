@@ -3,6 +3,11 @@
 
 #include <QCoreApplication>
 
+QString autoClickFailedText()
+{
+    return QCoreApplication::translate("AutoClick", kAutoClickFailedText);
+}
+
 namespace {
 
 // Names are compared as the post data holds them (still encoded), lower-cased.

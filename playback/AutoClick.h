@@ -11,6 +11,7 @@
 // is none. The context's destination becomes where that click sends its form.
 bool clickImageInput(const dom::Document &document, const QStringList &names, WalkContext &context);
 
-// Shown through QCoreApplication::translate("AutoClick", ...).
 inline constexpr char kAutoClickFailedText[] =
     QT_TRANSLATE_NOOP("AutoClick", "System is unable to do auto-click, please perform click manually!");
+// kAutoClickFailedText in the user's language.
+QString autoClickFailedText();

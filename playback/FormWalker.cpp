@@ -443,7 +443,7 @@ void clickSubmit(const dom::Document &document, const dom::Form &form, int submi
         return;
     }
     if (context.showStatus && !context.checkOnly)
-        context.showStatus(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
+        context.showStatus(autoClickFailedText());
 }
 
 // Kinds that a page always sends and the walk always writes: the record knows every one it was
@@ -650,7 +650,6 @@ bool walkForms(WalkMode mode, const dom::Document &document, QString &address, Q
         context.renamed = renamed.renamed;
         if (!renamed.isEmpty() || context.descriptions.isEmpty())
             context.pageDescriptions = describeFields(document, *match, context.fields, renamed, true);
-        context.foundForm = true;
         context.destination = anyDestination(*match, submitter, address);
         context.unpairedFields = pairing.unpaired();
         context.missingGiven = missingGivenFields(context);

@@ -32,9 +32,6 @@ struct WalkContext {
     FieldList fields{};  // the record's fields, split anew by every walk
 
     // Told back.
-    // Write: the form was found. Recording is to be disarmed before any click, so that the
-    // submission the click starts is not recorded.
-    bool foundForm = false;
     dom::EditList edits{};  // writes and clicks, in order
     // Write: where the found form is sent, as the engine resolves it: where the click sends it
     // (an image input clicked may belong to another form); without a click, any of the ways the

@@ -93,15 +93,6 @@ RecordSession RecordList::readRecordItem(int row) const
     return m_rows.at(row).record();
 }
 
-bool RecordList::readSelectedRecord(RecordSession &record) const
-{
-    const int row = selectedRow();
-    if (row < 0)
-        return false;
-    record = m_rows.at(row).record();
-    return true;
-}
-
 void RecordList::writeRecordItem(int row, RecordSession &record)
 {
     const RecordRow &stored = m_rows.at(row);
@@ -114,15 +105,6 @@ void RecordList::writeRecordItem(int row, RecordSession &record)
         key = uniqueKeyFor(record.url, row);
     replaceRow(row, RecordRow(key, record, stored.keyFollowsUrl()));
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-}
-
-bool RecordList::updateSelectedRecord(RecordSession &record)
-{
-    const int row = selectedRow();
-    if (row < 0)
-        return false;
-    writeRecordItem(row, record);
-    return true;
 }
 
 QString RecordList::uniqueKeyFor(const QString &url, int ownRow) const

@@ -26,11 +26,9 @@ public:
 
     int count() const { return int(m_rows.size()); }
     RecordSession readRecordItem(int row) const;
-    bool readSelectedRecord(RecordSession &record) const;
     // The name is in and out: kSysgenName keeps the row's own name and hands it back. A row keyed
     // by its address is keyed anew, as addRecordItem would key it, when the address changes.
     void writeRecordItem(int row, RecordSession &record);
-    bool updateSelectedRecord(RecordSession &record);
     // Appends a row keyed by stripQuery(url); by url when that key is taken (and, should url be
     // taken as well, by url with a number that makes it unique). Returns the new row.
     int addRecordItem(const RecordSession &record);

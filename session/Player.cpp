@@ -26,7 +26,7 @@ namespace {
 QString originOf(const QString &address)
 {
     if (address.isEmpty())
-        return QStringLiteral("an unknown address");
+        return QCoreApplication::translate("Player", "an unknown address");
     const QUrl url(address);
     return url.host().isEmpty() ? address : url.scheme() + QStringLiteral("://") + displayHost(address);
 }
@@ -216,13 +216,12 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     const bool found = walkFrames(homeDocuments(window, record.url), WalkMode::Write, address, postData, context);
     if (found && !maySendTo(context.destination, record))
         return true;
-    // Before any click: the submission that follows is not recorded.
-    if (context.foundForm)
-        emit recordingDisarmed();
     if (!found) {
         qCDebug(lcPlayer) << "the form of the record" << record.name << "is not on the page (yet)";
         return false;
     }
+    // Before any click: the submission that follows is not recorded.
+    emit recordingDisarmed();
     tellFieldsFound(record, context);
     // A field the user gave that found no control: the form is filled, and left unsent.
     const QStringList missing = m_sendAnyway ? QStringList() : context.missingGiven;
@@ -258,7 +257,7 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
             [[fallthrough]];
         case WebView::EditResult::Disabled:
         case WebView::EditResult::Missing:
-            emit statusMessage(QCoreApplication::translate("AutoClick", kAutoClickFailedText));
+            emit statusMessage(autoClickFailedText());
             emit autoClickFailed();
             return;
         case WebView::EditResult::Gone: qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile"; return;

@@ -93,9 +93,10 @@ void RecordEditor::editFormRecord(RecordList &list, const QString &key, const Re
         edited.fields = found.fields;
         m_foundFields.remove(key);
     }
-    list.updateSelectedRecord(edited);
+    const int row = list.rowOfKey(key);
+    list.writeRecordItem(row, edited);
     // A permanent row's key follows its address.
-    const QString editedKey = list.keyOfRow(list.selectedRow());
+    const QString editedKey = list.keyOfRow(row);
     if (!permanent) {
         emit statusMessage(tr(kModifiedText));
     } else {
@@ -167,7 +168,7 @@ void RecordEditor::editBookmarkRecord(const QString &key, const RecordSession &r
         return;
     }
     RecordSession edited{record.type, dialog.name(), dialog.url(), dialog.action(), {}, {}, {}};
-    permanent.updateSelectedRecord(edited);
+    permanent.writeRecordItem(permanent.rowOfKey(key), edited);
     if (m_records.saveRecordFile(edited, record.url))
         emit statusMessage(tr(kModifiedText));
 }

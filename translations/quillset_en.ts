@@ -8,11 +8,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>              version 1.1</source>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>              version %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -97,10 +97,6 @@
     </message>
     <message>
         <source>Auto Click is Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quillset v1.1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -301,6 +297,14 @@
     </message>
     <message>
         <source>Quillset cannot read its settings file %1. The choices kept in it (the Playback and View menus, the keyring, the last download folder) start as at a first start and are not kept this time; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillset v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a record session from the list first!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -682,10 +686,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a record session from the list first!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Do you want to go to this form?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -739,6 +739,10 @@
     </message>
     <message>
         <source>Not sent: this page no longer has the recorded fields %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -923,10 +927,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a record session from the list first!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Edit Permanent Record Session</source>
         <translation type="unfinished"></translation>
     </message>
@@ -975,61 +975,6 @@
     </message>
 </context>
 <context>
-    <name>RecordManager</name>
-    <message>
-        <source>Please select a record session from the list first!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The session folder cannot be created, so no record can be kept in this run.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The saved records cannot be read, so the permanent list starts empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Permanent Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The record &quot;%1&quot; could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The default home page could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this permanent record session?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete action is aborted!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The record &quot;%1&quot; could not be deleted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record session is deleted!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files in the session folder were not loaded: their names are not valid text, so they cannot be opened by name. Rename them to load them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The record &quot;%1&quot; was not saved: its passwords could not be kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The record &quot;%1&quot; is deleted, but the desktop keyring still holds its passwords: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>RecordPanel</name>
     <message>
         <source> Permanent Record</source>
@@ -1068,6 +1013,57 @@
     </message>
     <message>
         <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The session folder cannot be created, so no record can be kept in this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved records cannot be read, so the permanent list starts empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files in the session folder were not loaded: their names are not valid text, so they cannot be opened by name. Rename them to load them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Permanent Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record &quot;%1&quot; could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default home page could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record &quot;%1&quot; was not saved: its passwords could not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this permanent record session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete action is aborted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record &quot;%1&quot; could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record &quot;%1&quot; is deleted, but the desktop keyring still holds its passwords: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record session is deleted!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

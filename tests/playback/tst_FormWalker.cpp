@@ -264,7 +264,7 @@ void TestFormWalker::writeRules()
     Walk walk;
     QVERIFY(walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
     QCOMPARE(describeElement(walk.context.edits, element), edits);
-    QCOMPARE(walk.context.foundForm, true);
+    QVERIFY(walk.context.form >= 0);
 }
 
 void TestFormWalker::textBoxesEmptiedCheckBoxesKept()
@@ -319,7 +319,7 @@ void TestFormWalker::readRules()
     QVERIFY(walk.forms(WalkMode::Read, page, QStringLiteral("http://127.0.0.1/prefs.asp"), postData));
     QCOMPARE(postData, read);
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.context.foundForm, false);
+    QCOMPARE(walk.context.form, -1);
 }
 
 // Each field of the post data read back is told by the control that sent it: its kind, its place
@@ -371,7 +371,7 @@ void TestFormWalker::modes()
         QCOMPARE(postData, QStringLiteral("user=ann&pass=secret"));
         QVERIFY(walk.context.edits.isEmpty());
     }
-    QCOMPARE(walk.context.foundForm, writes);
+    QCOMPARE(walk.context.form >= 0, writes);
 }
 
 void TestFormWalker::clickAfterWrite_data()
@@ -407,7 +407,7 @@ void TestFormWalker::clickAfterWrite()
     Walk walk(autoClick);
     QVERIFY(walk.forms(WalkMode::Write, page, address, postData));
     QCOMPARE(describe(walk.context.edits), edits);
-    QCOMPARE(walk.context.foundForm, true);
+    QVERIFY(walk.context.form >= 0);
     QVERIFY(walk.statusTexts.isEmpty());
 }
 
@@ -497,7 +497,7 @@ void TestFormWalker::noMatchingForm()
     QVERIFY(!walk.forms(WalkMode::Write, page, QStringLiteral("http://127.0.0.1/elsewhere.asp"), postData));
     QCOMPARE(postData, QStringLiteral("user=bob"));
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.context.foundForm, false);
+    QCOMPARE(walk.context.form, -1);
     QCOMPARE(walk.context.fields.names(), QStringList{"user"});
 }
 
@@ -543,7 +543,7 @@ void TestFormWalker::frames()
     walkFrames(page, WalkMode::Write, address, postData, walk.context);
     // The second frame's form is filled and submitted; the top document's own form is not walked.
     QCOMPARE(describe(walk.context.edits), QStringList({"[1] 0 value \"ann\"", "[1] 1 click"}));
-    QCOMPARE(walk.context.foundForm, true);
+    QVERIFY(walk.context.form >= 0);
     QCOMPARE(address, kLogin);
 }
 
@@ -554,7 +554,7 @@ void TestFormWalker::unreachableWindow()
     QString postData = QStringLiteral("user=ann");
     walkFrames(dom::Window{kLogin, {}, nullptr}, WalkMode::Write, address, postData, walk.context);
     QVERIFY(walk.context.edits.isEmpty());
-    QCOMPARE(walk.context.foundForm, false);
+    QCOMPARE(walk.context.form, -1);
 }
 
 void TestFormWalker::todaysShapes_data()
@@ -592,7 +592,7 @@ void TestFormWalker::todaysShapes()
     Walk walk(true);
     QVERIFY(walk.forms(WalkMode::Write, page, address, postData));
     QCOMPARE(describe(walk.context.edits), edits);
-    QCOMPARE(walk.context.foundForm, true);
+    QVERIFY(walk.context.form >= 0);
     QVERIFY(walk.statusTexts.isEmpty());
 }
 
@@ -714,7 +714,7 @@ void TestFormWalker::fitGate()
     QCOMPARE(describeElement(walk.context.edits, 7), clicks ? QStringList{"click"} : QStringList{});
     // Nothing to click is not what the user is told: the page lost a field.
     QVERIFY(walk.statusTexts.isEmpty());
-    QVERIFY(walk.context.foundForm);
+    QVERIFY(walk.context.form >= 0);
 
     // The check tells every field without its control, the page's own among them.
     Walk check;

@@ -257,7 +257,7 @@ void tst_RecordList::editedAddressMovesTheKey()
     list.addRecordItem(form("other", "http://h/b?1"));
     RecordSession edited = form("edited", newUrl);
     list.selectRow(0);
-    QVERIFY(list.updateSelectedRecord(edited));
+    list.writeRecordItem(0, edited);
 
     QCOMPARE(list.keyOfRow(0), key);
     QCOMPARE(list.rowOfKey(key), 0);
@@ -334,19 +334,15 @@ void tst_RecordList::selection()
     list.addRecordItem(form("a", "http://h/a"));
     list.addRecordItem(form("b", "http://h/b"));
 
-    RecordSession out = form("untouched", "x");
-    QVERIFY(!list.readSelectedRecord(out));
-    QCOMPARE(out, form("untouched", "x"));
-    RecordSession update = form("new", "http://h/new");
-    QVERIFY(!list.updateSelectedRecord(update));
-    QCOMPARE(names(list), (QStringList{"a", "b"}));
+    QCOMPARE(list.selectedRow(), -1);
 
     list.selectRow(1);
     QCOMPARE(list.selectedRow(), 1);
-    QVERIFY(list.readSelectedRecord(out));
-    QCOMPARE(out, form("b", "http://h/b"));
-    QVERIFY(list.updateSelectedRecord(update));
+    QCOMPARE(list.readRecordItem(list.selectedRow()), form("b", "http://h/b"));
+    RecordSession update = form("new", "http://h/new");
+    list.writeRecordItem(list.selectedRow(), update);
     QCOMPARE(names(list), (QStringList{"a", "new"}));
+    QCOMPARE(list.selectedRow(), 1);
 
     list.selectRow(0);
     QCOMPARE(list.selectedRow(), 0);  // at most one selected row
@@ -404,10 +400,8 @@ void tst_RecordList::sortKeepsSelectedRecord()
     list.addRecordItem(form("a", "http://h/a"));
     list.selectRow(0);
     list.sortByColumn(0);
-    RecordSession selected;
-    QVERIFY(list.readSelectedRecord(selected));
-    QCOMPARE(selected.name, QStringLiteral("z"));
     QCOMPARE(list.selectedRow(), 2);
+    QCOMPARE(list.readRecordItem(list.selectedRow()).name, QStringLiteral("z"));
 }
 
 void tst_RecordList::sortOrdersAnyTextAsStringsDo_data()
