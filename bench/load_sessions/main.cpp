@@ -6,6 +6,7 @@
 //
 //   bench_load_sessions                           all sizes, 3 runs each
 //   bench_load_sessions --sizes 10000 --runs 5    chosen sizes and runs
+#include "OwnHome.h"
 #include "ScriptedMessages.h"
 #include "Widgets.h"
 #include "browser/BrowserProfile.h"
@@ -156,6 +157,7 @@ double median(QList<double> values)
 
 int main(int argc, char *argv[])
 {
+    const OwnHome home;  // the measured windows' web engine writes its profile there, not in the real home
     if (argc == 3 && QByteArray(argv[1]) == "--measure")
         return measure(QString::fromLocal8Bit(argv[2]));
 

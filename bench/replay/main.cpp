@@ -3,6 +3,7 @@
 // load of the same page, each in a process of its own, alternating. Then a check of 20 records
 // against the bare engine's 20 loads of their pages, one after another in one process.
 #include "LocalHttpServer.h"
+#include "OwnHome.h"
 #include "storage/SessionFile.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,7 @@ std::optional<Medians> timeInTurn(int runs, const QStringList &program, const QS
 
 int main(int argc, char *argv[])
 {
+    const OwnHome home;  // the replays and the bare engine it starts write their profiles there, not in the real home
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
     LocalHttpServer server;
