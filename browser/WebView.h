@@ -6,15 +6,12 @@
 #include "playback/DomModel.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include <functional>
 #include <optional>
-#include <utility>
 
 class QWebEngineLoadingInfo;
 class QWebEngineNewWindowRequest;
@@ -28,8 +25,6 @@ class QWebEngineProfile;
 class WebView : public QWebEngineView {
     Q_OBJECT
 public:
-    using EditResult = PageAgentLink::EditResult;
-
     explicit WebView(QWebEngineProfile *profile, QWidget *parent = nullptr);
     ~WebView() override;
 
@@ -37,27 +32,8 @@ public:
     void navigate(const QString &address);
     void goBack();
 
-    // What the page agent is to report, read and do in the page, as PageAgentLink tells.
-    void setRecording(bool on) { m_agent->setRecording(on); }
-    void setWholeCompletion(bool on) { m_agent->setWholeCompletion(on); }
-    void setPlaybackCheck(std::function<bool(const QString &url)> mayPlayAt)
-    {
-        m_agent->setPlaybackCheck(std::move(mayPlayAt));
-    }
-    void readWindow(const QList<int> &framePath, std::function<void(const dom::Window &)> done)
-    {
-        m_agent->readWindow(framePath, std::move(done));
-    }
-    void watchDocument(const QList<int> &framePath) { m_agent->watchDocument(framePath); }
-    void stopWatching() { m_agent->stopWatching(); }
-    void readWouldSend(const QList<int> &framePath, int element, int form, std::function<void(const QJsonObject &)> done)
-    {
-        m_agent->readWouldSend(framePath, element, form, std::move(done));
-    }
-    void applyEdits(const dom::EditList &edits, std::function<void(EditResult)> done = {})
-    {
-        m_agent->applyEdits(edits, std::move(done));
-    }
+    // What the page agent is to report, read and do in the page.
+    PageAgentLink &agent() const { return *m_agent; }
     // The documents at the frame paths are about to get the values of a record sent to
     // `recordAction`: their form submissions may go to its origin only, as the agent reads them
     // before its click and as they leave, and as the navigation request they make says.

@@ -51,7 +51,7 @@ Player::Player(const RecordList &permanent, WebView &view, MessageSeam &messages
         emit formNotFound();
     });
     // Documents without a record to play, in a frame or the top window, are spared the agent.
-    m_view.setPlaybackCheck([this](const QString &url) {
+    m_view.agent().setPlaybackCheck([this](const QString &url) {
         return m_fillMode != FillMode::NoFill && !playbackCandidateRows(m_permanent, url).isEmpty();
     });
     // A page that crashed brings no form.
@@ -159,7 +159,7 @@ void Player::playWithSecrets(const dom::Window &window, const RecordSession &rec
 void Player::read(const QList<int> &framePath, std::function<void(const dom::Window &)> done)
 {
     m_reading = true;
-    m_view.readWindow(framePath, [this, done](const dom::Window &window) {
+    m_view.agent().readWindow(framePath, [this, done](const dom::Window &window) {
         m_reading = false;
         done(window);
     });
@@ -183,7 +183,7 @@ void Player::onRead(const dom::Window &window, const RecordSession &record, bool
     }
     if (waitForForm) {
         m_wait.start(record, framePath);
-        m_view.watchDocument(framePath);
+        m_view.agent().watchDocument(framePath);
     } else if (m_changedMeanwhile) {
         m_changedMeanwhile = false;
         readAgain(framePath, record);
@@ -245,24 +245,27 @@ bool Player::fill(const dom::Window &window, const RecordSession &record, bool s
     const QString destination = context.destination;
     const int form = context.form;
     guardSending(context.edits, record);
-    m_view.applyEdits(context.edits, [this, framePath, record, secondTry, missing, clickFailed, click, form,
-                                      destination](WebView::EditResult result) {
+    m_view.agent().applyEdits(context.edits, [this, framePath, record, secondTry, missing, clickFailed, click, form,
+                                              destination](PageAgentLink::EditResult result) {
         switch (result) {
-        case WebView::EditResult::Replaced:
+        case PageAgentLink::EditResult::Replaced:
             // The page drew its form again before the click: fill the new one, once.
             if (!secondTry) {
-                m_view.readWindow(framePath, [this, record](const dom::Window &again) { fill(again, record, true); });
+                m_view.agent().readWindow(framePath,
+                                          [this, record](const dom::Window &again) { fill(again, record, true); });
                 return;
             }
             [[fallthrough]];
-        case WebView::EditResult::Disabled:
-        case WebView::EditResult::Missing:
+        case PageAgentLink::EditResult::Disabled:
+        case PageAgentLink::EditResult::Missing:
             emit statusMessage(autoClickFailedText());
             emit autoClickFailed();
             return;
-        case WebView::EditResult::Gone: qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile"; return;
-        case WebView::EditResult::Refused: return;  // sendRefused told it
-        case WebView::EditResult::Done: break;
+        case PageAgentLink::EditResult::Gone:
+            qCDebug(lcPlayer) << "edits dropped: the page took the form away meanwhile";
+            return;
+        case PageAgentLink::EditResult::Refused: return;  // sendRefused told it
+        case PageAgentLink::EditResult::Done: break;
         }
         if (!missing.isEmpty()) {
             emit statusMessage(notSentText(missing));
@@ -341,12 +344,13 @@ bool Player::check(const dom::Window &window, const RecordSession &record)
     // Where the click would find the form to go once the page's scripts have seen the fill; the
     // page sends nothing meanwhile.
     m_view.holdSending();
-    m_view.applyEdits(context.edits, [this, fit, loaded](WebView::EditResult result) {
-        if (result != WebView::EditResult::Done) {
+    m_view.agent().applyEdits(context.edits, [this, fit, loaded](PageAgentLink::EditResult result) {
+        if (result != PageAgentLink::EditResult::Done) {
             emit formChecked(fit, loaded);
             return;
         }
-        m_view.readWouldSend(fit.framePath, fit.clickTarget, fit.form, [this, fit, loaded](const QJsonObject &sending) {
+        m_view.agent().readWouldSend(fit.framePath, fit.clickTarget, fit.form,
+                                     [this, fit, loaded](const QJsonObject &sending) {
             emit formChecked(fit, sending.value(QLatin1String("action")).toString(loaded));
         });
     });
@@ -371,7 +375,7 @@ void Player::stopWaiting()
         return;
     m_wait.stop();
     m_changedMeanwhile = false;
-    m_view.stopWatching();
+    m_view.agent().stopWatching();
 }
 
 void Player::onNavigation(const NavigationEvent &navigation)
@@ -383,7 +387,8 @@ void Player::onNavigation(const NavigationEvent &navigation)
     // A read of the page being left gets no answer; the next page's reads must not wait on it.
     m_reading = false;
     // A page with a record to play comes whole with its completion, which saves reading it after.
-    m_view.setWholeCompletion(fillsAt(navigation.url) && !playbackCandidateRows(m_permanent, navigation.url).isEmpty());
+    m_view.agent().setWholeCompletion(fillsAt(navigation.url)
+                                      && !playbackCandidateRows(m_permanent, navigation.url).isEmpty());
 }
 
 QString Player::notSentText(const QStringList &missing)

@@ -317,7 +317,7 @@ void Replay::onFrameAnswer(const dom::Window &frame)
 
 void Replay::onReadyToSend(const QList<int> &framePath, int clickTarget, int form, const QString &destination)
 {
-    m_view->readWouldSend(framePath, clickTarget, form, [this, destination](const QJsonObject &sending) {
+    m_view->agent().readWouldSend(framePath, clickTarget, form, [this, destination](const QJsonObject &sending) {
         if (sending.isEmpty()) {
             finish(NothingToClick, tr(kNothingToClickText));
             return;

@@ -291,7 +291,7 @@ void BrowserWindow::connectCollaborators()
     connect(m_webView, &WebView::documentListed, m_recorder, &Recorder::addListedDocument);
     connect(m_webView, &WebView::formsAppeared, m_recorder, &Recorder::addForms);
     connect(m_webView, &WebView::documentChanged, m_player, &Player::onDocumentChanged);
-    connect(m_recorder, &Recorder::recordingChanged, m_webView, &WebView::setRecording);
+    connect(m_recorder, &Recorder::recordingChanged, &m_webView->agent(), &PageAgentLink::setRecording);
     connect(m_webView, &WebView::newWindowRequested, m_popupBlocker,
             [this](QWebEngineNewWindowRequest &request) { m_popupBlocker->handleRequest(request, *m_webView->page()); });
     connect(new PageContextMenu(*m_webView), &PageContextMenu::openInWindowRequested, m_popupBlocker,

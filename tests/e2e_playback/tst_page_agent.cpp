@@ -96,7 +96,7 @@ void tst_PageAgent::init()
     view = new WebView(profile);
     // As in a window with a record of this site: its documents get the agent.
     mayPlay = true;
-    view->setPlaybackCheck([this](const QString &) { return mayPlay; });
+    view->agent().setPlaybackCheck([this](const QString &) { return mayPlay; });
     view->resize(800, 600);
     view->show();
     completed.clear();
@@ -127,7 +127,7 @@ dom::Window tst_PageAgent::load(const QByteArray &path)
 dom::Window tst_PageAgent::read(const QList<int> &framePath)
 {
     std::optional<dom::Window> window;
-    view->readWindow(framePath, [&](const dom::Window &read) { window = read; });
+    view->agent().readWindow(framePath, [&](const dom::Window &read) { window = read; });
     if (!BrowserHarness::waitUntil([&] { return window.has_value(); }, kTimeout))
         return {};
     return *window;
@@ -206,7 +206,7 @@ void tst_PageAgent::recordingListsForms()
     server->page("/top", R"(<html><body><form action="/a.asp"></form><form></form>
 <iframe src="/inner"></iframe></body></html>)");
     server->page("/inner", R"(<html><body><form action="find"></form></body></html>)");
-    view->setRecording(true);
+    view->agent().setRecording(true);
     QVERIFY(load("/top").document);
     QCOMPARE(completed.size(), 2);
     QCOMPARE(completed[0].document->forms.size(), 1);
@@ -226,7 +226,7 @@ void tst_PageAgent::wholeCompletionWhenAsked()
 <iframe src="/inner"></iframe></body></html>)");
     server->page("/inner", R"(<html><body><form action="find"><input name="q"></form></body></html>)");
     QVERIFY(!load("/top").document->whole);
-    view->setWholeCompletion(true);
+    view->agent().setWholeCompletion(true);
     const dom::Window top = load("/top");
     QVERIFY(top.document->whole);
     QCOMPARE(top.document->elements.value(top.document->forms.value(0).elements.value(0)).value, "ann");
@@ -254,9 +254,9 @@ void tst_PageAgent::optionsSetAsANavigationStarts()
         if (!navigation.isMainFrame)
             return;
         if (whole)
-            view->setWholeCompletion(true);
+            view->agent().setWholeCompletion(true);
         else
-            view->setRecording(true);
+            view->agent().setRecording(true);
     });
     const dom::Window top = load("/form");
     QVERIFY(top.document);
@@ -278,10 +278,10 @@ void tst_PageAgent::agentTextTheSameWhateverIsAsked()
     QVERIFY(load("/form").document);
     const QString plain = agentText();
     QVERIFY(!plain.isEmpty());
-    view->setRecording(true);
+    view->agent().setRecording(true);
     QVERIFY(load("/form").document->forms.size() == 1);
     QCOMPARE(agentText(), plain);
-    view->setWholeCompletion(true);
+    view->agent().setWholeCompletion(true);
     QVERIFY(load("/form").document->whole);
     QCOMPARE(agentText(), plain);
 }
@@ -334,7 +334,7 @@ void tst_PageAgent::agentOnlyWhereWanted()
     if (wantedAt == u"load")
         wanting = connect(view->page(), &QWebEnginePage::loadFinished, this, [this] { mayPlay = true; });
     else
-        view->setPlaybackCheck([form](const QString &url) { return url == form; });
+        view->agent().setPlaybackCheck([form](const QString &url) { return url == form; });
     completed.clear();
     const QString top = wantedAt == u"redirect" ? server->url("/old").toString()
                         : wantedAt == u"frame"  ? server->url("/framing").toString()
@@ -364,7 +364,7 @@ void tst_PageAgent::recordingStartedOnALoadedPage()
     QVERIFY(!load("/form").document);
     dom::Window listed;
     connect(view, &WebView::documentListed, this, [&](const dom::Window &window) { listed = window; });
-    view->setRecording(true);
+    view->agent().setRecording(true);
     QTRY_VERIFY_WITH_TIMEOUT(listed.document, kTimeout);
     QCOMPARE(listed.url, server->url("/form").toString());
     QCOMPARE(listed.document->forms.size(), 1);
@@ -386,7 +386,7 @@ void tst_PageAgent::frameLoadedAgainCompletesAlone()
 <iframe name="inner" src="/blank"></iframe></body></html>)");
     server->page("/blank", "<html><body></body></html>");
     server->page("/result", R"(<html><body><form action="/more"></form></body></html>)");
-    view->setRecording(true);
+    view->agent().setRecording(true);
     QVERIFY(load("/top").document);
     completed.clear();
     navigations.clear();
@@ -443,7 +443,7 @@ void tst_PageAgent::submissions()
     QFETCH(bool, isPost);
     server->page("/form", "<html><body>" + form + "</body></html>");
     server->page("/to", "<html><body>thanks</body></html>");
-    view->setRecording(true);
+    view->agent().setRecording(true);
     QVERIFY(load("/form").document);
     navigations.clear();
     QHash<int, std::pair<QByteArray, dom::Window>> submitted;
@@ -497,10 +497,10 @@ for (const type of ['input', 'change'])
     edits.append({{}, elementNamed(document, "keep"), dom::Edit::Op::Check});
     edits.append({{}, elementNamed(document, "size"), dom::Edit::Op::Select, {}, 1});
     edits.append({{}, elementNamed(document, "go"), dom::Edit::Op::Click});
-    std::optional<WebView::EditResult> result;
-    view->applyEdits(edits, [&](WebView::EditResult outcome) { result = outcome; });
+    std::optional<PageAgentLink::EditResult> result;
+    view->agent().applyEdits(edits, [&](PageAgentLink::EditResult outcome) { result = outcome; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kTimeout);
-    QCOMPARE(*result, WebView::EditResult::Done);
+    QCOMPARE(*result, PageAgentLink::EditResult::Done);
     QTRY_COMPARE_WITH_TIMEOUT(server->requestsTo("/to").size(), 1, kTimeout);
     QCOMPARE(server->requestsTo("/to").first().body, "user=ann+b&keep=yes&size=M&seen=iucuikckiscs&go=Go");
 }
@@ -516,10 +516,10 @@ void tst_PageAgent::editOfAGoneElementFails()
     edits.append({{}, elementNamed(*window.document, "a"), dom::Edit::Op::Value, QStringLiteral("1")});
     edits.append({{}, elementNamed(*window.document, "b"), dom::Edit::Op::Value, QStringLiteral("2")});
     edits.append({{5}, 0, dom::Edit::Op::Value, QStringLiteral("3")});
-    std::optional<WebView::EditResult> result;
-    view->applyEdits(edits, [&](WebView::EditResult outcome) { result = outcome; });
+    std::optional<PageAgentLink::EditResult> result;
+    view->agent().applyEdits(edits, [&](PageAgentLink::EditResult outcome) { result = outcome; });
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kTimeout);
-    QCOMPARE(*result, WebView::EditResult::Gone);
+    QCOMPARE(*result, PageAgentLink::EditResult::Gone);
     QCOMPARE(runInPage(QStringLiteral("document.forms[0].a.value")), "1");  // the edits before it stay made
 }
 
@@ -625,7 +625,7 @@ setTimeout(() => { history.pushState({}, '', '/app/login');
     connect(view, &WebView::formsAppeared, this, [&](const QString &url, const QList<dom::Form> &forms) {
         appeared.append({url, forms});
     });
-    view->setRecording(true);
+    view->agent().setRecording(true);
     QVERIFY(load("/app").document);
     QTRY_COMPARE_WITH_TIMEOUT(appeared.size(), 1, kTimeout);
     QCOMPARE(appeared[0].first, server->url("/app/login").toString());
@@ -639,13 +639,13 @@ void tst_PageAgent::watchedDocumentTellsOfChanges()
     QVERIFY(load("/page").document);
     QList<QList<int>> changes;
     connect(view, &WebView::documentChanged, this, [&](const QList<int> &framePath) { changes.append(framePath); });
-    view->watchDocument({});
+    view->agent().watchDocument({});
     // Once when the watch starts, for what changed since the document was read.
     QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 1, kTimeout);
     runInPage(QStringLiteral("for (let i = 0; i < 5; ++i) document.body.append(document.createElement('p'))"));
     QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 2, kTimeout);  // one report for a burst of changes
     QCOMPARE(changes[1], QList<int>());
-    view->stopWatching();
+    view->agent().stopWatching();
     runInPage(QStringLiteral("document.body.append(document.createElement('p'))"));
     BrowserHarness::runEventsFor(200);
     QCOMPARE(changes.size(), 2);
@@ -662,7 +662,7 @@ void tst_PageAgent::messageOfUnknownKindDropped()
     view->page()->runJavaScript(QStringLiteral("qt.webChannelTransport.send(JSON.stringify({type: 6, object: "
                                                "'quillsetAgentHost', method: 'post', args: ['madeUp', {}], id: 0}))"),
                                 QWebEngineScript::ApplicationWorld);
-    view->watchDocument({});
+    view->agent().watchDocument({});
     QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 1, kTimeout);
 }
 
@@ -675,18 +675,18 @@ void tst_PageAgent::clickWaitsForThePage_data()
     // A framework enables the button once its own state holds the value, after the events' task.
     QTest::newRow("button enabled after the input")
         << QByteArray("user.addEventListener('input', () => setTimeout(() => { go.disabled = !user.value; }));")
-        << int(WebView::EditResult::Done) << 1;
-    QTest::newRow("button stays disabled") << QByteArray("") << int(WebView::EditResult::Disabled) << 0;
+        << int(PageAgentLink::EditResult::Done) << 1;
+    QTest::newRow("button stays disabled") << QByteArray("") << int(PageAgentLink::EditResult::Disabled) << 0;
     QTest::newRow("form drawn again after the input")
         << QByteArray("user.addEventListener('change', () => Promise.resolve().then(() => {"
                       " document.forms[0].replaceWith(document.forms[0].cloneNode(true)); }));")
-        << int(WebView::EditResult::Replaced) << 0;
+        << int(PageAgentLink::EditResult::Replaced) << 0;
     // The page drew the written field again, the button it left: the click would send the new
     // field's value, not the one written.
     QTest::newRow("field drawn again after the input, its button kept")
         << QByteArray("user.addEventListener('change', () => Promise.resolve().then(() => {"
                       " user.replaceWith(user.cloneNode()); go.disabled = false; }));")
-        << int(WebView::EditResult::Replaced) << 0;
+        << int(PageAgentLink::EditResult::Replaced) << 0;
 }
 
 void tst_PageAgent::clickWaitsForThePage()
@@ -705,8 +705,8 @@ const user = document.forms[0].user, go = document.forms[0].go;
     dom::EditList edits;
     edits.append({{}, elementNamed(*window.document, "user"), dom::Edit::Op::Value, QStringLiteral("ann")});
     edits.append({{}, elementNamed(*window.document, "go"), dom::Edit::Op::Click});
-    std::optional<WebView::EditResult> outcome;
-    view->applyEdits(edits, [&](WebView::EditResult applied) { outcome = applied; });
+    std::optional<PageAgentLink::EditResult> outcome;
+    view->agent().applyEdits(edits, [&](PageAgentLink::EditResult applied) { outcome = applied; });
     QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), kTimeout);
     QCOMPARE(int(*outcome), result);
     if (requests)
