@@ -16,14 +16,13 @@ const char *const kCancelledText = QT_TRANSLATE_NOOP("RecordEditor", "Modificati
 const char *const kModifiedText = QT_TRANSLATE_NOOP("RecordEditor", "Record session is modified!");
 
 // Browser events still arrive while a dialog is open, and one may select another row; the
-// edit is written back to the row the dialog was opened on. False when that row is gone.
-bool selectRowOfKey(RecordList &list, const QString &key)
+// edit is written back to the row the dialog was opened on. Its row, or -1 when it is gone.
+int selectRowOfKey(RecordList &list, const QString &key)
 {
     const int row = list.rowOfKey(key);
-    if (row < 0)
-        return false;
-    list.selectRow(row);
-    return true;
+    if (row >= 0)
+        list.selectRow(row);
+    return row;
 }
 
 }  // namespace
@@ -36,22 +35,26 @@ RecordEditor::RecordEditor(RecordStore &records, QWidget *dialogParent)
 void RecordEditor::edit(RecordList &list, const QString &key)
 {
     const RecordSession record = list.readRecordItem(list.rowOfKey(key));
-    if (record.type == RecordType::Form && keyringFieldsOf(record).isEmpty())
-        editFormRecord(list, key, record, record);
-    if (record.type == RecordType::Form && !keyringFieldsOf(record).isEmpty()) {
-        // Shown masked like any password; one the keyring does not give stays there as it is.
-        m_records.fetchSecrets(record, this, [this, &list, key, record](const RecordSecrets::Outcome &fetched) {
-            if (!selectRowOfKey(list, key))
-                return;
-            if (!fetched.ok)
-                emit statusMessage(tr("The desktop keyring did not give the passwords of \"%1\": they stay there as "
-                                      "they are. %2")
-                                       .arg(record.name, fetched.reason));
-            editFormRecord(list, key, record, fetched.ok ? fetched.record : record);
-        });
-    }
-    if (record.type == RecordType::Bookmark)
+    if (record.type == RecordType::Bookmark) {
         editBookmarkRecord(key, record);
+        return;
+    }
+    if (record.type != RecordType::Form)
+        return;
+    if (keyringFieldsOf(record).isEmpty()) {
+        editFormRecord(list, key, record, record);
+        return;
+    }
+    // Shown masked like any password; one the keyring does not give stays there as it is.
+    m_records.fetchSecrets(record, this, [this, &list, key, record](const RecordSecrets::Outcome &fetched) {
+        if (selectRowOfKey(list, key) < 0)
+            return;
+        if (!fetched.ok)
+            emit statusMessage(tr("The desktop keyring did not give the passwords of \"%1\": they stay there as "
+                                  "they are. %2")
+                                   .arg(record.name, fetched.reason));
+        editFormRecord(list, key, record, fetched.ok ? fetched.record : record);
+    });
 }
 
 void RecordEditor::editFormRecord(RecordList &list, const QString &key, const RecordSession &record,
@@ -79,7 +82,8 @@ void RecordEditor::editFormRecord(RecordList &list, const QString &key, const Re
     dialog.offerNewNames(renamedFieldsText(found.renamed));
     const bool saved = dialog.exec() == QDialog::Accepted;
 
-    if (!saved || !selectRowOfKey(list, key)) {
+    const int row = saved ? selectRowOfKey(list, key) : -1;
+    if (row < 0) {
         emit statusMessage(tr(kCancelledText));
         return;
     }
@@ -93,7 +97,6 @@ void RecordEditor::editFormRecord(RecordList &list, const QString &key, const Re
         edited.fields = found.fields;
         m_foundFields.remove(key);
     }
-    const int row = list.rowOfKey(key);
     list.writeRecordItem(row, edited);
     // A permanent row's key follows its address.
     const QString editedKey = list.keyOfRow(row);
@@ -104,9 +107,9 @@ void RecordEditor::editFormRecord(RecordList &list, const QString &key, const Re
         m_records.keepRecord(edited, record.url, [this, &list, editedKey](bool ok, const RecordSession &kept) {
             if (!ok)
                 return;
-            if (const int row = list.rowOfKey(editedKey); row >= 0) {
+            if (const int keptRow = list.rowOfKey(editedKey); keptRow >= 0) {
                 RecordSession shown = kept;
-                list.writeRecordItem(row, shown);
+                list.writeRecordItem(keptRow, shown);
             }
             emit statusMessage(tr(kModifiedText));
         });
@@ -163,12 +166,13 @@ void RecordEditor::editBookmarkRecord(const QString &key, const RecordSession &r
     RecordList &permanent = m_records.permanentList();
     const bool saved = dialog.exec() == QDialog::Accepted;
 
-    if (!saved || !selectRowOfKey(permanent, key)) {
+    const int row = saved ? selectRowOfKey(permanent, key) : -1;
+    if (row < 0) {
         emit statusMessage(tr(kCancelledText));
         return;
     }
     RecordSession edited{record.type, dialog.name(), dialog.url(), dialog.action(), {}, {}, {}};
-    permanent.writeRecordItem(permanent.rowOfKey(key), edited);
+    permanent.writeRecordItem(row, edited);
     if (m_records.saveRecordFile(edited, record.url))
         emit statusMessage(tr(kModifiedText));
 }
